@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+
+// The process-wide strings: where the data lives, the settings and the known
+// versions. Member order matters: the two derived initial values are computed
+// from members declared before them.
+struct AppGlobals {
+  // Indexes of settingNames and settingValues; also the registry value names.
+  enum Setting : int { Location = 0, Currency1 = 1, Currency2 = 2, Currency3 = 3, Amount = 4 };
+  static constexpr int kSettingCount = 5;
+
+  AppGlobals();
+
+  std::u16string registryKeyPath;
+  std::array<std::u16string, kSettingCount> settingNames;
+  std::array<std::u16string, kSettingCount> settingValues;
+  std::u16string dataFolder;
+  std::u16string currencyFileName;
+  std::u16string currencyFilePath;
+  std::u16string programVersion;
+  std::u16string fileVersion;
+  std::u16string updateHost;
+};
+
+// The process-wide record, constructed after the currency table.
+extern AppGlobals g_appGlobals;

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The currency list file: a header with "<date>" and "<version>" and one
+// "<currency>" record per currency. The reader searches for its literal tags
+// and ignores everything else. Every failure is silent and leaves the table as
+// far as it got.
+
+// Rebuilds g_currencyTable from a list file's text, or leaves it exactly as
+// it was when the text holds no record structure.
+void ParseCurrencyList(std::u16string_view text);
+
+// Reads the file whole and hands its text to ParseCurrencyList.
+void LoadCurrencyFile(std::u16string_view path);
+
+// "default.xml" and "currency.xml" in dataFolder, each when it exists.
+void LoadDefaultFile();
+void LoadCurrentFile();
+
+// The date text of the current list (or of the default list when there is no
+// current one); refreshes fileVersion from the file's "<version>".
+std::u16string ReadFileHeader();
+
+bool FileExists(std::u16string_view path);
+
+// The size of the file in bytes; 0 when it cannot be opened.
+std::uint64_t QueryFileSize(std::u16string_view path);
+
+// The whole text of a file as LoadCurrencyFile reads it: the bytes up to the
+// first zero byte, decoded from the default code page. `opened` tells whether
+// the file could be opened at all.
+std::u16string ReadListFileText(std::u16string_view path, bool* opened = nullptr);

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The currencies of the last list file read: three parallel lists of text.
+// Row 0 is the base row ("USD", "United States Dollar", "1") whenever the
+// table is not empty. Rates stay the file's text and are converted at each use.
+class CCurrencyTable {
+ public:
+  // Empties codes, names and rates, in that order.
+  void Clear();
+  void AppendRow(std::u16string code, std::u16string name, std::u16string rate);
+
+  const std::vector<std::u16string>& codes() const { return codes_; }
+  const std::vector<std::u16string>& names() const { return names_; }
+  const std::vector<std::u16string>& rates() const { return rates_; }
+
+ private:
+  std::vector<std::u16string> codes_;
+  std::vector<std::u16string> names_;
+  std::vector<std::u16string> rates_;
+};
+
+// The process-wide table, constructed after the application object and before
+// the AppGlobals strings.
+extern CCurrencyTable g_currencyTable;

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files/FileAccess.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/files/DevicePath.h"
+
+namespace platform {
+
+bool PathExists(std::u16string_view devicePath) {
+  struct stat st {};
+  return ::stat(ToNativePath(devicePath).c_str(), &st) == 0;
+}
+
+std::optional<ReadableFile> ReadableFile::Open(std::u16string_view devicePath) {
+  const int fd = ::open(ToNativePath(devicePath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return ReadableFile(fd);
+}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+ReadableFile& ReadableFile::operator=(ReadableFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint64_t ReadableFile::Size() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || st.st_size < 0) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::size_t ReadableFile::Read(char* buffer, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(fd_, buffer + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+void RemoveFile(std::u16string_view devicePath) {
+  if (::unlink(ToNativePath(devicePath).c_str()) != 0) throw CFileException{errno};
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// True when the path names an existing entry, a file or a folder.
+bool PathExists(std::u16string_view devicePath);
+
+// A file opened for reading; closed by its destructor. Folders do not open,
+// as on the device.
+class ReadableFile {
+ public:
+  static std::optional<ReadableFile> Open(std::u16string_view devicePath);
+
+  ReadableFile(ReadableFile&& other) noexcept;
+  ReadableFile& operator=(ReadableFile&& other) noexcept;
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+  ~ReadableFile();
+
+  // The size in bytes from the file's status.
+  std::uint64_t Size() const;
+
+  // Reads up to `count` bytes, retrying short reads; returns the number read,
+  // less than `count` only at the end of the file or on an error.
+  std::size_t Read(char* buffer, std::size_t count);
+
+ private:
+  explicit ReadableFile(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+// Deletes a file. Failure (no such file, no access) is raised as
+// CFileException, which callers that ignore it catch.
+struct CFileException {
+  int error = 0;  // errno
+};
+void RemoveFile(std::u16string_view devicePath);
+
+}  // namespace platform

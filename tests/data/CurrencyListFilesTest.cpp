@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "data/AppGlobals.h"
+#include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
+#include "support/ParamName.h"
+#include "support/ProcessDataReset.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+std::string List(const std::string& date, const std::string& version, const std::string& code) {
+  return "<date>" + date + "</date>\n<version>" + version + "</version>\n<currency>\n<code><![CDATA[" +
+         code + "]]></code>\n<name><![CDATA[" + code + " name]]></name>\n<rate>2</rate>\n</currency>\n</list>\n";
+}
+
+class ListFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProcessData();
+    g_appGlobals.dataFolder = dir.devicePath();
+  }
+  void Load() {
+    LoadDefaultFile();
+    LoadCurrentFile();
+  }
+  std::vector<std::u16string> Codes() const { return g_currencyTable.codes(); }
+
+  TempDir dir;
+};
+
+struct FilesPresent {
+  const char* name;
+  std::optional<std::string> defaultList, currentList;
+  std::vector<std::u16string> codes;
+};
+
+class LoadOrder : public ListFiles, public ::testing::WithParamInterface<FilesPresent> {};
+
+TEST_P(LoadOrder, tableFollowsTheFilesPresent) {
+  const FilesPresent& c = GetParam();
+  if (c.defaultList) dir.Write("default.xml", *c.defaultList);
+  if (c.currentList) dir.Write("currency.xml", *c.currentList);
+  Load();
+  EXPECT_EQ(Codes(), c.codes);
+}
+
+const std::string kNoRecords = "<date>x</date>\n</list>\n";
+const std::string kUnacceptable =
+    "<date>x</date>\n<currency>\n<code><![CDATA[BAD]]></code>\n<name><![CDATA[Bad]]></name>\n<rate>0</rate>\n</currency>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadOrder,
+    ::testing::Values(
+        FilesPresent{"neither", std::nullopt, std::nullopt, {}},
+        FilesPresent{"defaultOnly", List("d", "0.7.4", "DEF"), std::nullopt, {u"USD", u"DEF"}},
+        FilesPresent{"currentOnly", std::nullopt, List("c", "0.7.4", "CUR"), {u"USD", u"CUR"}},
+        FilesPresent{"bothCurrentWins", List("d", "0.7.4", "DEF"), List("c", "0.7.4", "CUR"), {u"USD", u"CUR"}},
+        FilesPresent{"currentWithoutAcceptedRecordStillReplaces", List("d", "0.7.4", "DEF"), kUnacceptable, {u"USD"}},
+        FilesPresent{"currentFailingTheTagTestKeepsDefault", List("d", "0.7.4", "DEF"), kNoRecords, {u"USD", u"DEF"}},
+        FilesPresent{"currentEmptyKeepsDefault", List("d", "0.7.4", "DEF"), "", {u"USD", u"DEF"}},
+        FilesPresent{"currentSixteenBitKeepsDefault", List("d", "0.7.4", "DEF"),
+                     std::string("<\0c\0u\0r\0", 8) + List("c", "0.7.4", "CUR"), {u"USD", u"DEF"}},
+        FilesPresent{"zeroByteEndsTheText", std::nullopt,
+                     List("c", "0.7.4", "ONE") + std::string("\0", 1) + List("c", "0.7.4", "TWO"),
+                     {u"USD", u"ONE"}}),
+    testing_support::ParamName());
+
+TEST_F(ListFiles, unreadableCurrentListLeavesTheDefaultTable) {
+  dir.Write("default.xml", List("d", "0.7.4", "DEF"));
+  // A folder of that name exists but never opens as a file.
+  ASSERT_EQ(::mkdir(dir.File("currency.xml").c_str(), 0755), 0);
+  Load();
+  EXPECT_EQ(Codes(), (std::vector<std::u16string>{u"USD", u"DEF"}));
+  EXPECT_EQ(QueryFileSize(dir.devicePath() + u"\\currency.xml"), 0u);
+  EXPECT_TRUE(FileExists(dir.devicePath() + u"\\currency.xml"));
+}
+
+TEST_F(ListFiles, loadingNeverWritesTheFiles) {
+  const std::string def = List("d", "0.7.4", "DEF");
+  dir.Write("default.xml", def);
+  dir.Write("currency.xml", "garbage");
+  Load();
+  ReadFileHeader();
+  EXPECT_EQ(dir.Read("default.xml"), def);
+  EXPECT_EQ(dir.Read("currency.xml"), "garbage");
+}
+
+struct HeaderCase {
+  const char* name;
+  std::optional<std::string> defaultList, currentList;
+  std::u16string date, version;
+};
+
+class HeaderReader : public ListFiles, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderReader, givesDateAndVersion) {
+  const HeaderCase& c = GetParam();
+  if (c.defaultList) dir.Write("default.xml", *c.defaultList);
+  if (c.currentList) dir.Write("currency.xml", *c.currentList);
+  g_appGlobals.fileVersion = u"prev";
+  EXPECT_EQ(ReadFileHeader(), c.date);
+  EXPECT_EQ(g_appGlobals.fileVersion, c.version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, HeaderReader,
+    ::testing::Values(
+        HeaderCase{"neitherFile", std::nullopt, std::nullopt, u"", u"prev"},
+        HeaderCase{"currentFirst", List("d", "0.1", "DEF"), List("6 July 2026", "0.8", "CUR"), u"6 July 2026", u"0.8"},
+        HeaderCase{"defaultWhenNoCurrent", List("d", "0.1", "DEF"), std::nullopt, u"d", u"0.1"},
+        HeaderCase{"currentEvenWhenItsRecordsFail", List("d", "0.1", "DEF"), "<date>c</date><version>0.9</version>",
+                   u"c", u"0.9"},
+        HeaderCase{"emptyVersionKeepsThePrevious", std::nullopt, "<date>c</date><version></version>", u"c", u"prev"},
+        HeaderCase{"noDateGivesEmptyText", std::nullopt, "<version>1.0</version>", u"", u"1.0"},
+        HeaderCase{"firstOccurrenceCounts", std::nullopt, "<date> a </date><date>b</date>", u" a ", u"prev"},
+        HeaderCase{"closingBeforeOpeningIsNoElement", std::nullopt, "</date><date>x", u"", u"prev"},
+        HeaderCase{"dateRunsToTheFirstClosingTag", std::nullopt, "</date>x<date>y</date>", u"", u"prev"}),
+    testing_support::ParamName());
+
+TEST_F(ListFiles, fileVersionStartsAsTheProgramVersion) {
+  EXPECT_EQ(g_appGlobals.fileVersion, u"0.7.4");
+  EXPECT_EQ(g_appGlobals.programVersion, u"0.7.4");
+  EXPECT_EQ(AppGlobals().currencyFilePath, u"\\My Documents\\currency.xml");
+  EXPECT_EQ(AppGlobals().registryKeyPath, u"Software\\Apps\\Orlenby Tarvelo");
+}
+
+TEST_F(ListFiles, shippedDefaultListLoads) {
+  const std::string shipped = testing_support::ReadFixture("../../data/default.xml");
+  dir.Write("default.xml", shipped);
+  Load();
+  ASSERT_GE(Codes().size(), 30u);
+  EXPECT_EQ(Codes()[0], u"USD");
+  EXPECT_EQ(Codes()[1], u"EUR");
+  EXPECT_FALSE(ReadFileHeader().empty());
+}
+
+}  // namespace

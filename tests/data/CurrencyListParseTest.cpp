@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
+#include "platform/text/CodePage.h"
+#include "support/ParamName.h"
+#include "support/ProcessDataReset.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Row {
+  std::u16string code, name, rate;
+  bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> TableRows() {
+  std::vector<Row> rows;
+  EXPECT_EQ(g_currencyTable.codes().size(), g_currencyTable.names().size());
+  EXPECT_EQ(g_currencyTable.codes().size(), g_currencyTable.rates().size());
+  for (std::size_t i = 0; i < g_currencyTable.codes().size(); ++i) {
+    rows.push_back({g_currencyTable.codes()[i], g_currencyTable.names()[i], g_currencyTable.rates()[i]});
+  }
+  return rows;
+}
+
+std::string Record(const std::string& code, const std::string& name, const std::string& rate) {
+  return "<currency>\n<code><![CDATA[" + code + "]]></code>\n<name><![CDATA[" + name +
+         "]]></name>\n<rate>" + rate + "</rate>\n</currency>\n";
+}
+
+const Row kBase{u"USD", u"United States Dollar", u"1"};
+const Row kSentinel{u"SEN", u"Sentinel", u"7"};
+const Row kEur{u"EUR", u"Euro", u"0.6412"};
+const Row kJpy{u"JPY", u"Japanese Yen", u"104.25"};
+
+const std::string kHeader = "<date>1 May 2026</date>\n";
+const std::string kEurRec = Record("EUR", "Euro", "0.6412");
+const std::string kJpyRec = Record("JPY", "Japanese Yen", "104.25");
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  std::vector<Row> rows;  // empty: the table stays as it was (the sentinel table)
+};
+
+const std::vector<ParseCase>& Cases() {
+  static const std::vector<ParseCase> cases = {
+      {"twoRecordsInFileOrder", kHeader + kEurRec + kJpyRec + "</list>", {kBase, kEur, kJpy}},
+      {"recordAtFirstCharacterGivesOnlyTheBaseRow", kEurRec + kJpyRec, {kBase}},
+      {"fieldTagRightAfterOpenTagSkipsTheRecord",
+       kHeader + "<currency><code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>1</rate>\n</currency>\n" + kJpyRec,
+       {kBase, kJpy}},
+      {"adjacentRecordsEndTheReading",
+       kHeader + kEurRec.substr(0, kEurRec.size() - 1) + kJpyRec, {kBase, kEur}},
+      {"zeroLettersAndEmptyRatesAreSkipped",
+       kHeader + Record("AAA", "A", "0") + Record("BBB", "B", "abc") + Record("CCC", "C", "") +
+           Record("DDD", "D", "-2") + kJpyRec,
+       {kBase, {u"DDD", u"D", u"-2"}, kJpy}},
+      {"emptyCodeOrNameIsSkipped", kHeader + Record("", "A", "1") + Record("BBB", "", "1") + kJpyRec,
+       {kBase, kJpy}},
+      {"spacesInsideFieldsAreKept", kHeader + Record(" EUR ", "Euro", " 1.25 "),
+       {kBase, {u" EUR ", u"Euro", u" 1.25 "}}},
+      {"usdRecordAddsASecondUsdRow", kHeader + Record("USD", "US Dollar", "1.0"),
+       {kBase, {u"USD", u"US Dollar", u"1.0"}}},
+      {"noRecordLeavesTheTable", kHeader + "</list>", {}},
+      {"noClosingTagLeavesTheTable", kHeader + "<currency>\n<code><![CDATA[EUR]]></code>", {}},
+      {"closingTagFirstLeavesTheTable", kHeader + "</currency>\n" + kEurRec, {}},
+      {"cutInsideALaterRecordKeepsTheRecordsBefore",
+       kHeader + kEurRec + kJpyRec.substr(0, 30), {kBase, kEur}},
+      {"noAcceptableRecordGivesOnlyTheBaseRow", kHeader + Record("AAA", "A", "0"), {kBase}},
+      {"recordWithoutClosingTagMergesWithTheNext",
+       kHeader + "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.6412</rate>\n" +
+           kJpyRec + Record("GBP", "Pound", "0.5"),
+       {kBase, kEur, {u"GBP", u"Pound", u"0.5"}}},
+      {"strayClosingTagEndsTheReading",
+       kHeader + kEurRec + "</currency>\n" + kJpyRec, {kBase, kEur}},
+      {"fieldsInAnyOrderAndRepeatedMarkersRemoved",
+       kHeader + "<currency>\n<rate>2</rate><name><![CDATA[N<name><![CDATA[ame]]></name>"
+                 "<code><![CDATA[<code><![CDATA[XYZ]]></code>\n</currency>\n",
+       {kBase, {u"XYZ", u"Name", u"2"}}},
+      {"markersOutOfOrderSkipTheRecord",
+       kHeader + "<currency>\n]]></code><code><![CDATA[EUR<name><![CDATA[Euro]]></name><rate>1</rate>\n</currency>\n" +
+           kJpyRec,
+       {kBase, kJpy}},
+      {"firstOccurrenceOfAFieldCounts",
+       kHeader + "<currency>\n<code><![CDATA[EUR]]></code><code><![CDATA[XXX]]></code>"
+                 "<name><![CDATA[Euro]]></name><rate>3</rate><rate>4</rate>\n</currency>\n",
+       {kBase, {u"EUR", u"Euro", u"3"}}},
+  };
+  return cases;
+}
+
+class CurrencyListParse : public ::testing::TestWithParam<ParseCase> {
+ protected:
+  void SetUp() override {
+    testing_support::ResetProcessData();
+    ParseCurrencyList(u"\n" + platform::Widen(Record("SEN", "Sentinel", "7")));
+    ASSERT_EQ(TableRows(), (std::vector<Row>{kBase, kSentinel}));
+  }
+};
+
+TEST_P(CurrencyListParse, givesTheExpectedRows) {
+  const ParseCase& c = GetParam();
+  ParseCurrencyList(platform::Widen(c.text));
+  const std::vector<Row> expected = c.rows.empty() ? std::vector<Row>{kBase, kSentinel} : c.rows;
+  EXPECT_EQ(TableRows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CurrencyListParse, ::testing::ValuesIn(Cases()),
+                         testing_support::ParamName());
+
+TEST(CurrencyListParseExample, readsTheDocumentedExampleFile) {
+  testing_support::ResetProcessData();
+  ParseCurrencyList(platform::Widen(testing_support::ReadFixture("example-list.xml")));
+  EXPECT_EQ(TableRows(), (std::vector<Row>{kBase, kEur, kJpy}));
+}
+
+TEST(CurrencyListParseExample, emptyTextLeavesAnEmptyTableEmpty) {
+  testing_support::ResetProcessData();
+  ParseCurrencyList(u"");
+  EXPECT_TRUE(g_currencyTable.codes().empty());
+}
+
+}  // namespace
