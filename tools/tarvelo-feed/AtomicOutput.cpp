@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "FeedError.h"
@@ -83,6 +85,22 @@ class TemporaryFile {
   bool committed_ = false;
 };
 
+// The file that the rename must replace. A rename replaces whatever has the
+// name, so a device, a pipe or a folder there is refused (as root, "-o
+// /dev/full" would otherwise swap the device for a plain file), and a
+// symbolic link is followed, so the link stays and its target gets the list.
+std::string ReplaceableTarget(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return path;
+    throw FeedError(path + ": " + ErrnoText());
+  }
+  if (!S_ISREG(status.st_mode)) throw FeedError(path + ": exists and is not a regular file");
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+  if (!resolved) throw FeedError(path + ": " + ErrnoText());
+  return resolved.get();
+}
+
 }  // namespace
 
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& what) {
@@ -98,7 +116,7 @@ void WriteAllBytes(int fd, std::string_view bytes, const std::string& what) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty() || path.back() == '/') throw FeedError("\"" + path + "\" names no file to write");
-  TemporaryFile file(path);
+  TemporaryFile file(ReplaceableTarget(path));
   file.Write(bytes);
   file.Commit();
 }
