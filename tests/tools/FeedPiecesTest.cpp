@@ -135,11 +135,7 @@ TEST(ReadReferenceRates, takesTheDateAndTheEntriesInOrder) {
   EXPECT_EQ(rates.rates[2].perEuro, 0.85538);
 }
 
-struct BadSourceCase {
-  const char* name;
-  std::string text;
-  const char* message;  // a part of the FeedError's text
-};
+using BadSourceCase = feed_testing::RefusedText;
 
 class BadSource : public ::testing::TestWithParam<BadSourceCase> {};
 
@@ -274,18 +270,14 @@ TEST_F(IsoCodesNames, currentEntriesWinHistoricOnesFillInUnusableOnesAreSkipped)
   EXPECT_EQ(names.Find("QQQ"), std::nullopt);
 }
 
-struct UnusableFile {
-  const char* name;
-  std::string text;
-  const char* problem;
-};
+using UnusableFile = feed_testing::RefusedText;
 
 class UnusableIsoCodes : public IsoCodesNames, public ::testing::WithParamInterface<UnusableFile> {};
 
 TEST_P(UnusableIsoCodes, leaveTheBuiltInNamesAndSayWhy) {
   std::string problem;
   const auto names = Load(GetParam().text, &problem);
-  EXPECT_NE(problem.find(GetParam().problem), std::string::npos) << problem;
+  EXPECT_NE(problem.find(GetParam().message), std::string::npos) << problem;
   EXPECT_EQ(names.Find("GBP"), u"Pound Sterling");
   EXPECT_EQ(names.Find("XAU"), std::nullopt);
 }

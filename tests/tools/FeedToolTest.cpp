@@ -42,16 +42,12 @@ class FeedTool : public ::testing::Test {
 
 // ---- inputs that give no list
 
-struct BadInput {
-  const char* name;
-  std::string bytes;
-  const char* message;
-};
+using BadInput = feed_testing::RefusedText;
 
 class BadInputs : public FeedTool, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(BadInputs, giveAMessageAFailureAndNoOutput) {
-  const std::string input = dir.Write("rates.xml", GetParam().bytes);
+  const std::string input = dir.Write("rates.xml", GetParam().text);
   const std::string expected = std::string("tarvelo-feed: ") + input + ": ";
 
   const FeedRun toFile = RunFeed(dir.path(), {input, "-o", OutFile()});

@@ -10,6 +10,14 @@ namespace feed_testing {
 // (currency, rate) as the source writes them, texts left exactly as given.
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+// A row of the tables of refused inputs: the text given and a part of the
+// message expected for it.
+struct RefusedText {
+  const char* name;
+  std::string text;
+  const char* message;
+};
+
 // A daily reference-rate file in the public envelope, with the given date
 // and entries: the shape of the files in data/reference-rates/.
 std::string DailyRateFile(const std::string& date, const Entries& entries);
