@@ -55,6 +55,9 @@ TEST_P(ReadBack, listReadsIntoTheExpectedRows) {
   const std::string source = feed_testing::ReferenceRateFile(day.file);
   const feed::ConvertedList list = feed::ListFromRates(source, day.file, feed::CurrencyNames(), "0.7.4");
   EXPECT_TRUE(list.notes.empty());
+  // The program accepts a download only with "</list>" after its first character.
+  ASSERT_GT(list.bytes.size(), 8U);
+  EXPECT_EQ(list.bytes.substr(list.bytes.size() - 8), "</list>\n");
   dir.Write("default.xml", list.bytes);
 
   LoadDefaultFile();
