@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct ReferenceDay {
   const char* date;
   std::vector<ExpectedRow> rows;
 };
+
+void PrintTo(const ReferenceDay& c, std::ostream* os) { *os << c.name; }
 
 // The source's order, less the dollar, after the euro.
 const std::vector<std::u16string> kRowOrder = {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct FormatCase {
   const char* text;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class FormatRate : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatRate, writesSixSignificantDigitsInFixedNotation) {
@@ -65,6 +68,8 @@ struct ParseCase {
   std::string text;
   std::optional<double> value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseRate : public ::testing::TestWithParam<ParseCase> {};
 
@@ -92,6 +97,8 @@ struct DateCase {
   const char* text;
   const char* words;  // nullptr: not a date
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 
 class RateDate : public ::testing::TestWithParam<DateCase> {};
 
@@ -200,6 +207,8 @@ struct RebaseFailure {
   const char* message;
 };
 
+void PrintTo(const RebaseFailure& c, std::ostream* os) { *os << c.name; }
+
 class RebaseFails : public ::testing::TestWithParam<RebaseFailure> {};
 
 TEST_P(RebaseFails, withAClearMessage) {
@@ -222,6 +231,8 @@ struct FieldCase {
   std::u16string text;
   bool safe;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldText : public ::testing::TestWithParam<FieldCase> {};
 
@@ -319,6 +330,8 @@ struct ArgsCase {
   bool help;
   const char* problem;
 };
+
+void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
 

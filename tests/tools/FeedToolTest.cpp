@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ struct BadCommand {
   int exitCode;
   const char* message;
 };
+
+void PrintTo(const BadCommand& c, std::ostream* os) { *os << c.name; }
 
 class BadCommands : public FeedTool, public ::testing::WithParamInterface<BadCommand> {};
 

@@ -7,6 +7,8 @@
 
 namespace feed_testing {
 
+void PrintTo(const RefusedText& row, std::ostream* os) { *os << row.name; }
+
 std::string DailyRateFile(const std::string& date, const Entries& entries) {
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

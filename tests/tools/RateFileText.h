@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct RefusedText {
   std::string text;
   const char* message;
 };
+
+// Names the row in test listings.
+void PrintTo(const RefusedText& row, std::ostream* os);
 
 // A daily reference-rate file in the public envelope, with the given date
 // and entries: the shape of the files in data/reference-rates/.
