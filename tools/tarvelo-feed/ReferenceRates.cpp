@@ -68,8 +68,9 @@ ReferenceRates ReadReferenceRates(std::string_view bytes, const std::string& wha
                     " bytes; a daily rate file is a few kilobytes");
   }
   const XmlDocument doc = XmlDocument::Parse(bytes, what);
-  // The rate file has no document type; refusing one keeps entity tricks
-  // (nested expansions, external entities) out altogether.
+  // The rate file has no document type. libxml2 bounds the entity expansion
+  // that attribute values need while parsing; refusing a document type keeps
+  // declared entities (nested or external) out of every value read here.
   if (doc.HasDocumentType()) throw FeedError(what + ": the input declares a document type; a rate file has none");
   xmlNode* root = doc.Root();
   if (!IsElement(root, "Envelope")) {

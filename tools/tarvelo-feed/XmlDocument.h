@@ -10,8 +10,10 @@
 namespace feed {
 
 // A parsed XML document, freed by its owner. Parsing never touches the
-// network, never loads an external DTD and never substitutes entities; the
-// parser's own messages are not printed but turned into a FeedError.
+// network, never loads an external DTD and leaves entity references in
+// element content unsubstituted (attribute values, which XML requires to be
+// expanded, stay within libxml2's expansion limits); the parser's own
+// messages are not printed but turned into a FeedError.
 class XmlDocument {
  public:
   // `what` names the text in messages ("standard input", a path). Throws
