@@ -106,6 +106,7 @@ std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow,
 }
 
 void Recalculate(ConverterView& view, int k) {
+  if (k < 1 || k > 3) return;  // there are three columns; anything else names none
   if (!g_bRecalcReady) return;
   g_bRecalcReady = false;
 

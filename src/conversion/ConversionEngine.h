@@ -19,7 +19,8 @@ extern int g_nRecalcSource;
 // the rates of the currencies selected in the three lists, after cleaning up
 // the text of field k: only digits and one "." survive, and a two-character
 // amount that starts with "0" is cut back to "0" unless it is "0.". Does
-// nothing while the engine is not armed or a list has no selection.
+// nothing while the engine is not armed or a list has no selection (or one
+// whose selected position the table does not reach), nor for another k.
 void Recalculate(ConverterView& view, int k);
 
 // The amount, taken in the currency of table row fromRow, in the currency of

@@ -13,9 +13,9 @@ class ConverterView {
 
   // The current text of amount field k.
   virtual std::u16string GetAmountText(int k) = 0;
-  // Replaces the whole text of amount field k; raises the field's change notification before returning.
+  // Replaces the text of amount field k; the field's change notification runs before this returns.
   virtual void SetAmountText(int k, const std::u16string& text) = 0;
-  // Puts the caret (an empty selection) at character position p of amount field k and scrolls it into view.
+  // Puts the caret (an empty selection) at position p of amount field k, scrolled into view.
   virtual void PlaceAmountCaret(int k, std::size_t p) = 0;
   // The position of the selected item of currency list k, or -1 when nothing is selected.
   virtual int GetCurrencySelection(int k) = 0;
@@ -23,9 +23,9 @@ class ConverterView {
   virtual std::u16string GetCurrencyText(int k) = 0;
   // Removes every item of currency list k.
   virtual void ClearCurrencyList(int k) = 0;
-  // Inserts the text as a new item of list k at its sorted place (see CurrencyItemLess).
+  // Inserts the text as a new item of list k at its sorted place (CurrencyItemLess, CurrencyItem.h).
   virtual void AddCurrencyItem(int k, const std::u16string& text) = 0;
-  // Selects the item at position p of list k; -1 or a position past the end leaves no selection. Raises no notification.
+  // Selects item p of list k, none when p is -1 or past the end; raises no notification.
   virtual void SelectCurrency(int k, int p) = 0;
   // Replaces the text of code label k.
   virtual void SetCodeLabel(int k, const std::u16string& text) = 0;

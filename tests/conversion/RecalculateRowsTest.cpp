@@ -25,39 +25,35 @@ void LoadFourCurrencies() {
 
 using Fields = std::array<std::u16string, 3>;
 
-struct SourceCase {
+// A column k and the three fields it should lead to.
+struct ColumnCase {
   int k;
-  std::u16string amount;
   Fields fields;
-  friend void PrintTo(const SourceCase& c, std::ostream* os) { *os << "column " << c.k; }
+  friend void PrintTo(const ColumnCase& c, std::ostream* os) { *os << "column " << c.k; }
 };
 
-class RecalculateRates : public WithConverter<::testing::TestWithParam<SourceCase>> {};
+std::string ColumnName(const ::testing::TestParamInfo<ColumnCase>& row) {
+  return "column" + std::to_string(row.param.k);
+}
 
-// Columns USD, EUR, JPY: each field converts into the other two at their rates.
+class RecalculateRates : public WithConverter<::testing::TestWithParam<ColumnCase>> {};
+
+// Columns USD, EUR, JPY: 10 typed into field k converts into the other two at their rates.
 TEST_P(RecalculateRates, otherFieldsAreConvertedAtTheSelectedRates) {
   const auto& c = GetParam();
   LoadFourCurrencies();
   StartConverter(view, {u"USD", u"EUR", u"JPY"}, u"");
-  view.Type(c.k, c.amount);
+  view.Type(c.k, u"10");
   EXPECT_EQ(view.Amounts(), c.fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, RecalculateRates,
-                         ::testing::Values(SourceCase{1, u"10", {u"10", u"5", u"1000"}},
-                                           SourceCase{2, u"10", {u"20", u"10", u"2000"}},
-                                           SourceCase{3, u"10", {u"0.1", u"0.05", u"10"}}),
-                         [](const ::testing::TestParamInfo<SourceCase>& row) {
-                           return "field" + std::to_string(row.param.k);
-                         });
+                         ::testing::Values(ColumnCase{1, {u"10", u"5", u"1000"}},
+                                           ColumnCase{2, {u"20", u"10", u"2000"}},
+                                           ColumnCase{3, {u"0.1", u"0.05", u"10"}}),
+                         ColumnName);
 
-struct ChangeCase {
-  int k;
-  Fields fields;
-  friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << "column " << c.k; }
-};
-
-class RecalculateCurrencyChange : public WithConverter<::testing::TestWithParam<ChangeCase>> {};
+class RecalculateCurrencyChange : public WithConverter<::testing::TestWithParam<ColumnCase>> {};
 
 // Picking GBP in list k: field k keeps its number, now in pounds, the others
 // are recomputed from it, the label and the remembered position follow.
@@ -79,12 +75,10 @@ TEST_P(RecalculateCurrencyChange, pickedColumnIsTheSource) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, RecalculateCurrencyChange,
-                         ::testing::Values(ChangeCase{1, {u"10", u"20", u"4000"}},
-                                           ChangeCase{2, {u"20", u"5", u"2000"}},
-                                           ChangeCase{3, {u"4000", u"2000", u"1000"}}),
-                         [](const ::testing::TestParamInfo<ChangeCase>& row) {
-                           return "list" + std::to_string(row.param.k);
-                         });
+                         ::testing::Values(ColumnCase{1, {u"10", u"20", u"4000"}},
+                                           ColumnCase{2, {u"20", u"5", u"2000"}},
+                                           ColumnCase{3, {u"4000", u"2000", u"1000"}}),
+                         ColumnName);
 
 class RecalculateSelection : public WithConverter<> {};
 
