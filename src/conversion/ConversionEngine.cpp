@@ -124,7 +124,8 @@ void Recalculate(ConverterView& view, int k) {
   const char16_t first = source.front();
   const char16_t last = source.back();
 
-  // "05" or "00": the zero stays alone; "0." is let through to the next test.
+  // A two-character text that starts with "0" ("05", "00", "0a") is cut back
+  // to the zero; only "0." is let through, to the next test.
   if (n == 2 && first == u'0' && last != u'.') {
     WriteSourceField(view, k, u"0");
     return Finish();

@@ -85,6 +85,7 @@ const EditCase kEditCases[] = {
     {"secondPointIsTakenBack", u"1.5", u"1.5.", u"1.5", std::nullopt, {{u"1.5", 3}}},
     {"digitAfterLoneZero", u"0", u"05", u"0", std::nullopt, {{u"0", 1}}},
     {"zeroAfterLoneZero", u"0", u"00", u"0", std::nullopt, {{u"0", 1}}},
+    {"letterAfterLoneZero", u"0", u"0a", u"0", std::nullopt, {{u"0", 1}}},
     {"threeCharactersWithLeadingZeros", std::nullopt, u"005", u"005", u"5", {}},
     {"plainNumber", std::nullopt, u"12", u"12", u"12", {}},
     {"letterAtEnd", u"12", u"12a", u"12", u"12", {{u"12", 2}}},
