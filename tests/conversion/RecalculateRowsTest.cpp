@@ -69,9 +69,9 @@ TEST_P(RecalculateCurrencyChange, pickedColumnIsTheSource) {
   EXPECT_EQ(view.Amounts(), c.fields);
   EXPECT_TRUE(view.Calls({Op::PlaceCaret}).empty());
   EXPECT_EQ(view.Label(c.k), u"GBP");
-  auto expectedSettings = settingsBefore;
-  expectedSettings[static_cast<std::size_t>(c.k)] = u"1";
-  EXPECT_EQ(g_appGlobals.settingValues, expectedSettings);
+  for (std::size_t i = 0; i < settingsBefore.size(); ++i) {
+    EXPECT_EQ(g_appGlobals.settingValues[i], i == static_cast<std::size_t>(c.k) ? u"1" : settingsBefore[i]) << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, RecalculateCurrencyChange,
