@@ -3,9 +3,17 @@
 // engine, which converts into the other two fields and writes the edited
 // field back (the text holds a "."), so all three fields are written and every
 // write raises its own notification. The test view's logging is included.
+//
+// Its floor is the same keystroke with the engine's work already done: the
+// user's edit and its notification, then the very writes and caret moves the
+// engine made for that text, replayed through the same view with the engine
+// not armed (each write's notification is turned away by the same guard test
+// as in the real run). No implementation of a keystroke can do less than
+// show its three results, so the ratio is what the engine itself costs.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "conversion/ConversionEngine.h"
 #include "support/ConverterStart.h"
@@ -15,17 +23,22 @@ namespace {
 
 using testing_support::TestConverterView;
 
-void Keystroke(benchmark::State& state) {
-  const int k = static_cast<int>(state.range(0));
+const std::u16string kTexts[] = {u"12.5", u"12.75"};
+
+void StartView(TestConverterView& view) {
   testing_support::LoadCurrencyRecords({{"EUR", "Euro", "0.6412"},
                                         {"JPY", "Japanese Yen", "104.25"},
                                         {"GBP", "Pound Sterling", "0.5061"},
                                         {"CHF", "Swiss Franc", "1.0213"}});
-  TestConverterView view;
   testing_support::StartConverter(view, {u"USD", u"EUR", u"JPY"}, u"12.5");
-  const std::u16string texts[] = {u"12.5", u"12.75"};
+}
 
-  view.Type(k, texts[0]);
+void Keystroke(benchmark::State& state) {
+  const int k = static_cast<int>(state.range(0));
+  TestConverterView view;
+  StartView(view);
+
+  view.Type(k, kTexts[0]);
   if (view.Calls({TestConverterView::Op::SetAmount}).size() != 3) {
     state.SkipWithError("a keystroke does not write three fields");
     return;
@@ -34,7 +47,7 @@ void Keystroke(benchmark::State& state) {
   std::size_t next = 1;
   for (auto _ : state) {
     view.ClearLog();
-    view.Type(k, texts[next]);
+    view.Type(k, kTexts[next]);
     next ^= 1;
     benchmark::DoNotOptimize(view.Amount(1));
   }
@@ -42,5 +55,42 @@ void Keystroke(benchmark::State& state) {
 }
 
 BENCHMARK(Keystroke)->ArgName("field")->DenseRange(1, 3);
+
+void KeystrokeFloor(benchmark::State& state) {
+  const int k = static_cast<int>(state.range(0));
+  TestConverterView view;
+  StartView(view);
+
+  // What the engine wrote for each text, taken from a real run.
+  std::vector<TestConverterView::Call> writes[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    view.ClearLog();
+    view.Type(k, kTexts[i]);
+    writes[i] = view.Writes();
+  }
+  if (writes[0].size() != 4 || writes[1].size() != 4) {
+    state.SkipWithError("a keystroke does not make three writes and a caret move");
+    return;
+  }
+  testing_support::DisarmEngine();
+
+  std::size_t next = 0;
+  for (auto _ : state) {
+    view.ClearLog();
+    view.Type(k, kTexts[next]);
+    for (const auto& call : writes[next]) {
+      if (call.op == TestConverterView::Op::SetAmount) {
+        view.SetAmountText(call.k, call.text);
+      } else {
+        view.PlaceAmountCaret(call.k, static_cast<std::size_t>(call.value));
+      }
+    }
+    next ^= 1;
+    benchmark::DoNotOptimize(view.Amount(1));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(KeystrokeFloor)->ArgName("field")->DenseRange(1, 3);
 
 }  // namespace
