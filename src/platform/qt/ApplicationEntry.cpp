@@ -23,14 +23,12 @@ std::string ProgramName(char** argv) {
 }  // namespace
 
 int RunApplication(int& argc, char** argv, CWinApp& app) {
-  std::unique_ptr<QApplication> own;
-  if (QApplication::instance() == nullptr) {
-    if (const auto problem = DisplayProblem([](const char* name) { return std::getenv(name); })) {
-      std::fprintf(stderr, "%s: %s\n", ProgramName(argv).c_str(), problem->c_str());
-      return 1;
-    }
-    own = std::make_unique<QApplication>(argc, argv);
+  if (const auto problem = DisplayProblem([](const char* name) { return std::getenv(name); })) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName(argv).c_str(), problem->c_str());
+    return 1;
   }
+  std::unique_ptr<QApplication> own;
+  if (QApplication::instance() == nullptr) own = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QString::fromStdU16String(app.AppName()));
   QGuiApplication::setDesktopFileName(QString::fromStdString(ProgramName(argv)));
   if (!app.StartApplication()) return 0;

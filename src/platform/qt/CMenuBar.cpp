@@ -69,6 +69,7 @@ BOOL CMenuBar::Insert(int index, const SoftKeyButton& button, const PopupTemplat
     const int command = button.command;
     QObject::connect(key, &QPushButton::clicked, bar, [sink = m_sink, command] { sink(command); });
   }
+  key->show();  // a child added to a shown window stays hidden otherwise
   m_keys.insert(m_keys.begin() + index, key);
   Relayout();
   return TRUE;

@@ -16,13 +16,12 @@
 // height gets the client position back exactly.
 
 #include <QPointer>
+#include <QWidget>
 #include <string>
 
 #include "platform/qt/MessageMap.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/WindowTypes.h"
-
-class QWidget;
 
 class CWnd : public CMessageTarget {
  public:
