@@ -50,9 +50,10 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Follows a symbolic link: a hive linked in from elsewhere is still the hive.
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }

@@ -24,7 +24,11 @@
 //   "registry.sqlite3.damaged-YYYYMMDD-HHMMSS" beside it and starts a fresh
 //   hive; a lock file ("registry.lock") keeps two programs from both doing so.
 // - A hive that is locked, unreadable for another reason, or a folder, is
-//   never moved: reading takes it as holding no keys, writing fails.
+//   never moved: reading takes it as holding no keys, writing fails. So is a
+//   sound database whose tables are not the hive's.
+// - Reading changes nothing, with one exception that is SQLite's own: the
+//   journal of a writer that crashed mid-commit is rolled back by the next
+//   connection, so that the hive is whole again.
 
 #include <chrono>
 #include <optional>

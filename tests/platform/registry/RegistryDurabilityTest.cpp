@@ -2,7 +2,6 @@
 // The hive file under damage, locks, unusable places and two programs writing
 // at once.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,10 +256,7 @@ TEST_P(TwoPrograms, savingAtTheSameMomentBothFinishWithWholeSaves) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
   }
-  const auto agreed = testing_support::AgreedRoundValue();
-  ASSERT_TRUE(agreed) << "the four values of one save must arrive together";
-  EXPECT_TRUE(*agreed == u"A-24" || *agreed == u"B-24");
-  EXPECT_EQ(hive.DamagedCopies().size(), GetParam().start == HiveStart::Damaged ? 1u : 0u);
+  EXPECT_TRUE(testing_support::HoldsOneWholeLastSave(hive, GetParam().start, kRounds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, TwoPrograms,

@@ -158,8 +158,12 @@ std::optional<RawValue> GetValue(const std::u16string& keyPath, const std::u16st
 const std::u16string kConcurrentKey = u"Software\\Tests\\Concurrent";
 
 namespace {
+
 const std::array<std::u16string, 4> kConcurrentNames = {u"One", u"Two", u"Three", u"Four"};
-}
+
+std::u16string Widened(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+}  // namespace
 
 void PrepareHive(const TempHive& hive, HiveStart start) {
   switch (start) {
@@ -175,9 +179,7 @@ void PrepareHive(const TempHive& hive, HiveStart start) {
 
 bool SaveRounds(const std::u16string& writer, int rounds) {
   for (int round = 0; round < rounds; ++round) {
-    std::u16string label = writer + u"-";
-    for (char digit : std::to_string(round)) label.push_back(static_cast<char16_t>(digit));
-    const std::string text = Utf16Bytes(label);
+    const std::string text = Utf16Bytes(writer + u"-" + Widened(std::to_string(round)));
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kConcurrentKey.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr) !=
         ERROR_SUCCESS) {
@@ -195,19 +197,23 @@ bool SaveRounds(const std::u16string& writer, int rounds) {
   return true;
 }
 
-std::optional<std::u16string> AgreedRoundValue() {
+::testing::AssertionResult HoldsOneWholeLastSave(const TempHive& hive, HiveStart start, int rounds) {
   std::optional<std::string> agreed;
   for (const auto& name : kConcurrentNames) {
     const auto value = GetValue(kConcurrentKey, name);
-    if (!value || value->type != REG_SZ || (agreed && *agreed != value->bytes)) return std::nullopt;
+    if (!value) return ::testing::AssertionFailure() << "a value is missing";
+    if (agreed && *agreed != value->bytes) return ::testing::AssertionFailure() << "a save arrived torn";
     agreed = value->bytes;
   }
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < agreed->size(); i += 2) {
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>((*agreed)[i]) |
-                                         (static_cast<unsigned char>((*agreed)[i + 1]) << 8)));
+  const std::u16string last = u"-" + Widened(std::to_string(rounds - 1));
+  if (*agreed != Utf16Bytes(u"A" + last) && *agreed != Utf16Bytes(u"B" + last)) {
+    return ::testing::AssertionFailure() << "the values are not a writer's last round";
   }
-  return text;
+  const std::size_t copies = hive.DamagedCopies().size();
+  if (copies != (start == HiveStart::Damaged ? 1u : 0u)) {
+    return ::testing::AssertionFailure() << copies << " damaged copies";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 
 // Helpers for tests that use the real registry hive in a temporary folder.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -102,8 +103,9 @@ void PrepareHive(const TempHive& hive, HiveStart start);
 // "<writer>-<round>" and committed by one flush; false at the first failure.
 extern const std::u16string kConcurrentKey;
 bool SaveRounds(const std::u16string& writer, int rounds);
-// The text that the four values hold; nullopt when one cannot be read or they
-// do not all agree (a torn save).
-std::optional<std::u16string> AgreedRoundValue();
+// After writers "A" and "B" each ran SaveRounds(rounds) at the same time: the
+// four values hold one writer's last round, all of them (a save is never torn),
+// and a damaged start was kept aside exactly once.
+::testing::AssertionResult HoldsOneWholeLastSave(const TempHive& hive, HiveStart start, int rounds);
 
 }  // namespace testing_support

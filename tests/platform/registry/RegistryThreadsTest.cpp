@@ -32,10 +32,7 @@ TEST_P(TwoThreads, savingAtTheSameMomentBothFinishWithWholeSaves) {
   second.join();
   EXPECT_TRUE(firstDone);
   EXPECT_TRUE(secondDone);
-  const auto agreed = testing_support::AgreedRoundValue();
-  ASSERT_TRUE(agreed) << "the four values of one save must arrive together";
-  EXPECT_TRUE(*agreed == u"A-24" || *agreed == u"B-24");
-  EXPECT_EQ(hive.DamagedCopies().size(), GetParam().start == HiveStart::Damaged ? 1u : 0u);
+  EXPECT_TRUE(testing_support::HoldsOneWholeLastSave(hive, GetParam().start, kRounds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, TwoThreads,
