@@ -142,7 +142,7 @@ std::vector<int> CDialog::ChildOrderFromTop() const {
   return order;
 }
 
-bool CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
+void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
   const int closeCommand = (dialog.exStyle & WS_EX_CAPTIONOKBTN) != 0 ? IDOK : IDCANCEL;
   QWidget* parent = m_parent != nullptr ? m_parent->widget() : nullptr;
   m_window = new platform::DialogWindow(parent, [this](const WindowMessage& m) { SendMessage(m); }, closeCommand);
@@ -176,7 +176,6 @@ bool CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
   m_window->ArrangeFrame();
   m_window->ChainFocusOrder();
   Attach(m_window);
-  return true;
 }
 
 void CDialog::DestroyDialogWindow() {

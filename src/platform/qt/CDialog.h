@@ -93,7 +93,7 @@ class CDialog : public CWnd {
   void OnDestroy();
 
  private:
-  bool CreateDialogWindow(const DialogTemplate& dialog);
+  void CreateDialogWindow(const DialogTemplate& dialog);
   void DestroyDialogWindow();
 
   const ResourceModule& m_resources;
