@@ -11,14 +11,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "CurrencyNames.h"
 #include "DollarRates.h"
 #include "FeedError.h"
+#include "FuzzSupport.h"
 #include "ListFromRates.h"
 #include "ReferenceRates.h"
 #include "conversion/NumberText.h"
@@ -30,11 +29,7 @@ namespace {
 
 constexpr const char* kVersion = "0.7.4";
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "feed invariant broken: %s\n", what);
-  std::abort();
-}
+using fuzz_support::Require;
 
 bool RateMatches(std::u16string_view written, double perDollar) {
   const double read = StringToDouble(written);

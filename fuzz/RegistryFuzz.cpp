@@ -22,59 +22,45 @@
 //   held path read it, then be validated (empty currencies become "0", an
 //   empty or zero amount "1", a Location longer than four characters becomes
 //   the data folder), and currencyFilePath must name "currency.xml" there.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "conversion/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/SettingsStore.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryTestSupport.h"
-#include "platform/text/Utf.h"
 #include "support/ProcessDataReset.h"
 
 namespace {
 
 const std::u16string kProbeName = u"Fuzzed";
 
-void Require(bool condition, const char* what, const std::u16string& text = {}) {
-  if (condition) return;
-  std::fprintf(stderr, "registry invariant broken: %s\n  text read: \"%s\"\n", what, platform::ToUtf8(text).c_str());
-  std::abort();
-}
+using fuzz_support::Require;
 
 // The process's hive, and a key on it that stays open: its unflushed values
 // are what the held path reads.
 // The hive's commits wait for the disk (synchronous=FULL); a folder in memory
 // keeps the committed path fast enough to fuzz.
-bool PreferMemoryTempFolder() {
-  struct stat info {};
-  if (stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0) {
-    setenv("TMPDIR", "/dev/shm", 1);
-  }
+bool InMemory() {
+  fuzz_support::PreferMemoryTempFolder();
   return true;
 }
 
 struct Hive {
-  bool inMemory = PreferMemoryTempFolder();
+  bool inMemory = InMemory();
   testing_support::TempHive files;
   HKEY held = nullptr;
   unsigned heldSets = 0;
   Hive() {
     testing_support::ResetProcessData();
     SettingDefaults();
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr, &held,
-                        nullptr) != ERROR_SUCCESS) {
-      std::fputs("cannot create the settings key in the temporary hive\n", stderr);
-      std::abort();
-    }
+    Require(RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr,
+                            &held, nullptr) == ERROR_SUCCESS,
+            "cannot create the settings key in the temporary hive");
   }
 };
 
