@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace doubles {
+
+// Moves the process into a network namespace of its own, whose only
+// interface is a loopback that is down: no route leads anywhere, and no
+// packet can leave the machine. Must run before the process starts a thread
+// (PrivateNetworkMain.cpp calls it first in main). False where the system
+// does not allow it.
+bool EnterPrivateNetwork();
+
+// Whether EnterPrivateNetwork succeeded.
+bool InPrivateNetwork();
+
+// Brings the private loopback interface up or down, as an administrator of
+// the namespace may.
+bool SetLoopbackUp(bool up);
+
+}  // namespace doubles
