@@ -17,4 +17,9 @@ bool InPrivateNetwork();
 // the namespace may.
 bool SetLoopbackUp(bool up);
 
+// An address of a documentation network (TEST-NET-1) that no route leads to
+// until SetTestNetRoute(true) routes its network through the loopback.
+inline constexpr const char16_t* kTestNetUrl = u"http://192.0.2.1/";
+bool SetTestNetRoute(bool present);
+
 }  // namespace doubles

@@ -8,11 +8,13 @@
 
 namespace platform {
 
-std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port) {
+namespace {
+
+std::vector<HostAddress> Lookup(const std::string& host, std::uint16_t port, int flags) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_DGRAM;
-  hints.ai_flags = AI_NUMERICSERV;
+  hints.ai_flags = AI_NUMERICSERV | flags;
   addrinfo* found = nullptr;
   const std::string service = std::to_string(port);
   if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) return {};
@@ -27,6 +29,16 @@ std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port
   }
   freeaddrinfo(found);
   return addresses;
+}
+
+}  // namespace
+
+std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port) { return Lookup(host, port, 0); }
+
+std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t port) {
+  std::vector<HostAddress> addresses = Lookup(host, port, AI_NUMERICHOST);
+  if (addresses.empty()) return std::nullopt;
+  return addresses.front();
 }
 
 bool KernelHasRoute(const HostAddress& address) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ using HostResolver = std::function<std::vector<HostAddress>(const std::string& h
 
 // The system's resolver (getaddrinfo).
 std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port);
+
+// The address an IPv4 or IPv6 literal names, found without any lookup;
+// nullopt for a host name.
+std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t port);
 
 // True when the kernel has a route to the address: a UDP socket is connected
 // to it, which picks a route and sends nothing.

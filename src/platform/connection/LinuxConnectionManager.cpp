@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/connection/LinuxConnectionManager.h"
 
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -28,6 +30,10 @@ GUID DestinationGuid(std::size_t index) {
   return guid;
 }
 
+// How long the addresses of a name are taken as still valid. Within that
+// time a request is answered at once, without a lookup thread.
+constexpr auto kAddressLifetime = std::chrono::seconds(60);
+
 bool IsFinal(DWORD status) {
   return status == CONNMGR_STATUS_CONNECTIONFAILED || status == CONNMGR_STATUS_DISCONNECTED;
 }
@@ -38,6 +44,8 @@ struct LinuxConnectionManager::State {
   struct Destination {
     DestinationHost where;
     bool lookupRunning = false;
+    std::vector<HostAddress> addresses;  // of the last lookup that found any
+    std::chrono::steady_clock::time_point resolvedAt;
   };
   struct Connection {
     std::size_t destination = 0;
@@ -98,7 +106,12 @@ struct LinuxConnectionManager::State {
     }
     const std::vector<HostAddress> addresses = resolve(where.host, where.port);
     std::lock_guard guard(state->lock);
-    state->destinations[destination].lookupRunning = false;
+    Destination& target = state->destinations[destination];
+    target.lookupRunning = false;
+    if (!addresses.empty()) {
+      target.addresses = addresses;
+      target.resolvedAt = std::chrono::steady_clock::now();
+    }
     for (auto& [handle, connection] : state->connections) {
       if (connection.destination != destination || connection.resolved) continue;
       connection.resolved = true;
@@ -141,7 +154,10 @@ HRESULT LinuxConnectionManager::MapUrl(const char16_t* url, GUID* network, DWORD
          !(destinations[found].where.host == where->host && destinations[found].where.port == where->port)) {
     ++found;
   }
-  if (found == destinations.size()) destinations.push_back({*where, false});
+  if (found == destinations.size()) {
+    destinations.emplace_back();
+    destinations.back().where = *where;
+  }
   *network = DestinationGuid(found);
   if (index != nullptr) *index = static_cast<DWORD>(found);
   return S_OK;
@@ -160,12 +176,22 @@ HRESULT LinuxConnectionManager::EstablishConnection(const CONNMGR_CONNECTIONINFO
   if (handle == nullptr) return E_OUTOFMEMORY;
   State::Connection record;
   record.destination = destination;
-  state_->connections.emplace(handle, std::move(record));
-
-  // One lookup per destination at a time: requests made while it runs take
-  // its answer, so a slow resolver never piles up threads.
   State::Destination& target = state_->destinations[destination];
-  if (!target.lookupRunning) {
+  const std::optional<HostAddress> literal = NumericAddress(target.where.host, target.where.port);
+  if (literal) {
+    record.addresses.push_back(*literal);
+  } else if (!target.addresses.empty() &&
+             std::chrono::steady_clock::now() - target.resolvedAt < kAddressLifetime) {
+    record.addresses = target.addresses;
+  }
+  const bool known = !record.addresses.empty();
+  record.resolved = known;
+  State::Connection& stored = state_->connections.emplace(handle, std::move(record)).first->second;
+  if (known) {
+    state_->Evaluate(handle, stored, true);
+  } else if (!target.lookupRunning) {
+    // One lookup per destination at a time: requests made while it runs
+    // take its answer, so a slow resolver never piles up threads.
     try {
       std::thread(&State::Lookup, state_, destination).detach();
       target.lookupRunning = true;

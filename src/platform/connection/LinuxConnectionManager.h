@@ -15,7 +15,9 @@ class NetlinkWatch;
 // route to one of the host's addresses; nothing is dialled. Its status:
 //   CONNMGR_STATUS_WAITINGCONNECTION  while the host name resolves (off the
 //                                     caller's thread; the handle is not
-//                                     signalled until the first answer);
+//                                     signalled until the first answer;
+//                                     address literals and names resolved
+//                                     in the last minute need no lookup);
 //   CONNMGR_STATUS_CONNECTIONFAILED   the name does not resolve (final);
 //   CONNMGR_STATUS_CONNECTED          a route exists;
 //   CONNMGR_STATUS_WAITINGFORNETWORK  no route yet;
