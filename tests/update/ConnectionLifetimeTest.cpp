@@ -99,11 +99,10 @@ class HoldingConnection : public RecordingConnection {
     UseBaseHooks();
     log_->Add("past hooks");
   }
+  // Notifies under the lock: once the hook has run on, the object may go.
   void Let() {
-    {
-      std::lock_guard guard(lock_);
-      let_ = true;
-    }
+    std::lock_guard guard(lock_);
+    let_ = true;
     changed_.notify_all();
   }
 
