@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "RecordingConnection.h"
-#include "doubles/RecordingShellLauncher.h"
+#include "ScriptedConnectionTest.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "platform/threads/Threads.h"
 
@@ -15,12 +15,9 @@ namespace {
 
 using connection_tests::HookLog;
 using connection_tests::RecordingConnection;
+using connection_tests::kUrl;
 using doubles::CallKind;
-using doubles::RecordingShellLauncher;
-using doubles::ScriptedConnectionManager;
 using doubles::Status;
-
-constexpr const char16_t* kUrl = u"http://rates.example.net";
 
 // Bounded wait for the worker's last step, closing its own handle, which
 // follows everything a test can observe.
@@ -32,27 +29,24 @@ bool HandlesBackTo(std::size_t count) {
   return false;
 }
 
-class LifetimeTest : public ::testing::Test {
+class LifetimeTest : public connection_tests::ScriptedConnectionTest {
  protected:
-  void SetUp() override {
-    manager_.AnswerMap(S_OK);
-    PROXY_CONFIG proxy{};
-    proxy.dwType = CONNMGR_FLAG_PROXY_HTTP;
-    manager_.AnswerProxy(S_OK, proxy);
+  // Starts the object's worker, and destroys the object once the worker has
+  // made the first call of that kind.
+  void DestroyOnceCalled(RecordingConnection* connection, CallKind kind) {
+    const HRESULT started = connection->StartConnecting(kUrl, TRUE);
+    const bool called = started == S_OK && manager_.WaitForCalls(kind, 1);
+    delete connection;
+    ASSERT_EQ(started, S_OK);
+    ASSERT_TRUE(called);
   }
-
-  ScriptedConnectionManager manager_;
-  RecordingShellLauncher shell_;
 };
 
 TEST_F(LifetimeTest, destroyingTheObjectEndsTheWatchingWorker) {
   manager_.QueueConnection({S_OK, {Status(16)}});
   const std::size_t handlesBefore = platform::OpenHandleCount();
   auto log = std::make_shared<HookLog>();
-  auto* connection = new RecordingConnection(log);
-  ASSERT_EQ(connection->StartConnecting(kUrl, TRUE), S_OK);
-  ASSERT_TRUE(manager_.WaitForCalls(CallKind::ProviderMessage, 1));
-  delete connection;
+  DestroyOnceCalled(new RecordingConnection(log), CallKind::ProviderMessage);
 
   // The worker ended through its stop signal, on the base hooks: the
   // derived part was gone.
@@ -70,10 +64,7 @@ TEST_F(LifetimeTest, aWorkerStillRequestingAfterTheStopTimeOutFinishesAlone) {
   manager_.QueueConnection({S_OK, {Status(16)}, true});
   const std::size_t handlesBefore = platform::OpenHandleCount();
   auto log = std::make_shared<HookLog>();
-  auto* connection = new RecordingConnection(log);
-  ASSERT_EQ(connection->StartConnecting(kUrl, TRUE), S_OK);
-  ASSERT_TRUE(manager_.WaitForCalls(CallKind::Establish, 1));
-  delete connection;
+  DestroyOnceCalled(new RecordingConnection(log), CallKind::Establish);
 
   manager_.ReleaseHeldRequests();
   ASSERT_TRUE(manager_.WaitForCalls(CallKind::Release, 1));

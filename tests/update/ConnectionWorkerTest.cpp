@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "RecordingConnection.h"
-#include "doubles/RecordingShellLauncher.h"
+#include "ScriptedConnectionTest.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "platform/threads/Threads.h"
 #include "support/ParamName.h"
@@ -18,26 +18,14 @@ namespace {
 using connection_tests::RecordingConnection;
 using doubles::CallKind;
 using doubles::FailedRead;
-using doubles::RecordingShellLauncher;
 using doubles::ScriptedConnection;
 using doubles::ScriptedConnectionManager;
 using doubles::Status;
 
-constexpr HRESULT kAccessDenied = static_cast<HRESULT>(0x80070005u);
-constexpr const char16_t* kUrl = u"http://rates.example.net";
+using connection_tests::kAccessDenied;
+using connection_tests::kUrl;
 
-class WorkerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    manager_.AnswerMap(S_OK);
-    PROXY_CONFIG proxy{};
-    proxy.dwType = CONNMGR_FLAG_PROXY_HTTP;
-    manager_.AnswerProxy(S_OK, proxy);
-  }
-
-  ScriptedConnectionManager manager_;
-  RecordingShellLauncher shell_;
-};
+using WorkerTest = connection_tests::ScriptedConnectionTest;
 
 struct WorkerCase {
   const char* name;

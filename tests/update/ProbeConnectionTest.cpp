@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingConnection.h"
+#include "ScriptedConnectionTest.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "platform/threads/Threads.h"
 #include "support/ParamName.h"
@@ -17,7 +18,7 @@ using doubles::ScriptedConnection;
 using doubles::ScriptedConnectionManager;
 using doubles::Status;
 
-constexpr HRESULT kAccessDenied = static_cast<HRESULT>(0x80070005u);
+using connection_tests::kAccessDenied;
 
 PROXY_CONFIG ProviderRecord(DWORD type, const char16_t* server, const char16_t* user, const char16_t* password) {
   PROXY_CONFIG proxy{};
