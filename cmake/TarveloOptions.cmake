@@ -25,5 +25,10 @@ if(TARVELO_SANITIZE)
   add_link_options(-fsanitize=${TARVELO_SANITIZE})
 endif()
 
+if(TARVELO_BUILD_FUZZERS)
+  # Coverage instrumentation for every library the fuzz targets link.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Every GUI test runs without a display server.
 set(TARVELO_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")

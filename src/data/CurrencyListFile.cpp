@@ -146,21 +146,25 @@ void LoadCurrentFile() {
 }
 
 std::u16string ReadFileHeader() {
-  std::u16string date;
   std::u16string path = ListPath("\\currency.xml");
   if (!FileExists(path)) {
     path = ListPath("\\default.xml");
-    if (!FileExists(path)) return date;
+    if (!FileExists(path)) return {};
   }
   bool opened = false;
   const std::u16string text = ReadListFileText(path, &opened);
-  if (!opened) return date;
-  TakeHeaderElement(text, u"<date>", u"</date>", &date);
+  if (!opened) return {};
+  ListHeader header = ParseListHeader(text);
+  if (header.version) g_appGlobals.fileVersion = std::move(*header.version);
+  return std::move(header.date);
+}
+
+ListHeader ParseListHeader(std::u16string_view text) {
+  ListHeader header;
+  TakeHeaderElement(text, u"<date>", u"</date>", &header.date);
   std::u16string version;
-  if (TakeHeaderElement(text, u"<version>", u"</version>", &version)) {
-    g_appGlobals.fileVersion = std::move(version);
-  }
-  return date;
+  if (TakeHeaderElement(text, u"<version>", u"</version>", &version)) header.version = std::move(version);
+  return header;
 }
 
 bool FileExists(std::u16string_view path) { return platform::PathExists(path); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ void LoadCurrencyFile(std::u16string_view path);
 // "default.xml" and "currency.xml" in dataFolder, each when it exists.
 void LoadDefaultFile();
 void LoadCurrentFile();
+
+// The header of a list file's text: the date text (empty when none) and the
+// version, when the text has a non-empty "<version>" element.
+struct ListHeader {
+  std::u16string date;
+  std::optional<std::u16string> version;
+};
+ListHeader ParseListHeader(std::u16string_view text);
 
 // The date text of the current list (or of the default list when there is no
 // current one); refreshes fileVersion from the file's "<version>".

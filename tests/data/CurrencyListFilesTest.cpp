@@ -42,6 +42,8 @@ struct FilesPresent {
   std::vector<std::u16string> codes;
 };
 
+void PrintTo(const FilesPresent& c, std::ostream* os) { *os << c.name; }
+
 class LoadOrder : public ListFiles, public ::testing::WithParamInterface<FilesPresent> {};
 
 TEST_P(LoadOrder, tableFollowsTheFilesPresent) {
@@ -98,6 +100,8 @@ struct HeaderCase {
   std::optional<std::string> defaultList, currentList;
   std::u16string date, version;
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 
 class HeaderReader : public ListFiles, public ::testing::WithParamInterface<HeaderCase> {};
 

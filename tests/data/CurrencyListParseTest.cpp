@@ -95,6 +95,8 @@ const std::vector<ParseCase>& Cases() {
   return cases;
 }
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class CurrencyListParse : public ::testing::TestWithParam<ParseCase> {
  protected:
   void SetUp() override {
