@@ -77,16 +77,17 @@ class CInternetConnection {
   // hook.
   void UseBaseHooks();
 
+  // The fields marked "worker" are the worker's: it sets them before each
+  // hook, which may read them, and takes back what a hook changed. The
+  // others belong to the user-interface thread.
   std::unique_ptr<char16_t[]> m_pszUrl;  // the URL last mapped
-  BOOL m_bHttpProxy = FALSE;             // the requests ask for a path with an HTTP proxy
-  // The next three belong to the worker: it sets them before each hook and
-  // takes back what a hook changed. Read them in hooks only.
-  HANDLE m_hConnection = nullptr;   // the worker's connection
-  DWORD m_bCacheConnection = 0;     // the cache value it releases the connection with
-  GUID m_guidDestNet{};             // destination network of m_pszUrl
-  DWORD m_dwStatus = 0;             // the last status read, or the failure of that read
-  HANDLE m_hStopEvent;              // automatic reset; signalled to stop the worker
-  HANDLE m_hWorker;                 // the running worker's thread; null when none
+  BOOL m_bHttpProxy = FALSE;             // requests ask for a path with an HTTP proxy
+  HANDLE m_hConnection = nullptr;        // worker: its connection
+  DWORD m_bCacheConnection = 0;          // worker: the cache value it releases the connection with
+  GUID m_guidDestNet{};                  // destination network of m_pszUrl
+  DWORD m_dwStatus = 0;                  // worker: the last status read, or the failure of that read
+  HANDLE m_hStopEvent;                   // automatic reset; signalled to stop the worker
+  HANDLE m_hWorker;                      // the running worker's thread; null when none
 
  private:
   class Worker;

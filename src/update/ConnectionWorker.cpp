@@ -66,7 +66,7 @@ DWORD CInternetConnection::Worker::WorkerMain() {
   if (connection_ != nullptr) {
     ConnMgrReleaseConnection(connection_, static_cast<LONG>(cache_));
     connection_ = nullptr;
-    WithOwner([](CInternetConnection&) {});
+    WithOwner([](CInternetConnection&) {});  // clears the object's m_hConnection
   }
   CloseHandle(own);
   return status_;

@@ -44,6 +44,8 @@ bool EnterPrivateNetwork() {
 
 bool InPrivateNetwork() { return g_entered; }
 
+bool RenewPrivateNetwork() { return g_entered && unshare(CLONE_NEWNET) == 0; }
+
 bool SetLoopbackUp(bool up) {
   if (!g_entered) return false;
   ifreq request{};

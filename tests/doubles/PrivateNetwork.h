@@ -13,6 +13,11 @@ bool EnterPrivateNetwork();
 // Whether EnterPrivateNetwork succeeded.
 bool InPrivateNetwork();
 
+// Moves the calling thread into another new private namespace, so that a
+// test starts from a loopback that has never been up whatever the tests
+// before it did. Threads it starts afterwards live there too.
+bool RenewPrivateNetwork();
+
 // Brings the private loopback interface up or down, as an administrator of
 // the namespace may.
 bool SetLoopbackUp(bool up);

@@ -36,8 +36,8 @@ class RealConnection : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!doubles::InPrivateNetwork()) GTEST_SKIP() << "no private network namespace allowed here";
+    ASSERT_TRUE(doubles::RenewPrivateNetwork());
     ASSERT_TRUE(doubles::SetLoopbackUp(true));
-    doubles::SetTestNetRoute(false);
   }
 };
 

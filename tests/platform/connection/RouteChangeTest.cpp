@@ -4,6 +4,8 @@
 // starts down, and no packet can leave it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ConnectionTestRequests.h"
 #include "doubles/PrivateNetwork.h"
 #include "platform/connection/LinuxConnectionManager.h"
@@ -20,16 +22,17 @@ class PrivateNetworkManager : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!doubles::InPrivateNetwork()) GTEST_SKIP() << "no private network namespace allowed here";
-    ASSERT_TRUE(doubles::SetLoopbackUp(false));
-    if (!manager_.WatchesRouteChanges()) GTEST_SKIP() << "netlink offers no route changes here";
+    ASSERT_TRUE(doubles::RenewPrivateNetwork());
+    manager_.emplace();
+    if (!manager_->WatchesRouteChanges()) GTEST_SKIP() << "netlink offers no route changes here";
   }
 
   HANDLE Connect(const char16_t* url) {
     GUID network{};
-    EXPECT_EQ(manager_.MapUrl(url, &network, nullptr), S_OK);
+    EXPECT_EQ(manager_->MapUrl(url, &network, nullptr), S_OK);
     const CONNMGR_CONNECTIONINFO request = RequestFor(network);
     HANDLE connection = nullptr;
-    EXPECT_EQ(manager_.EstablishConnection(&request, &connection), S_OK);
+    EXPECT_EQ(manager_->EstablishConnection(&request, &connection), S_OK);
     return connection;
   }
 
@@ -41,11 +44,12 @@ class PrivateNetworkManager : public ::testing::Test {
 
   DWORD StatusNow(HANDLE connection) {
     DWORD status = 0xDEAD;
-    EXPECT_EQ(manager_.ConnectionStatus(connection, &status), S_OK);
+    EXPECT_EQ(manager_->ConnectionStatus(connection, &status), S_OK);
     return status;
   }
 
-  LinuxConnectionManager manager_;
+  // Made in SetUp, so that it watches the namespace the test runs in.
+  std::optional<LinuxConnectionManager> manager_;
 };
 
 TEST_F(PrivateNetworkManager, loopbackComesUpWithItsInterface) {
@@ -53,7 +57,7 @@ TEST_F(PrivateNetworkManager, loopbackComesUpWithItsInterface) {
   EXPECT_EQ(NextStatus(connection), CONNMGR_STATUS_WAITINGFORNETWORK);
   ASSERT_TRUE(doubles::SetLoopbackUp(true));
   EXPECT_EQ(NextStatus(connection), CONNMGR_STATUS_CONNECTED);
-  EXPECT_EQ(manager_.ReleaseConnection(connection, 0), S_OK);
+  EXPECT_EQ(manager_->ReleaseConnection(connection, 0), S_OK);
 }
 
 TEST_F(PrivateNetworkManager, anAddressWithoutARouteIsNotConnected) {
@@ -62,8 +66,8 @@ TEST_F(PrivateNetworkManager, anAddressWithoutARouteIsNotConnected) {
   HANDLE loopback = Connect(u"http://127.0.0.1/");
   EXPECT_EQ(NextStatus(unroutable), CONNMGR_STATUS_WAITINGFORNETWORK);
   EXPECT_EQ(NextStatus(loopback), CONNMGR_STATUS_CONNECTED);
-  EXPECT_EQ(manager_.ReleaseConnection(loopback, 0), S_OK);
-  EXPECT_EQ(manager_.ReleaseConnection(unroutable, 0), S_OK);
+  EXPECT_EQ(manager_->ReleaseConnection(loopback, 0), S_OK);
+  EXPECT_EQ(manager_->ReleaseConnection(unroutable, 0), S_OK);
 }
 
 TEST_F(PrivateNetworkManager, routeChangesSignalTheConnection) {
@@ -82,8 +86,8 @@ TEST_F(PrivateNetworkManager, routeChangesSignalTheConnection) {
   HANDLE fresh = Connect(doubles::kTestNetUrl);
   EXPECT_EQ(NextStatus(fresh), CONNMGR_STATUS_CONNECTED);
   EXPECT_EQ(StatusNow(connection), CONNMGR_STATUS_DISCONNECTED);
-  EXPECT_EQ(manager_.ReleaseConnection(fresh, 0), S_OK);
-  EXPECT_EQ(manager_.ReleaseConnection(connection, 1), S_OK);
+  EXPECT_EQ(manager_->ReleaseConnection(fresh, 0), S_OK);
+  EXPECT_EQ(manager_->ReleaseConnection(connection, 1), S_OK);
 }
 
 TEST_F(PrivateNetworkManager, theSystemResolverFailsForAnUnknownName) {
@@ -92,7 +96,7 @@ TEST_F(PrivateNetworkManager, theSystemResolverFailsForAnUnknownName) {
   ASSERT_TRUE(doubles::SetLoopbackUp(true));
   HANDLE connection = Connect(u"http://no-such-host.invalid/");
   EXPECT_EQ(NextStatus(connection), CONNMGR_STATUS_CONNECTIONFAILED);
-  EXPECT_EQ(manager_.ReleaseConnection(connection, 0), S_OK);
+  EXPECT_EQ(manager_->ReleaseConnection(connection, 0), S_OK);
 }
 
 }  // namespace
