@@ -38,6 +38,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "conversion/AmountText.h"
 #include "conversion/ConversionEngine.h"
 #include "conversion/NumberText.h"
@@ -69,10 +70,7 @@ void LoadTable() {
   std::vector<testing_support::ListRecord> records;
   for (std::size_t i = 1; i < kRows.size(); ++i) records.push_back({kRows[i].code, "Currency", kRows[i].rate});
   testing_support::LoadCurrencyRecords(records);
-  if (g_currencyTable.codes().size() != kRows.size()) {
-    std::fputs("the fuzzer's currency table did not load\n", stderr);
-    std::abort();
-  }
+  fuzz_support::Require(g_currencyTable.codes().size() == kRows.size(), "the fuzzer's currency table did not load");
 }
 
 [[noreturn]] void Fail(const char* what, std::u16string_view pasted, int k,
