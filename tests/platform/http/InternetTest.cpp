@@ -208,7 +208,8 @@ TEST_F(HttpClient, aHostThatNeverTakesTheConnectionTimesOut) {
 TEST_F(HttpClient, readsHandOverTheBodyInAnyStepSize) {
   const std::string body = "0123456789abcdefghij";
   server_.Enqueue(ScriptedReply::Ok(body));
-  const std::u16string server(server_.Authority().begin(), server_.Authority().end());
+  const std::string authority = server_.Authority();
+  const std::u16string server(authority.begin(), authority.end());
   ScopedInternetHandle root(InternetOpenW(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   ScopedInternetHandle connection(InternetConnectW(root.get(), server.c_str(), 80, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle request(HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
