@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "conversion/ConverterView.h"
+
+// The engine's two guard values, plain process-wide variables used on the
+// user-interface thread only. g_bRecalcReady: the engine may run (false until
+// the dialog arms it). g_nRecalcSource: the amount field a running
+// recalculation reads, 0 when none runs. The amount handlers test both, which
+// is how the engine's own writes to the fields are turned away.
+extern bool g_bRecalcReady;
+extern int g_nRecalcSource;
+
+// Recomputes the other two amount fields from amount field k (1, 2 or 3) at
+// the rates of the currencies selected in the three lists, after cleaning up
+// the text of field k: only digits and one "." survive, and a two-character
+// amount that starts with "0" is cut back to "0" unless it is "0.". Does
+// nothing while the engine is not armed or a list has no selection (or one
+// whose selected position the table does not reach), nor for another k.
+void Recalculate(ConverterView& view, int k);
+
+// The amount, taken in the currency of table row fromRow, in the currency of
+// toRow: printed with five decimals ("%0.5lf" in the "C" locale, whatever the
+// user's locale), then trailing zeros and a bare trailing "." removed. An
+// infinite result shows as "inf" or "-inf", an undefined one as "nan" or
+// "-nan", as printf writes them. A row outside the table gives the empty text.
+std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow, std::size_t toRow);

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversion/ConversionTriggers.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "conversion/ConversionEngine.h"
+#include "conversion/CurrencyItem.h"
+#include "data/AppGlobals.h"
+#include "data/CurrencyTable.h"
+
+namespace {
+
+void OnUpdateAmount(ConverterView& view, int k) {
+  if (!g_bRecalcReady) return;
+  const bool otherFieldRunning = g_nRecalcSource >= 1 && g_nRecalcSource <= 3 && g_nRecalcSource != k;
+  if (otherFieldRunning) return;
+  Recalculate(view, k);
+}
+
+// The position as "%d" writes it.
+std::u16string DecimalText(int value) {
+  std::array<char, 16> buffer{};
+  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::u16string(buffer.data(), printed.ptr);
+}
+
+void SetCodeLabelFromList(ConverterView& view, int k) {
+  view.SetCodeLabel(k, std::u16string(CurrencyItemCode(view.GetCurrencyText(k))));
+}
+
+void OnSelChangeCurrency(ConverterView& view, int k) {
+  g_appGlobals.settingValues[static_cast<std::size_t>(k)] = DecimalText(view.GetCurrencySelection(k));
+  SetCodeLabelFromList(view, k);
+  Recalculate(view, k);
+}
+
+}  // namespace
+
+void OnUpdateAmount1(ConverterView& view) { OnUpdateAmount(view, 1); }
+void OnUpdateAmount2(ConverterView& view) { OnUpdateAmount(view, 2); }
+void OnUpdateAmount3(ConverterView& view) { OnUpdateAmount(view, 3); }
+
+void OnSelChangeCurrency1(ConverterView& view) { OnSelChangeCurrency(view, AppGlobals::Currency1); }
+void OnSelChangeCurrency2(ConverterView& view) { OnSelChangeCurrency(view, AppGlobals::Currency2); }
+void OnSelChangeCurrency3(ConverterView& view) { OnSelChangeCurrency(view, AppGlobals::Currency3); }
+
+void RefreshCurrencyLists(ConverterView& view) {
+  std::array<int, 4> positions{};
+  for (int k = 1; k <= 3; ++k) positions[k] = view.GetCurrencySelection(k);
+  for (int k = 1; k <= 3; ++k) view.ClearCurrencyList(k);
+
+  const auto& codes = g_currencyTable.codes();
+  const auto& names = g_currencyTable.names();
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::u16string item = CurrencyItemText(codes[i], names[i]);
+    for (int k = 1; k <= 3; ++k) view.AddCurrencyItem(k, item);
+  }
+
+  for (int k = 1; k <= 3; ++k) view.SelectCurrency(k, positions[k]);
+  for (int k = 1; k <= 3; ++k) SetCodeLabelFromList(view, k);
+  Recalculate(view, 1);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// What the conversion code needs of the main dialog: its three columns, each
+// an amount field, a currency list and a code label, numbered k = 1, 2, 3.
+// The dialog implements it on its controls; the tests on plain strings.
+class ConverterView {
+ public:
+  virtual ~ConverterView() = default;
+
+  // The current text of amount field k.
+  virtual std::u16string GetAmountText(int k) = 0;
+  // Replaces the text of amount field k; the field's change notification runs before this returns.
+  virtual void SetAmountText(int k, const std::u16string& text) = 0;
+  // Puts the caret (an empty selection) at position p of amount field k, scrolled into view.
+  virtual void PlaceAmountCaret(int k, std::size_t p) = 0;
+  // The position of the selected item of currency list k, or -1 when nothing is selected.
+  virtual int GetCurrencySelection(int k) = 0;
+  // The text currency list k displays: the selected item's text, empty when nothing is selected.
+  virtual std::u16string GetCurrencyText(int k) = 0;
+  // Removes every item of currency list k.
+  virtual void ClearCurrencyList(int k) = 0;
+  // Inserts the text as a new item of list k at its sorted place (CurrencyItemLess, CurrencyItem.h).
+  virtual void AddCurrencyItem(int k, const std::u16string& text) = 0;
+  // Selects item p of list k, none when p is -1 or past the end; raises no notification.
+  virtual void SelectCurrency(int k, int p) = 0;
+  // Replaces the text of code label k.
+  virtual void SetCodeLabel(int k, const std::u16string& text) = 0;
+
+ protected:
+  ConverterView() = default;
+  ConverterView(const ConverterView&) = default;
+  ConverterView& operator=(const ConverterView&) = default;
+};

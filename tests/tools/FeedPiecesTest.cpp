@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pieces of tarvelo-feed, each without a process.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "CurrencyNames.h"
+#include "DollarRates.h"
+#include "FeedError.h"
+#include "ListText.h"
+#include "RateDate.h"
+#include "RateFileText.h"
+#include "RateNumbers.h"
+#include "ReferenceRates.h"
+#include "support/ParamName.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using feed::FeedError;
+using feed_testing::DailyRateFile;
+
+// Runs `call` and returns the FeedError's message, or "" when none came.
+template <class Call>
+std::string ErrorOf(Call call) {
+  try {
+    call();
+  } catch (const FeedError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+// ---- rates as text
+
+struct FormatCase {
+  const char* name;
+  double value;
+  const char* text;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatRate : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatRate, writesSixSignificantDigitsInFixedNotation) {
+  EXPECT_EQ(feed::FormatListRate(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatRate,
+    ::testing::Values(FormatCase{"belowOne", 1 / 1.1415, "0.876040"},
+                      FormatCase{"hundreds", 185.31 / 1.1415, "162.339"},
+                      FormatCase{"tensOfThousands", 20565.38 / 1.1415, "18016.1"},
+                      FormatCase{"exactValueKeepsItsZeros", 1.0, "1.00000"},
+                      FormatCase{"roundingCarriesIntoANewDigit", 9.999996, "10.0000"},
+                      FormatCase{"roundingCarriesToAMillion", 999999.6, "1000000"},
+                      FormatCase{"millionsKeepEveryIntegerDigit", 1234567.89, "1234568"},
+                      FormatCase{"tinyValueWithoutExponent", 0.000012345678, "0.0000123457"}),
+    testing_support::ParamName());
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  std::optional<double> value;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseRate : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseRate, acceptsOnlyAPlainDecimalNumber) {
+  EXPECT_EQ(feed::ParseSourceRate(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseRate,
+    ::testing::Values(ParseCase{"decimal", "1.1415", 1.1415}, ParseCase{"integer", "144", 144.0},
+                      ParseCase{"zeroIsANumber", "0", 0.0}, ParseCase{"negativeIsANumber", "-2", -2.0},
+                      ParseCase{"empty", "", std::nullopt}, ParseCase{"letters", "abc", std::nullopt},
+                      ParseCase{"trailingText", "1.2x", std::nullopt},
+                      ParseCase{"leadingBlank", " 1.5", std::nullopt},
+                      ParseCase{"decimalComma", "1,5", std::nullopt},
+                      ParseCase{"exponent", "1e5", std::nullopt}, ParseCase{"infinity", "inf", std::nullopt},
+                      ParseCase{"notANumber", "nan", std::nullopt},
+                      ParseCase{"tooLargeForADouble", "1" + std::string(400, '0'), std::nullopt}),
+    testing_support::ParamName());
+
+// ---- the date
+
+struct DateCase {
+  const char* name;
+  const char* text;
+  const char* words;  // nullptr: not a date
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class RateDate : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(RateDate, readsTheSourceDateAndSaysItInWords) {
+  const auto date = feed::ParseRateDate(GetParam().text);
+  if (GetParam().words == nullptr) {
+    EXPECT_FALSE(date.has_value());
+  } else {
+    ASSERT_TRUE(date.has_value());
+    EXPECT_EQ(feed::DateInWords(*date), GetParam().words);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, RateDate,
+    ::testing::Values(DateCase{"dayWithoutLeadingZero", "2026-07-06", "6 July 2026"},
+                      DateCase{"twoDigitDay", "2026-01-12", "12 January 2026"},
+                      DateCase{"lastMonth", "2025-12-31", "31 December 2025"},
+                      DateCase{"leapDay", "2024-02-29", "29 February 2024"},
+                      DateCase{"leapDayOfACentury", "2000-02-29", "29 February 2000"},
+                      DateCase{"noLeapDayInACommonCentury", "1900-02-29", nullptr},
+                      DateCase{"noLeapDayInACommonYear", "2025-02-29", nullptr},
+                      DateCase{"dayPastTheMonth", "2026-04-31", nullptr},
+                      DateCase{"monthThirteen", "2026-13-01", nullptr},
+                      DateCase{"monthZero", "2026-00-10", nullptr},
+                      DateCase{"dayZero", "2026-07-00", nullptr},
+                      DateCase{"shortFields", "2026-7-6", nullptr},
+                      DateCase{"otherSeparator", "2026/07/06", nullptr},
+                      DateCase{"trailingText", "2026-07-06T00", nullptr}, DateCase{"empty", "", nullptr}),
+    testing_support::ParamName());
+
+// ---- the source file
+
+TEST(ReadReferenceRates, takesTheDateAndTheEntriesInOrder) {
+  const feed::ReferenceRates rates = feed::ReadReferenceRates(feed_testing::SmallRateFile(), "test");
+  EXPECT_EQ(rates.date, (feed::CalendarDate{2026, 7, 6}));
+  ASSERT_EQ(rates.rates.size(), 3U);
+  EXPECT_EQ(rates.rates[0].code, "USD");
+  EXPECT_EQ(rates.rates[0].perEuro, 1.1415);
+  EXPECT_EQ(rates.rates[2].code, "GBP");
+  EXPECT_EQ(rates.rates[2].perEuro, 0.85538);
+}
+
+using BadSourceCase = feed_testing::RefusedText;
+
+class BadSource : public ::testing::TestWithParam<BadSourceCase> {};
+
+TEST_P(BadSource, isRejectedWithAClearMessage) {
+  const std::string message = ErrorOf([&] { feed::ReadReferenceRates(GetParam().text, "rates.xml"); });
+  EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+  EXPECT_EQ(message.rfind("rates.xml: ", 0), 0U) << message;
+}
+
+const std::string kTwoDays =
+    "<Envelope><Cube><Cube time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"1.1\"/></Cube>"
+    "<Cube time=\"2026-07-03\"><Cube currency=\"USD\" rate=\"1.2\"/></Cube></Cube></Envelope>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BadSource,
+    ::testing::Values(
+        BadSourceCase{"empty", "", "the input is empty"},
+        BadSourceCase{"notWellFormed", "<Envelope><Cube>", "malformed XML at line 1"},
+        BadSourceCase{"tooLarge", std::string(feed::kMaxRateFileBytes + 1, ' '), "larger than"},
+        BadSourceCase{"otherDocument", "<html><body>Service unavailable</body></html>", "root element"},
+        BadSourceCase{"documentType",
+                      "<!DOCTYPE Envelope [<!ENTITY a \"x\">]><Envelope>&a;</Envelope>", "document type"},
+        BadSourceCase{"noDatedSet", "<Envelope><Cube><Cube currency=\"USD\" rate=\"1\"/></Cube></Envelope>",
+                      "no date"},
+        BadSourceCase{"twoDatedSets", kTwoDays, "2 dated sets"},
+        BadSourceCase{"impossibleDate", DailyRateFile("2026-02-30", {{"USD", "1.1"}}), "\"2026-02-30\""},
+        BadSourceCase{"lowerCaseCode", DailyRateFile("2026-07-06", {{"usd", "1.1"}}), "three capital letters"},
+        BadSourceCase{"tagInCode", DailyRateFile("2026-07-06", {{"U&lt;D", "1.1"}}), "\"U<D\""},
+        BadSourceCase{"cdataEndAsCode", DailyRateFile("2026-07-06", {{"]]&gt;", "1.1"}}), "three capital letters"},
+        BadSourceCase{"controlCharacterInCode", DailyRateFile("2026-07-06", {{"A&#10;B", "1.1"}}), "\"A?B\""},
+        BadSourceCase{"euroListed", DailyRateFile("2026-07-06", {{"USD", "1.1"}, {"EUR", "1"}}), "the euro"},
+        BadSourceCase{"codeTwice", DailyRateFile("2026-07-06", {{"JPY", "185"}, {"USD", "1.1"}, {"JPY", "186"}}),
+                      "JPY is listed twice (first at line 6)"},
+        BadSourceCase{"zeroRate", DailyRateFile("2026-07-06", {{"USD", "1.1"}, {"JPY", "0"}}), "not positive"},
+        BadSourceCase{"negativeRate", DailyRateFile("2026-07-06", {{"USD", "-1.1"}}), "not positive"},
+        BadSourceCase{"wordAsRate", DailyRateFile("2026-07-06", {{"USD", "n/a"}}), "\"n/a\" of USD is not a number"},
+        BadSourceCase{"emptyRate", DailyRateFile("2026-07-06", {{"USD", ""}}), "is not a number"},
+        BadSourceCase{"noRate",
+                      "<Envelope><Cube time=\"2026-07-06\">\n<Cube currency=\"USD\"/></Cube></Envelope>",
+                      "line 2: USD has no rate"},
+        BadSourceCase{"noCurrency", "<Envelope><Cube time=\"2026-07-06\"><Cube rate=\"1\"/></Cube></Envelope>",
+                      "has no currency"}),
+    testing_support::ParamName());
+
+// ---- rebasing on the dollar
+
+TEST(RebaseOnDollar, putsTheEuroFirstAndLeavesTheDollarOut) {
+  const feed::ReferenceRates source{{2026, 7, 6}, {{"JPY", 200.0}, {"USD", 1.25}, {"GBP", 0.5}}};
+  const std::vector<feed::DollarRate> rebased = feed::RebaseOnDollar(source, "test");
+  ASSERT_EQ(rebased.size(), 3U);
+  EXPECT_EQ(rebased[0].code, "EUR");
+  EXPECT_EQ(rebased[0].perDollar, 0.8);
+  EXPECT_EQ(rebased[1].code, "JPY");
+  EXPECT_EQ(rebased[1].perDollar, 160.0);
+  EXPECT_EQ(rebased[2].code, "GBP");
+  EXPECT_EQ(rebased[2].perDollar, 0.4);
+}
+
+struct RebaseFailure {
+  const char* name;
+  std::vector<feed::EuroRate> rates;
+  const char* message;
+};
+
+void PrintTo(const RebaseFailure& c, std::ostream* os) { *os << c.name; }
+
+class RebaseFails : public ::testing::TestWithParam<RebaseFailure> {};
+
+TEST_P(RebaseFails, withAClearMessage) {
+  const feed::ReferenceRates source{{2026, 7, 6}, GetParam().rates};
+  const std::string message = ErrorOf([&] { feed::RebaseOnDollar(source, "rates.xml"); });
+  EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RebaseFails,
+    ::testing::Values(RebaseFailure{"noDollar", {{"JPY", 185.0}}, "no US dollar (USD) rate among the rates of 6 July 2026"},
+                      RebaseFailure{"noRatesAtAll", {}, "no US dollar"},
+                      RebaseFailure{"overflowPerDollar", {{"USD", 1e-300}, {"JPY", 1e300}}, "JPY per dollar is out of range"}),
+    testing_support::ParamName());
+
+// ---- list records
+
+struct FieldCase {
+  const char* name;
+  std::u16string text;
+  bool safe;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldText : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldText, isSafeOnlyWhenTheReaderGetsItBackUnchanged) {
+  EXPECT_EQ(feed::IsSafeFieldText(GetParam().text), GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FieldText,
+    ::testing::Values(FieldCase{"plain", u"Pound Sterling", true}, FieldCase{"latin", u"Bol\u00EDvar", true},
+                      FieldCase{"windowsQuote", u"Pa\u2019anga", true},
+                      FieldCase{"bracketsWithoutCdataEnd", u"A]]B]>", true}, FieldCase{"empty", u"", false},
+                      FieldCase{"tagOpening", u"A</name>", false}, FieldCase{"cdataEnd", u"A]]>B", false},
+                      FieldCase{"lineBreak", u"A\nB", false}, FieldCase{"c1Control", u"A\u0085", false},
+                      FieldCase{"outsideTheCodePage", u"\u041B\u0435\u0432", false}),
+    testing_support::ParamName());
+
+TEST(CurrencyListText, refusesARecordThatWouldBreak) {
+  const std::string message = ErrorOf([] {
+    feed::CurrencyListText("6 July 2026", "0.7.4", {{u"EUR", u"Euro]]></name>", "0.876040"}});
+  });
+  EXPECT_NE(message.find("cannot stand in a list record"), std::string::npos) << message;
+  EXPECT_NE(ErrorOf([] { feed::CurrencyListText("d", "v", {{u"EUR", u"Euro", "1</rate>"}}); }), "");
+}
+
+// ---- currency names
+
+class IsoCodesNames : public ::testing::Test {
+ protected:
+  feed::CurrencyNames Load(const std::string& text, std::string* problem) {
+    dir.Write("iso_4217.xml", text);
+    return feed::CurrencyNames::FromIsoCodes(dir.File("iso_4217.xml"), problem);
+  }
+  testing_support::TempDir dir;
+};
+
+TEST_F(IsoCodesNames, currentEntriesWinHistoricOnesFillInUnusableOnesAreSkipped) {
+  std::string problem;
+  const auto names = Load(testing_support::ReadFixture("feed/iso_4217-sample.xml"), &problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(names.Find("EUR"), u"Euro (iso-codes)");
+  EXPECT_EQ(names.Find("SIT"), u"Tolar");
+  EXPECT_EQ(names.Find("XAU"), u"Gold");
+  // The sample's yen name holds "]]>": the built-in name stands in.
+  EXPECT_EQ(names.Find("JPY"), u"Yen");
+  EXPECT_EQ(names.Find("QQQ"), std::nullopt);
+}
+
+using UnusableFile = feed_testing::RefusedText;
+
+class UnusableIsoCodes : public IsoCodesNames, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableIsoCodes, leaveTheBuiltInNamesAndSayWhy) {
+  std::string problem;
+  const auto names = Load(GetParam().text, &problem);
+  EXPECT_NE(problem.find(GetParam().message), std::string::npos) << problem;
+  EXPECT_EQ(names.Find("GBP"), u"Pound Sterling");
+  EXPECT_EQ(names.Find("XAU"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableIsoCodes,
+    ::testing::Values(UnusableFile{"malformed", "<iso_4217_entries><iso_4217_entry", "malformed XML"},
+                      UnusableFile{"otherList", "<iso_3166_entries/>", "not an iso-codes currency list"},
+                      UnusableFile{"noEntries", "<iso_4217_entries/>", "holds no currency names"}),
+    testing_support::ParamName());
+
+TEST(IsoCodesNamesMissing, leaveTheBuiltInNames) {
+  std::string problem;
+  const auto names = feed::CurrencyNames::FromIsoCodes("/nonexistent/iso_4217.xml", &problem);
+  EXPECT_NE(problem.find("cannot open"), std::string::npos) << problem;
+  EXPECT_EQ(names.Find("EUR"), u"Euro");
+}
+
+// The shipped list must not depend on whether iso-codes is installed.
+TEST(BuiltInNames, agreeWithTheInstalledIsoCodes) {
+  std::string problem;
+  const auto installed = feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
+  if (!problem.empty()) GTEST_SKIP() << problem;
+  for (const char* file : {"eurofxref-2026-01-12.xml", "eurofxref-2026-05-28.xml", "eurofxref-2026-07-06.xml"}) {
+    for (const feed::EuroRate& rate : feed::ReadReferenceRates(feed_testing::ReferenceRateFile(file), file).rates) {
+      if (rate.code == "USD") continue;
+      EXPECT_EQ(feed::BuiltInCurrencyName(rate.code), installed.Find(rate.code)) << rate.code;
+    }
+  }
+  EXPECT_EQ(feed::BuiltInCurrencyName("EUR"), installed.Find("EUR"));
+}
+
+// ---- the command line
+
+struct ArgsCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::optional<std::string> input, output;  // expected when `problem` is empty
+  bool help;
+  const char* problem;
+};
+
+void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(CommandLine, readsInputAndOutput) {
+  const ArgsCase& c = GetParam();
+  std::string problem;
+  const auto line = feed::ParseCommandLine(c.args, &problem);
+  if (*c.problem != '\0') {
+    EXPECT_FALSE(line.has_value());
+    EXPECT_EQ(problem, c.problem);
+    return;
+  }
+  ASSERT_TRUE(line.has_value()) << problem;
+  EXPECT_EQ(line->input, c.input);
+  EXPECT_EQ(line->output, c.output);
+  EXPECT_EQ(line->help, c.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLine,
+    ::testing::Values(
+        ArgsCase{"nothing", {}, std::nullopt, std::nullopt, false, ""},
+        ArgsCase{"inputAndOutput", {"in.xml", "-o", "out.xml"}, "in.xml", "out.xml", false, ""},
+        ArgsCase{"outputFirst", {"-o", "out.xml", "in.xml"}, "in.xml", "out.xml", false, ""},
+        ArgsCase{"joinedOutput", {"-oout.xml"}, std::nullopt, "out.xml", false, ""},
+        ArgsCase{"longOutput", {"--output=out.xml", "-"}, std::nullopt, "out.xml", false, ""},
+        ArgsCase{"dashIsStandardInput", {"-"}, std::nullopt, std::nullopt, false, ""},
+        ArgsCase{"inputAfterDoubleDash", {"--", "-o"}, "-o", std::nullopt, false, ""},
+        ArgsCase{"help", {"--help"}, std::nullopt, std::nullopt, true, ""},
+        ArgsCase{"outputWithoutName", {"in.xml", "-o"}, std::nullopt, std::nullopt, false, "-o needs a file name"},
+        ArgsCase{"outputTwice", {"-o", "a", "-o", "b"}, std::nullopt, std::nullopt, false, "-o given twice"},
+        ArgsCase{"twoInputs", {"a.xml", "b.xml"}, std::nullopt, std::nullopt, false, "more than one INPUT"},
+        ArgsCase{"dashAndInput", {"-", "b.xml"}, std::nullopt, std::nullopt, false, "more than one INPUT"},
+        ArgsCase{"unknownOption", {"-x"}, std::nullopt, std::nullopt, false, "unknown option -x"}),
+    testing_support::ParamName());
+
+}  // namespace

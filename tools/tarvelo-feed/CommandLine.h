@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace feed {
+
+inline constexpr const char* kUsage =
+    "usage: tarvelo-feed [INPUT] [-o OUTPUT]\n"
+    "Turns a daily euro reference-rate file (INPUT, or standard input when it is\n"
+    "missing or \"-\") into a Tarvelo currency list with rates per US dollar,\n"
+    "written to OUTPUT (replaced only once the whole list is written) or to\n"
+    "standard output.\n";
+
+struct CommandLine {
+  std::optional<std::string> input;   // none: standard input
+  std::optional<std::string> output;  // none: standard output
+  bool help = false;
+};
+
+// The arguments after the program's name: at most one INPUT, "-o OUTPUT"
+// (also "-oOUTPUT", "--output OUTPUT", "--output=OUTPUT"), "-h" or "--help",
+// and "--" before an INPUT that begins with '-'. Nothing, with `problem`
+// set, for anything else.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string* problem);
+
+}  // namespace feed

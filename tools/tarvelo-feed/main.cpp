@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tarvelo-feed: makes the currency list that an update host serves (and the
+// program ships as its default list) from a daily euro reference-rate file.
+#include <unistd.h>
+
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "AtomicOutput.h"
+#include "CommandLine.h"
+#include "CurrencyNames.h"
+#include "FeedError.h"
+#include "FileBytes.h"
+#include "ListFromRates.h"
+#include "ReferenceRates.h"
+
+namespace {
+
+constexpr const char* kProgram = "tarvelo-feed: ";
+
+void Tell(const std::string& line) { std::fprintf(stderr, "%s%s\n", kProgram, line.c_str()); }
+
+int Run(const feed::CommandLine& line) {
+  const std::string what = line.input ? *line.input : "standard input";
+  const std::string bytes = line.input ? feed::ReadFileBytes(*line.input, feed::kMaxRateFileBytes)
+                                       : feed::ReadAllBytes(STDIN_FILENO, feed::kMaxRateFileBytes, what);
+  std::string problem;
+  const auto names = feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
+  if (!problem.empty()) Tell("note: using the built-in currency names: " + problem);
+
+  const feed::ConvertedList list = feed::ListFromRates(bytes, what, names, TARVELO_PROGRAM_VERSION);
+  for (const std::string& note : list.notes) Tell("note: " + note);
+  if (line.output) {
+    feed::WriteFileAtomically(*line.output, list.bytes);
+  } else {
+    feed::WriteAllBytes(STDOUT_FILENO, list.bytes, "standard output");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string problem;
+  const auto line = feed::ParseCommandLine(args, &problem);
+  if (!line) {
+    Tell(problem);
+    std::fputs(feed::kUsage, stderr);
+    return 2;
+  }
+  if (line->help) {
+    std::fputs(feed::kUsage, stderr);
+    return 0;
+  }
+  try {
+    return Run(*line);
+  } catch (const feed::FeedError& error) {
+    Tell(error.what());
+  } catch (const std::bad_alloc&) {
+    Tell("out of memory");
+  }
+  return 1;
+}
