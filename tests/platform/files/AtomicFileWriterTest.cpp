@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/FailingFileOperations.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
 
@@ -17,46 +18,7 @@ namespace {
 using platform::FileOperations;
 using testing_support::TempDir;
 
-enum class Step { None, Create, Write, Sync, Close, Rename, SyncFolder };
-
-// The system's file operations, except that one step fails with `error`; a
-// failing write first lets `bytesBeforeFailure` bytes through, a few at a time.
-class FailingFileOperations : public FileOperations {
- public:
-  FailingFileOperations(Step step, int error, std::size_t bytesBeforeFailure = 0)
-      : step_(step), error_(error), budget_(bytesBeforeFailure) {}
-
-  int CreateNew(const std::string& path, mode_t mode) override {
-    return step_ == Step::Create ? Fail() : FileOperations::CreateNew(path, mode);
-  }
-  ssize_t Write(int fd, const char* data, std::size_t size) override {
-    if (step_ != Step::Write) return FileOperations::Write(fd, data, size);
-    if (budget_ == 0) return Fail();
-    const std::size_t part = std::min({size, budget_, std::size_t{3}});
-    budget_ -= part;
-    return FileOperations::Write(fd, data, part);
-  }
-  int Sync(int fd) override { return step_ == Step::Sync ? Fail() : FileOperations::Sync(fd); }
-  int Close(int fd) override {
-    const int closed = FileOperations::Close(fd);  // the descriptor goes either way
-    return step_ == Step::Close ? Fail() : closed;
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    return step_ == Step::Rename ? Fail() : FileOperations::Rename(from, to);
-  }
-  int SyncFolder(const std::string& path) override {
-    return step_ == Step::SyncFolder ? Fail() : FileOperations::SyncFolder(path);
-  }
-
- private:
-  int Fail() const {
-    errno = error_;
-    return -1;
-  }
-  Step step_;
-  int error_;
-  std::size_t budget_;
-};
+using Step = testing_support::FailingFileOperations::Step;
 
 std::set<std::string> Entries(const TempDir& dir) {
   std::set<std::string> names;
@@ -109,7 +71,7 @@ TEST_P(StoreFailures, leaveThePreviousFileAsItWas) {
   const FailureCase& row = GetParam();
   TempDir dir;
   dir.Write("currency.xml", kOld);
-  FailingFileOperations operations(row.step, row.error, row.bytesBeforeFailure);
+  testing_support::FailingFileOperations operations(row.step, row.error, row.bytesBeforeFailure);
 
   EXPECT_FALSE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
   EXPECT_EQ(dir.Read("currency.xml"), kOld);
@@ -162,7 +124,7 @@ TEST(AtomicFileWriter, takenNamesShortAndInterruptedWritesStillStoreEverything) 
 TEST(AtomicFileWriter, aFolderThatCannotBeFlushedStillGetsTheNewFile) {
   TempDir dir;
   dir.Write("currency.xml", kOld);
-  FailingFileOperations operations(Step::SyncFolder, EINVAL);
+  testing_support::FailingFileOperations operations(Step::SyncFolder, EINVAL);
   EXPECT_TRUE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
 }
