@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/SettingsStore.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "conversion/NumberText.h"
+#include "data/AppGlobals.h"
+#include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
+#include "platform/module/ModuleFile.h"
+#include "platform/text/CodePage.h"
+
+SettingsStoreState g_settingsStore;
+
+namespace {
+
+using platform::Widen;
+
+// Every value is written with this many bytes of data: its characters, then
+// zero bytes. 130 characters fill it with no room for a terminating zero.
+constexpr DWORD kValueBytes = 260;
+constexpr DWORD kPathRoom = 260;
+
+// The device's alphabetic-or-digit test on one UTF-16 unit: letters and
+// digits of every script, as glibc's C.UTF-8 locale classes them. The locale
+// is fixed so that the user's own locale cannot change which character a
+// stored value loses; surrogate halves are never letters. Should C.UTF-8 be
+// missing, only ASCII letters and digits count.
+bool IsLetterOrDigit(char16_t ch) {
+  static const locale_t neutral = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (ch >= 0xD800 && ch <= 0xDFFF) return false;
+  if (neutral == static_cast<locale_t>(nullptr)) {
+    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+  }
+  return ::iswalnum_l(static_cast<wint_t>(ch), neutral) != 0;
+}
+
+// The characters of a value's data (little-endian UTF-16, as the device
+// stores them) up to the first zero character. An odd last byte is the low
+// half of a character whose high half is zero, as the zero-filled room it was
+// read into leaves it.
+std::u16string CharactersOf(const std::vector<BYTE>& room, DWORD byteCount) {
+  const std::size_t units = (static_cast<std::size_t>(byteCount) + 1) / 2;
+  std::u16string text;
+  for (std::size_t i = 0; i < units; ++i) {
+    const auto ch = static_cast<char16_t>(room[2 * i] | (room[2 * i + 1] << 8));
+    if (ch == u'\0') break;
+    text.push_back(ch);
+  }
+  return text;
+}
+
+std::vector<BYTE> ValueData(const std::u16string& value) {
+  std::vector<BYTE> data(kValueBytes, 0);
+  const std::size_t units = std::min<std::size_t>(value.size(), kValueBytes / 2);
+  for (std::size_t i = 0; i < units; ++i) {
+    data[2 * i] = static_cast<BYTE>(value[i] & 0xFF);
+    data[2 * i + 1] = static_cast<BYTE>(value[i] >> 8);
+  }
+  return data;
+}
+
+}  // namespace
+
+void InitDataPaths() {
+  AppGlobals& g = g_appGlobals;
+  SettingDefaults();
+  g.dataFolder = GetProgramFolder();
+  g.currencyFilePath = g.dataFolder + u"\\" + g.currencyFileName;
+  LoadDefaultFile();
+  LoadCurrentFile();
+  LoadSettings();
+}
+
+void SettingDefaults() {
+  AppGlobals& g = g_appGlobals;
+  g.settingNames = {Widen("Location"), Widen("Currency1"), Widen("Currency2"), Widen("Currency3"),
+                    Widen("Amount")};
+  g.settingValues[AppGlobals::Location] = g.dataFolder;
+  g.settingValues[AppGlobals::Currency1] = Widen("0");
+  g.settingValues[AppGlobals::Currency2] = Widen("0");
+  g.settingValues[AppGlobals::Currency3] = Widen("0");
+  g.settingValues[AppGlobals::Amount] = Widen("1");
+}
+
+std::u16string GetProgramFolder() {
+  char16_t path[kPathRoom] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, kPathRoom);
+  // A path cut short at the room's end names no real folder; it counts as
+  // one that could not be obtained.
+  if (length == 0 || length >= kPathRoom) return u"\\";
+  const std::u16string_view full(path, length);
+  const auto last = full.rfind(u'\\');
+  if (last == std::u16string_view::npos) return u"\\";
+  return std::u16string(full.substr(0, last));
+}
+
+void LoadSettings() {
+  AppGlobals& g = g_appGlobals;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, g.registryKeyPath.c_str(), 0, 0, &g_settingsStore.settingsKey) ==
+      ERROR_SUCCESS) {
+    for (int i = 0; i < AppGlobals::kSettingCount; ++i) {
+      g.settingValues[i] = ReadRegistryString(g.settingNames[i]);
+    }
+    if (g.settingValues[AppGlobals::Location].size() > 4) g.dataFolder = g.settingValues[AppGlobals::Location];
+    for (int i : {AppGlobals::Currency1, AppGlobals::Currency2, AppGlobals::Currency3}) {
+      if (g.settingValues[i].empty()) g.settingValues[i] = Widen("0");
+    }
+    std::u16string& amount = g.settingValues[AppGlobals::Amount];
+    if (amount.empty() || StringToDouble(amount) == 0.0) amount = Widen("1");
+    RegCloseKey(g_settingsStore.settingsKey);
+    g_settingsStore.settingsKey = nullptr;
+  }
+  g.currencyFilePath = g.dataFolder + u"\\" + g.currencyFileName;
+}
+
+std::u16string ReadRegistryString(const std::u16string& valueName) {
+  SettingsStoreState& s = g_settingsStore;
+  // The reported type is not looked at, and is not kept in valueType either:
+  // a value of another type read here must not change the type of the writes.
+  DWORD reportedType = REG_NONE;
+  if (RegQueryValueExW(s.settingsKey, valueName.c_str(), nullptr, &reportedType, nullptr, &s.valueSize) !=
+      ERROR_SUCCESS) {
+    return {};
+  }
+  try {
+    // Room for valueSize + 1 characters, zero-filled, so that the text always
+    // ends within it.
+    std::vector<BYTE> room((static_cast<std::size_t>(s.valueSize) + 1) * 2, 0);
+    if (RegQueryValueExW(s.settingsKey, valueName.c_str(), nullptr, &reportedType, room.data(), &s.valueSize) !=
+        ERROR_SUCCESS) {
+      return {};
+    }
+    std::u16string text = CharactersOf(room, s.valueSize);
+    if (!text.empty() && !IsLetterOrDigit(text.back())) text.pop_back();
+    return text;
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+void SaveSettings() {
+  AppGlobals& g = g_appGlobals;
+  g.settingValues[AppGlobals::Location] = g.dataFolder;
+  DWORD disposition = 0;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, g.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr,
+                      &g_settingsStore.settingsKey, &disposition) != ERROR_SUCCESS) {
+    return;
+  }
+  for (int i : {AppGlobals::Currency1, AppGlobals::Currency2, AppGlobals::Currency3, AppGlobals::Amount}) {
+    const std::vector<BYTE> data = ValueData(g.settingValues[i]);
+    RegSetValueExW(g_settingsStore.settingsKey, g.settingNames[i].c_str(), 0, g_settingsStore.valueType,
+                   data.data(), kValueBytes);
+  }
+  RegFlushKey(g_settingsStore.settingsKey);
+  RegCloseKey(g_settingsStore.settingsKey);
+  g_settingsStore.settingsKey = nullptr;
+}
+
+void ClearAtExit() {
+  AppGlobals& g = g_appGlobals;
+  g_currencyTable.Clear();
+  for (std::u16string* text : {&g.registryKeyPath, &g.currencyFileName, &g.updateHost, &g.programVersion,
+                               &g.fileVersion, &g.dataFolder, &g.currencyFilePath}) {
+    text->clear();
+  }
+  for (int i = 0; i < AppGlobals::kSettingCount; ++i) {
+    g.settingNames[i].clear();
+    g.settingValues[i].clear();
+  }
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The settings store: the five registry values of the program (the data
+// folder override Location, the three chosen currencies and the amount),
+// their defaults and validation, and the start-up data sequence that finds
+// the data folder and loads the lists and the settings. Every failure is
+// silent: what cannot be read keeps its default, what cannot be written is
+// not written.
+
+#include <string>
+
+#include "platform/registry/Registry.h"
+
+// The store's own process-wide values.
+struct SettingsStoreState {
+  HKEY settingsKey = nullptr;  // open only inside LoadSettings and SaveSettings
+  DWORD valueType = REG_SZ;    // the type word of every write
+  DWORD valueSize = 0;         // byte count of the value being read
+};
+extern SettingsStoreState g_settingsStore;
+
+// Defaults, the program's folder as data folder, the default list then the
+// current list from there, then the registry settings. Run once, as the main
+// dialog opens.
+void InitDataPaths();
+
+// settingNames, and settingValues at their defaults (Location: dataFolder).
+void SettingDefaults();
+
+// The folder of the program's executable, without a trailing backslash; "\"
+// when the path has no backslash or cannot be obtained.
+std::u16string GetProgramFolder();
+
+// Reads the five values, validates them and applies the Location override;
+// then rebuilds currencyFilePath.
+void LoadSettings();
+
+// The string value of that name in the open settingsKey, or empty text. A
+// last character that is not a letter or digit is dropped.
+std::u16string ReadRegistryString(const std::u16string& valueName);
+
+// Writes Currency1, Currency2, Currency3 and Amount, 260 bytes each; Location
+// is never written.
+void SaveSettings();
+
+// Empties the currency table and every AppGlobals string.
+void ClearAtExit();

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The hive file itself: opening it for reading or writing (with the damage
+// handling described in HiveLocation.h) and the few statements the registry
+// runs on it. Key paths and value names arrive as UTF-8 and only ever reach
+// SQL as bound parameters.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/registry/Registry.h"
+#include "platform/registry/SqliteHandles.h"
+
+namespace platform::registry_detail {
+
+struct RegistryValue {
+  DWORD type = REG_NONE;
+  std::vector<std::uint8_t> data;
+};
+
+struct NamedValue {
+  std::string name;
+  RegistryValue value;
+};
+
+class HiveDatabase {
+ public:
+  // The hive as it stands; none when it is missing, locked, damaged or
+  // unreadable. Never creates or changes anything.
+  static std::optional<HiveDatabase> OpenForReading();
+
+  // The hive ready to be written: folder and file made when missing, a
+  // damaged file moved aside first. None, with the reason in *error, when
+  // that cannot be done.
+  static std::optional<HiveDatabase> OpenForWriting(LONG* error);
+
+  bool HasKey(std::string_view path);
+  std::optional<RegistryValue> Value(std::string_view keyPath, std::string_view name);
+
+  // In one transaction: the key and every missing key above it, then the
+  // values in order (a later one of the same name wins). *created (when not
+  // null) tells whether the key was new.
+  LONG Write(std::string_view keyPath, std::span<const NamedValue> values, bool* created);
+
+ private:
+  explicit HiveDatabase(sqlite::Connection db) : db_(std::move(db)) {}
+  int WriteInTransaction(std::string_view keyPath, std::span<const NamedValue> values, bool* created);
+
+  sqlite::Connection db_;
+};
+
+}  // namespace platform::registry_detail

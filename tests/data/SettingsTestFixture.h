@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/registry/RegistryTestSupport.h"
+#include "support/TempDir.h"
+
+namespace testing_support {
+
+// The settings key, spelled out here so that a wrong key path in the program
+// shows.
+inline const std::u16string kSettingsKey = u"Software\\Apps\\Orlenby Tarvelo";
+
+// A list file with one currency of the given code.
+std::string OneCurrencyList(const std::string& date, const std::string& code);
+
+// Each test starts as the program does: process data at their initial values,
+// an empty hive of its own, and a program "tarvelo" in a folder of its own
+// (which holds nothing until a test puts lists there).
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Stores text as the program writes it: REG_SZ, 260 bytes.
+  void Store(const std::u16string& name, const std::u16string& text) const;
+  void StoreRaw(const std::u16string& name, const RawValue& value) const;
+  std::optional<RawValue> Stored(const std::u16string& name) const;
+
+  // "default.xml" with DEF and "currency.xml" with CUR in the program folder.
+  void ShipLists() const;
+
+  TempHive hive;
+  TempDir program;
+};
+
+}  // namespace testing_support
