@@ -10,13 +10,13 @@ namespace testing_support {
 
 // The system's file operations, except that one step fails with `error`: a
 // read-only folder (Create, EACCES), a full disk (Write, ENOSPC), a failed
-// rename (Rename, EXDEV) and so on. A failing write first lets
-// `bytesBeforeFailure` bytes through, a few at a time.
+// rename (Rename, EXDEV) and so on; with None nothing fails. A failing write
+// first lets `bytesBeforeFailure` bytes through, a few at a time.
 class FailingFileOperations : public platform::FileOperations {
  public:
-  enum class Step { Create, Write, Sync, Close, Rename, SyncFolder };
+  enum class Step { None, Create, Write, Sync, Close, Rename, SyncFolder };
 
-  FailingFileOperations(Step step, int error, std::size_t bytesBeforeFailure = 0)
+  explicit FailingFileOperations(Step step = Step::None, int error = 0, std::size_t bytesBeforeFailure = 0)
       : step_(step), error_(error), budget_(bytesBeforeFailure) {}
 
   int CreateNew(const std::string& path, mode_t mode) override;

@@ -36,17 +36,6 @@ RateUpdateServices TestServices(std::vector<DWORD>& pauses, std::function<void(D
 
 }  // namespace
 
-platform::FileOperations& SwitchableFiles::Use() {
-  return target != nullptr ? *target : platform::SystemFileOperations();
-}
-int SwitchableFiles::CreateNew(const std::string& path, mode_t mode) { return Use().CreateNew(path, mode); }
-ssize_t SwitchableFiles::Write(int fd, const char* data, std::size_t size) { return Use().Write(fd, data, size); }
-int SwitchableFiles::Sync(int fd) { return Use().Sync(fd); }
-int SwitchableFiles::Close(int fd) { return Use().Close(fd); }
-int SwitchableFiles::Rename(const std::string& from, const std::string& to) { return Use().Rename(from, to); }
-int SwitchableFiles::Remove(const std::string& path) { return Use().Remove(path); }
-int SwitchableFiles::SyncFolder(const std::string& path) { return Use().SyncFolder(path); }
-
 void PrintTo(const UiEvent& event, std::ostream* out) {
   static const char* const kNames[] = {"Message", "BeginWait", "EndWait", "LastUpdate", "EndDialog"};
   *out << kNames[event.kind];

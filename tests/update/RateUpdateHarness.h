@@ -14,6 +14,7 @@
 
 #include "doubles/RecordingShellLauncher.h"
 #include "doubles/ScriptedConnectionManager.h"
+#include "support/FailingFileOperations.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
 #include "support/TempDir.h"
@@ -59,23 +60,6 @@ class ScriptedDialog final : public RateUpdateUi {
   std::vector<UiEvent> events_;
 };
 
-// The system's file operations, or those `target` points at.
-class SwitchableFiles final : public platform::FileOperations {
- public:
-  platform::FileOperations* target = nullptr;
-
-  int CreateNew(const std::string& path, mode_t mode) override;
-  ssize_t Write(int fd, const char* data, std::size_t size) override;
-  int Sync(int fd) override;
-  int Close(int fd) override;
-  int Rename(const std::string& from, const std::string& to) override;
-  int Remove(const std::string& path) override;
-  int SyncFolder(const std::string& path) override;
-
- private:
-  platform::FileOperations& Use();
-};
-
 // The update with its flag in reach of the tests.
 class UpdaterUnderTest final : public CRateUpdater {
  public:
@@ -111,7 +95,8 @@ class RateUpdateTest : public ::testing::Test {
   std::vector<DWORD> pauses_;
   // Runs at each pause, after it has been recorded.
   std::function<void(DWORD)> onPause_;
-  SwitchableFiles files_;
+  // Fail nothing until a test assigns others.
+  testing_support::FailingFileOperations files_;
   UpdaterUnderTest updater_;
 };
 

@@ -97,7 +97,7 @@ using Step = testing_support::FailingFileOperations::Step;
 
 struct StoreCase {
   const char* name;
-  std::optional<testing_support::FailingFileOperations> files;  // nothing: the system's
+  testing_support::FailingFileOperations files;
   bool missingFolder;  // the current list's path names a folder that does not exist
 };
 
@@ -106,15 +106,14 @@ const StoreCase kStoreCases[] = {
     {"diskFullHalfWay", testing_support::FailingFileOperations(Step::Write, ENOSPC, 40), false},
     {"flushFails", testing_support::FailingFileOperations(Step::Sync, EIO), false},
     {"renameFails", testing_support::FailingFileOperations(Step::Rename, EXDEV), false},
-    {"folderDoesNotExist", std::nullopt, true},
+    {"folderDoesNotExist", testing_support::FailingFileOperations(), true},
 };
 
 class StoreFailures : public RateUpdateTest, public ::testing::WithParamInterface<StoreCase> {};
 
 TEST_P(StoreFailures, keepThePreviousListAndReportNoSuccess) {
   const StoreCase& row = GetParam();
-  std::optional<testing_support::FailingFileOperations> files = row.files;
-  if (files) files_.target = &*files;
+  files_ = row.files;
   if (row.missingFolder) g_appGlobals.currencyFilePath = g_appGlobals.dataFolder + u"\\gone\\currency.xml";
   ConnectionIsUp();
   StartWith(PreviousList());
