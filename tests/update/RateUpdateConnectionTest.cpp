@@ -120,7 +120,7 @@ TEST_F(RateUpdateTest, thePollGivesUpAfter121PausesWithATimeOut) {
   // The first probe, one per poll and the last one.
   EXPECT_EQ(Count(manager_.CallsOf(CallKind::Establish), TRUE), 123u);
   EXPECT_TRUE(server_.Requests().empty());
-  EXPECT_TRUE(updater_.m_bConnecting) << "the worker goes on waiting for its connection";
+  EXPECT_TRUE(Updater().m_bConnecting) << "the worker goes on waiting for its connection";
 }
 
 TEST_F(RateUpdateTest, aConnectionThatComesUpAtTheLastProbeIsUsed) {
@@ -147,7 +147,7 @@ TEST_F(RateUpdateTest, aFailingWorkerEndsTheWaitWithoutATimeOut) {
   // finds the flag cleared.
   onPause_ = [this](DWORD) {
     EXPECT_TRUE(shell_.WaitForStarts(1));
-    EXPECT_TRUE(Eventually([this] { return !updater_.m_bConnecting; }));
+    EXPECT_TRUE(Eventually([this] { return !Updater().m_bConnecting; }));
   };
 
   RunUpdate();
@@ -174,16 +174,18 @@ TEST_P(WorkerReports, clearTheConnectingFlag) {
   const HookCase& row = GetParam();
   manager_.QueueConnection(row.worker);
   const std::u16string url = u"http://" + g_appGlobals.updateHost;
-  updater_.m_bConnecting = TRUE;
-  ASSERT_EQ(updater_.StartConnecting(url.c_str(), TRUE), S_OK);
+  Updater().m_bConnecting = TRUE;
+  ASSERT_EQ(Updater().StartConnecting(url.c_str(), TRUE), S_OK);
 
   if (row.stopped) {
     ASSERT_TRUE(manager_.WaitForCalls(CallKind::Establish, 1));
-    EXPECT_TRUE(updater_.m_bConnecting) << "a request that was accepted is no report";
-    updater_.StopWorker();
+    EXPECT_TRUE(Updater().m_bConnecting) << "a request that was accepted is no report";
+    Updater().StopWorker();
   }
-  EXPECT_TRUE(Eventually([this] { return !updater_.m_bConnecting; }));
-  if (row.reported) EXPECT_TRUE(shell_.WaitForStarts(1));
+  EXPECT_TRUE(Eventually([this] { return !Updater().m_bConnecting; }));
+  if (row.reported) {
+    EXPECT_TRUE(shell_.WaitForStarts(1));
+  }
   EXPECT_EQ(shell_.Starts().size(), row.reported ? 1u : 0u);
   if (row.stillRuns) {
     EXPECT_EQ(manager_.OpenConnections(), 1u);

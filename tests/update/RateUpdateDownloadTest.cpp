@@ -166,6 +166,8 @@ TEST_P(DownloadedBodies, areStoredWhenTheyHoldAListAndNeverOtherwise) {
   ConnectionIsUp();
   StartWith(PreviousList());
   server_.Enqueue(row.reply);
+  // Only a silent server waits for a limit; shortened, it ends in a moment.
+  if (row.reply.ending == ScriptedReply::Ending::NeverAnswer) limits_.stallTimeout = std::chrono::milliseconds(500);
   if (row.refused) {
     g_appGlobals.updateHost = platform::Widen("127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort()));
   }

@@ -22,14 +22,13 @@ std::string WithHeader(std::string list, const std::string& header) {
 }
 
 RateUpdateServices TestServices(std::vector<DWORD>& pauses, std::function<void(DWORD)>& onPause,
-                                platform::FileOperations& files) {
+                                platform::FileOperations& files, const platform::TransferLimits& limits) {
   RateUpdateServices services;
   services.pause = [&pauses, &onPause](DWORD ms) {
     pauses.push_back(ms);
     if (onPause) onPause(ms);
   };
-  services.limits.connectTimeout = std::chrono::milliseconds(1000);
-  services.limits.stallTimeout = std::chrono::milliseconds(500);
+  services.limits = limits;
   services.files = &files;
   return services;
 }
@@ -73,7 +72,7 @@ void ScriptedDialog::ShowLastUpdate() {
   events_.push_back({UiEvent::LastUpdate, date.empty() ? u"" : u"Last Update: " + date, 0});
 }
 
-RateUpdateTest::RateUpdateTest() : updater_(dialog_, TestServices(pauses_, onPause_, files_)) {
+RateUpdateTest::RateUpdateTest() {
   testing_support::ResetProcessData();
   testing_support::DisarmEngine();
   g_appGlobals.dataFolder = dir_.devicePath();
@@ -82,6 +81,13 @@ RateUpdateTest::RateUpdateTest() : updater_(dialog_, TestServices(pauses_, onPau
   manager_.AnswerMap(S_OK);
   PROXY_CONFIG none{};  // the provider clears the type: no HTTP proxy
   manager_.AnswerProxy(S_OK, none);
+}
+
+UpdaterUnderTest& RateUpdateTest::Updater() {
+  if (!updater_) {
+    updater_ = std::make_unique<UpdaterUnderTest>(dialog_, TestServices(pauses_, onPause_, files_, limits_));
+  }
+  return *updater_;
 }
 
 std::u16string RateUpdateTest::UpdateHost() const { return platform::Widen(server_.Authority()); }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,9 @@ class RateUpdateTest : public ::testing::Test {
   // currency.xml holds `list`, loaded as at start-up, the view filled from it.
   void StartWith(const std::string& list);
   // The update, its waits recorded instead of slept.
-  void RunUpdate() { updater_.UpdateRates(); }
+  void RunUpdate() { Updater().UpdateRates(); }
+  // Made at first use, with the limits and file operations set by then.
+  UpdaterUnderTest& Updater();
 
   std::string StoredList() const { return dir_.Read("currency.xml"); }
   std::u16string UpdateHost() const;
@@ -97,7 +100,9 @@ class RateUpdateTest : public ::testing::Test {
   std::function<void(DWORD)> onPause_;
   // Fail nothing until a test assigns others.
   testing_support::FailingFileOperations files_;
-  UpdaterUnderTest updater_;
+  // The real limits: a test that waits for a time-out shortens them.
+  platform::TransferLimits limits_;
+  std::unique_ptr<UpdaterUnderTest> updater_;
 };
 
 // A currency list with the given version and these currencies, dated

@@ -13,9 +13,9 @@ struct ListCase {
   bool accepted;
 };
 
-class DownloadedBodies : public ::testing::TestWithParam<ListCase> {};
+class ListAcceptance : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(DownloadedBodies, needAClosingTagAfterTheFirstCharacter) {
+TEST_P(ListAcceptance, needsAClosingTagAfterTheFirstCharacter) {
   EXPECT_EQ(IsAcceptableList(GetParam().body), GetParam().accepted);
 }
 
@@ -28,7 +28,7 @@ const ListCase kListCases[] = {
     {"anythingBeforeTheTag", u"<html>Not Found</html></list>", true},
     {"partOfTheTagOnly", u"<date></lis", false},
 };
-INSTANTIATE_TEST_SUITE_P(Table, DownloadedBodies, ::testing::ValuesIn(kListCases), testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Table, ListAcceptance, ::testing::ValuesIn(kListCases), testing_support::ParamName());
 
 struct VersionCase {
   const char* name;
@@ -36,9 +36,9 @@ struct VersionCase {
   bool offered;
 };
 
-class VersionOffers : public ::testing::TestWithParam<VersionCase> {};
+class VersionComparison : public ::testing::TestWithParam<VersionCase> {};
 
-TEST_P(VersionOffers, compareAsTextAgainstTheRunningVersion) {
+TEST_P(VersionComparison, isTextualAgainstTheRunningVersion) {
   EXPECT_EQ(IsNewerVersion(GetParam().fileVersion, u"0.7.4"), GetParam().offered);
 }
 
@@ -53,7 +53,7 @@ const VersionCase kVersionCases[] = {
     {"empty", u"", false},
     {"letterSortsAboveDigits", u"0.7.4b", true},
 };
-INSTANTIATE_TEST_SUITE_P(Table, VersionOffers, ::testing::ValuesIn(kVersionCases), testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Table, VersionComparison, ::testing::ValuesIn(kVersionCases), testing_support::ParamName());
 
 TEST(UserAgent, joinsProductPlatformVersionAndMachine) {
   EXPECT_EQ(FormatUserAgent(u"0.7.4", u"LENOVO 20XW"), u"Tarvelo;PPC;0.7.4; LENOVO 20XW");

@@ -180,8 +180,9 @@ class HttpReplies : public HttpClient, public ::testing::WithParamInterface<Repl
 TEST_P(HttpReplies, decideOnlyByTransportNeverByStatus) {
   const ReplyCase& row = GetParam();
   server_.Enqueue(row.reply);
-  DownloadOptions options;
-  options.limits = QuickLimits();
+  // A reply that should arrive gets the real limits, so that a busy machine
+  // cannot turn it into a time-out; one that should fail may time out quickly.
+  DownloadOptions options = row.body ? DownloadOptions{} : Quick();
   options.limits.maxBodyBytes = row.maxBodyBytes;
 
   const auto pieces = Download(server_.Authority(), options);
@@ -268,7 +269,7 @@ TEST_P(PreconfiguredProxy, followsTheDesktopEnvironment) {
   if (row.variable != nullptr) environment_.Set(row.variable, "http://" + proxy.Authority());
   if (row.bypass) environment_.Set("no_proxy", "127.0.0.1");
 
-  const auto pieces = Download(server_.Authority(), Quick());
+  const auto pieces = Download(server_.Authority());
   ASSERT_TRUE(pieces);
   EXPECT_EQ(Joined(*pieces), row.viaProxy ? "proxy" : "direct");
   EXPECT_EQ(proxy.Requests().size(), row.viaProxy ? 1u : 0u);
