@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/CComboBox.h"
+
+#include "platform/qt/ControlWidgets.h"
+
+namespace {
+
+platform::DropDownList* ListOf(QWidget* w) { return qobject_cast<platform::DropDownList*>(w); }
+
+}  // namespace
+
+void CComboBox::ResetContent() {
+  if (platform::DropDownList* list = ListOf(widget())) list->clear();
+}
+
+int CComboBox::AddString(const std::u16string& text) {
+  platform::DropDownList* list = ListOf(widget());
+  return list != nullptr ? list->AddItemText(QString::fromStdU16String(text)) : CB_ERR;
+}
+
+int CComboBox::GetCount() const {
+  const platform::DropDownList* list = ListOf(widget());
+  return list != nullptr ? list->count() : 0;
+}
+
+int CComboBox::SetCurSel(int index) {
+  platform::DropDownList* list = ListOf(widget());
+  if (list == nullptr) return CB_ERR;
+  const bool inside = index >= 0 && index < list->count();
+  list->setCurrentIndex(inside ? index : -1);
+  return inside ? index : CB_ERR;
+}
+
+int CComboBox::GetCurSel() const {
+  const platform::DropDownList* list = ListOf(widget());
+  return list != nullptr && list->currentIndex() >= 0 ? list->currentIndex() : CB_ERR;
+}
+
+std::u16string CComboBox::GetLBText(int index) const {
+  const platform::DropDownList* list = ListOf(widget());
+  if (list == nullptr || index < 0 || index >= list->count()) return {};
+  return list->itemText(index).toStdU16String();
+}
+
+bool CComboBox::CanBind(const QWidget* w) const { return qobject_cast<const platform::DropDownList*>(w) != nullptr; }

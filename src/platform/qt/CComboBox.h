@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "platform/qt/CWnd.h"
+
+// A drop-down list control. Selecting through these calls raises no
+// CBN_SELCHANGE; only the user's pick does.
+class CComboBox : public CWnd {
+ public:
+  // Removes every item; the list is left without a selection.
+  void ResetContent();
+  // Adds an item, at its sorted place in a sorted list (platform::ListItemSortsBefore)
+  // or at the end; returns its position. The selection stays on its item.
+  int AddString(const std::u16string& text);
+  int GetCount() const;
+  // Selects the item at `index`; -1 or a position outside the list leaves the
+  // list with no selection and returns CB_ERR, otherwise returns `index`.
+  int SetCurSel(int index);
+  // The selected position, CB_ERR (-1) when nothing is selected.
+  int GetCurSel() const;
+  // The text of the item at `index`, empty outside the list.
+  std::u16string GetLBText(int index) const;
+
+  bool CanBind(const QWidget* widget) const override;
+};

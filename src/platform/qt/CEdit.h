@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/qt/CWnd.h"
+
+// An edit control (one line). Its text is CWnd's; setting it raises EN_UPDATE
+// synchronously.
+class CEdit : public CWnd {
+ public:
+  // Selects the characters from `start` to `end`; equal positions put the
+  // caret there with nothing selected. Positions are clamped to the text.
+  void SetSel(int start, int end);
+  // Scrolls the caret into view.
+  void ScrollCaret();
+
+  bool CanBind(const QWidget* widget) const override;
+};

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The Qt widgets behind the edit and drop-down list controls, with the
+// device's behaviour where Qt's differs.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace platform {
+
+// An edit control. `updated` is its EN_UPDATE: raised once for every
+// programmatic replacement of the text, inside SetTextNotifying, even when the
+// text stays the same, and once for every change the user makes.
+class EditField : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit EditField(QWidget* parent);
+  void SetTextNotifying(const QString& text);
+
+ signals:
+  void updated();
+
+ private:
+  int m_settingText = 0;  // a counter: a handler may set the text again
+};
+
+// A drop-down list. Items never select themselves (Qt picks the first item
+// added to an empty box; the device does not), and a sorted list puts each
+// new item at its place in platform::ListItemSortsBefore order, after any equal
+// ones.
+class DropDownList : public QComboBox {
+  Q_OBJECT
+ public:
+  DropDownList(QWidget* parent, bool sorted);
+  bool sorted() const { return m_sorted; }
+  // Returns the position the item went to.
+  int AddItemText(const QString& text);
+
+ private:
+  bool m_sorted;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/DialogWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QResizeEvent>
+#include <vector>
+
+namespace platform {
+
+DialogWindow::DialogWindow(QWidget* parent, MessageSink sink, int closeCommand)
+    : QDialog(parent), m_sink(std::move(sink)), m_closeCommand(closeCommand), m_client(new QWidget(this)) {
+  m_client->setObjectName(QStringLiteral("client"));
+}
+
+void DialogWindow::SetMenuBar(QWidget* bar) {
+  m_menuBar = bar;
+  ArrangeFrame();
+  ChainFocusOrder();
+}
+
+void DialogWindow::ArrangeFrame() {
+  const int barHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+  const int clientHeight = std::max(0, height() - barHeight);
+  m_client->setGeometry(0, 0, width(), clientHeight);
+  if (m_menuBar) m_menuBar->setGeometry(0, clientHeight, width(), barHeight);
+}
+
+void DialogWindow::ChainFocusOrder() {
+  std::vector<QWidget*> chain;
+  const QObjectList& controls = m_client->children();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    auto* control = qobject_cast<QWidget*>(*it);
+    if (control != nullptr && (control->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(control);
+  }
+  if (m_menuBar && m_menuBar->layout() != nullptr) {
+    const QLayout* keys = m_menuBar->layout();
+    for (int i = 0; i < keys->count(); ++i) {
+      QWidget* key = keys->itemAt(i)->widget();
+      if (key != nullptr && (key->focusPolicy() & Qt::TabFocus) != 0) chain.push_back(key);
+    }
+  }
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void DialogWindow::SetIconImage(bool big, const QString& resourcePath) {
+  (big ? m_bigIcon : m_smallIcon) = resourcePath;
+  QIcon icon;
+  if (!m_bigIcon.isEmpty()) icon.addFile(m_bigIcon);
+  if (!m_smallIcon.isEmpty()) icon.addFile(m_smallIcon);
+  setWindowIcon(icon);
+}
+
+void DialogWindow::Send(const WindowMessage& message) {
+  if (m_sink) m_sink(message);
+}
+
+void DialogWindow::reject() { Send(CommandMessage(IDCANCEL)); }
+
+bool DialogWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::LocaleChange:
+      Send(SettingChangeMessage(0, u"intl"));
+      break;
+    case QEvent::ThemeChange:
+    case QEvent::ApplicationFontChange:
+      Send(SettingChangeMessage(0, nullptr));
+      break;
+    default:
+      break;
+  }
+  return QDialog::event(event);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  ArrangeFrame();
+  Send(SizeMessage(SIZE_RESTORED, m_client->width(), m_client->height()));
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The dialog decides: its handler of the command ends it, or not.
+  event->ignore();
+  Send(CommandMessage(m_closeCommand));
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "platform/qt/MessageMap.h"
+
+namespace platform {
+
+// The top-level window of a dialog: the client area with the controls, and
+// under it the menu bar once there is one. It turns Qt's events into the
+// dialog's messages: a resize into WM_SIZE (with the client size), the
+// window's close button into a command (1 when the caption has an OK button,
+// else 2), Escape into command 2, and a change of the desktop's theme, fonts
+// or locale into WM_SETTINGCHANGE. Nothing closes it but the dialog's own end.
+class DialogWindow : public QDialog {
+  Q_OBJECT
+ public:
+  using MessageSink = std::function<void(const WindowMessage&)>;
+
+  DialogWindow(QWidget* parent, MessageSink sink, int closeCommand);
+
+  QWidget* clientArea() const { return m_client; }
+  QWidget* menuBar() const { return m_menuBar.data(); }
+  void SetMenuBar(QWidget* bar);
+
+  // Client area on top, menu bar along the bottom, both the window's width.
+  void ArrangeFrame();
+  // Focus order = siblings' order of the controls, topmost first, then the
+  // soft keys from left to right.
+  void ChainFocusOrder();
+
+  void SetIconImage(bool big, const QString& resourcePath);
+
+  // No messages after this: the dialog is being destroyed.
+  void StopMessages() { m_sink = nullptr; }
+
+ public slots:
+  void reject() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Send(const WindowMessage& message);
+
+  MessageSink m_sink;
+  int m_closeCommand;
+  QWidget* m_client;
+  QPointer<QWidget> m_menuBar;
+  QString m_bigIcon;
+  QString m_smallIcon;
+};
+
+}  // namespace platform

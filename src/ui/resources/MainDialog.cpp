@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/resources/ResourceIds.h"
+#include "ui/resources/ResourceParts.h"
+
+namespace ui::resources {
+
+namespace {
+
+constexpr DWORD kAmountStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kListStyle = WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kLabelStyle = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kGroupStyle = WS_VISIBLE | BS_GROUPBOX;
+
+}  // namespace
+
+DialogTemplate MainDialog() {
+  DialogTemplate d;
+  d.id = IDD_TARVELO_DIALOG;
+  d.caption = u"Tarvelo";
+  d.cx = 137;
+  d.cy = 102;
+  d.fontName = u"System";
+  d.pointSize = 8;
+  d.style = WS_VISIBLE | WS_CAPTION | DS_SETFONT;
+  d.exStyle = WS_EX_CAPTIONOKBTN | WS_EX_APPWINDOW;
+
+  using K = ControlKind;
+  // Template order: the creation, sibling and focus order.
+  d.controls = {
+      Control(IDC_AMOUNT1, K::Edit, 6, 17, 38, 12, u"", kAmountStyle, u"Amount 1"),
+      Control(IDC_AMOUNT2, K::Edit, 50, 17, 38, 12, u"", kAmountStyle, u"Amount 2"),
+      Control(IDC_AMOUNT3, K::Edit, 94, 17, 38, 12, u"", kAmountStyle, u"Amount 3"),
+      Control(IDC_CURRENCY1, K::DropDownList, 6, 47, 126, 65, u"", kListStyle, u"Currency 1"),
+      Control(IDC_CURRENCY2, K::DropDownList, 6, 61, 126, 65, u"", kListStyle, u"Currency 2"),
+      Control(IDC_CURRENCY3, K::DropDownList, 6, 75, 126, 65, u"", kListStyle, u"Currency 3"),
+      Control(IDC_CODE1, K::StaticText, 6, 8, 38, 8, u"USD", kLabelStyle, u"Code 1"),
+      Control(IDC_CODE2, K::StaticText, 50, 8, 38, 8, u"USD", kLabelStyle, u"Code 2"),
+      Control(IDC_CODE3, K::StaticText, 94, 8, 38, 8, u"USD", kLabelStyle, u"Code 3"),
+      Control(IDC_CONVERSION_GROUP, K::GroupBox, 2, 0, 134, 35, u"Conversion", kGroupStyle, u"Conversion"),
+      Control(IDC_CURRENCIES_GROUP, K::GroupBox, 2, 37, 134, 63, u"Select Currencies", kGroupStyle,
+              u"Select Currencies"),
+      // The device's input-panel preference control; hidden, never addressed.
+      Control(IDC_STATIC, K::Placeholder, -10, -10, 5, 5, u"", 0, u"Input panel preference"),
+      Control(IDC_LAST_UPDATE, K::StaticText, 6, 89, 126, 8, u"Updated on: 23rd December 2006", kLabelStyle,
+              u"Last update"),
+  };
+  d.controls[11].windowClass = u"SIPPREF";
+  return d;
+}
+
+}  // namespace ui::resources

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/resources/ResourceIds.h"
+#include "ui/resources/ResourceParts.h"
+
+namespace ui::resources {
+
+MenuTemplate MainMenu() {
+  MenuTemplate menu;
+  menu.id = IDR_MENUBAR;
+  menu.popups = {PopupTemplate{u"Menu",
+                               {
+                                   MenuItemTemplate{IDM_UPDATE, u"Update", false},
+                                   MenuItemTemplate{0, u"", true},
+                                   MenuItemTemplate{IDM_ABOUT, u"About", false},
+                               }}};
+  return menu;
+}
+
+// One soft key; the dialog inserts "Exit" beside it when it opens.
+MenuBarTemplate MainMenuBar() {
+  SoftKeyTemplate menuKey;
+  menuKey.image = I_IMAGENONE;
+  menuKey.command = IDM_MENU;
+  menuKey.state = TBSTATE_ENABLED;
+  menuKey.style = TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE;
+  menuKey.textStringId = IDS_MENU;
+  menuKey.subMenu = 0;
+  return MenuBarTemplate{IDR_MENUBAR, IDR_MENUBAR, {menuKey}};
+}
+
+}  // namespace ui::resources

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The pieces TarveloResources puts together, one file each.
+
+#include "platform/qt/ResourceModule.h"
+
+namespace ui::resources {
+
+// One control of a dialog template, positions and sizes in dialog units.
+ControlTemplate Control(int id, ControlKind kind, int x, int y, int cx, int cy, std::u16string text, DWORD style,
+                        std::u16string accessibleName);
+
+DialogTemplate MainDialog();
+DialogTemplate SettingsDialog();
+MenuTemplate MainMenu();
+MenuBarTemplate MainMenuBar();
+std::map<int, std::u16string> StringTable();
+IconResource AppIcon();
+
+}  // namespace ui::resources

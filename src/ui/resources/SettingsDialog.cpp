@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/resources/ResourceIds.h"
+#include "ui/resources/ResourceParts.h"
+
+namespace ui::resources {
+
+// Custom currencies: a list of three slots and the currency, code and rate of
+// the chosen one. Shipped in the resources; the program never opens it.
+DialogTemplate SettingsDialog() {
+  constexpr DWORD kField = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+  constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+  using K = ControlKind;
+
+  DialogTemplate d;
+  d.id = IDD_SETTINGS;
+  d.caption = u"Settings";
+  d.cx = 137;
+  d.cy = 102;
+  d.fontName = u"System";
+  d.pointSize = 8;
+  d.style = WS_VISIBLE | WS_CAPTION | DS_SETFONT;
+  d.exStyle = WS_EX_CAPTIONOKBTN;
+  d.controls = {
+      Control(IDC_CUSTOM_LIST, K::DropDownList, 6, 12, 126, 60, u"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+              u"Custom currency"),
+      Control(IDC_STATIC, K::StaticText, 6, 32, 40, 8, u"Currency:", kLabel, u"Currency label"),
+      Control(IDC_CUSTOM_CURRENCY, K::Edit, 50, 30, 82, 12, u"", kField, u"Currency"),
+      Control(IDC_STATIC, K::StaticText, 6, 48, 40, 8, u"Code:", kLabel, u"Code label"),
+      Control(IDC_CUSTOM_CODE, K::Edit, 50, 46, 82, 12, u"", kField, u"Code"),
+      Control(IDC_STATIC, K::StaticText, 6, 64, 40, 8, u"Rate:", kLabel, u"Rate label"),
+      Control(IDC_CUSTOM_RATE, K::Edit, 50, 62, 82, 12, u"", kField, u"Rate"),
+      Control(IDC_CUSTOM_GROUP, K::GroupBox, 2, 0, 134, 80, u"Custom Currencies", WS_VISIBLE | BS_GROUPBOX,
+              u"Custom Currencies"),
+  };
+  d.controls[0].items = {u"Custom Currency 1", u"Custom Currency 2", u"Custom Currency 3"};
+  return d;
+}
+
+}  // namespace ui::resources

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/qt/MessageBoxPort.h"
+
+namespace testing_support {
+
+// Message boxes answered by the test. Installed for its lifetime. A box with
+// only an OK button answers IDOK by itself; a Yes/No question takes the next
+// scripted answer, and one asked without an answer fails the test (and is
+// answered IDNO). Answers left over at the end fail the test too.
+class ScriptedMessageBoxes : public platform::MessageBoxPort {
+ public:
+  struct Box {
+    std::u16string title;
+    std::u16string text;
+    UINT style = 0;
+  };
+
+  ScriptedMessageBoxes();
+  ~ScriptedMessageBoxes() override;
+  ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+  ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+  // The answer to the next question: IDYES or IDNO.
+  void Answer(int id) { answers_.push_back(id); }
+
+  int Show(const std::u16string& title, const std::u16string& text, UINT style) override;
+
+  // Every box shown, in order.
+  const std::vector<Box>& shown() const { return shown_; }
+
+ private:
+  std::deque<int> answers_;
+  std::vector<Box> shown_;
+  platform::MessageBoxPort* previous_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/layout/DialogLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/qt/ScreenFrame.h"
+#include "ui/resources/ResourceIds.h"
+
+namespace {
+
+using ui::ControlPlacement;
+using ui::LayoutPlacements;
+
+// Window rectangles as the main dialog's controls give them at 96 pixels per
+// logical inch, 26 pixels below the top of the screen.
+ui::TemplateRects CapturedAt96() {
+  constexpr int t = 26;
+  return {{
+      {9, 71 + t, 198, 91 + t},    // currency list 1
+      {9, 91 + t, 198, 111 + t},   // currency list 2
+      {9, 114 + t, 198, 134 + t},  // currency list 3
+      {9, 28 + t, 66, 47 + t},     // amount field 1
+      {75, 28 + t, 132, 47 + t},   // amount field 2
+      {141, 28 + t, 198, 47 + t},  // amount field 3
+      {3, 0 + t, 204, 57 + t},     // group box 1021
+      {3, 60 + t, 204, 163 + t},   // group box 1022
+      {75, 13 + t, 132, 26 + t},   // code label 2
+      {141, 13 + t, 198, 26 + t},  // code label 3
+  }};
+}
+
+TEST(DialogLayout, placesEveryControlInTheFixedOrder) {
+  const ui::TemplateRects r = CapturedAt96();
+  constexpr InsertAfter top = InsertAfter::Top;
+  constexpr InsertAfter bottom = InsertAfter::Bottom;
+  const std::array<ControlPlacement, ui::kPlacementCount> expected{{
+      {IDC_CURRENCY3, top, 0, 0, 222, 20, SWP_NOMOVE},
+      {IDC_CURRENCY2, top, 0, 0, 222, 20, SWP_NOMOVE},
+      {IDC_CURRENCY1, top, 0, 0, 222, 20, SWP_NOMOVE},
+      {IDC_AMOUNT3, top, 163, 28, 68, 19, 0},
+      {IDC_AMOUNT2, top, 86, 28, 68, 19, 0},
+      {IDC_AMOUNT1, top, 0, 0, 68, 19, SWP_NOMOVE},
+      {IDC_CODE3, top, 163, 13, 0, 0, SWP_NOSIZE},
+      {IDC_CODE2, top, 86, 13, 0, 0, SWP_NOSIZE},
+      {IDC_CONVERSION_GROUP, bottom, 0, 0, 234, 57, SWP_NOMOVE},
+      {IDC_CURRENCIES_GROUP, bottom, 0, 0, 234, 103, SWP_NOMOVE},
+  }};
+  const auto placements = LayoutPlacements(r, 240, 26);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(placements[i], expected[i]) << "step " << i;
+}
+
+TEST(DialogLayout, theWorkedExampleRotatesAndComesBack) {
+  const struct {
+    int clientWidth, listWidth, fieldWidth, x2, x3;
+  } widths[] = {{240, 222, 68, 86, 163}, {320, 302, 94, 112, 215}, {240, 222, 68, 86, 163}};
+  const ui::TemplateRects r = CapturedAt96();
+  const auto first = LayoutPlacements(r, 240, 26);
+  for (const auto& w : widths) {
+    const auto p = LayoutPlacements(r, w.clientWidth, 26);
+    EXPECT_EQ(p[0].cx, w.listWidth) << w.clientWidth;
+    EXPECT_EQ(p[3].cx, w.fieldWidth) << w.clientWidth;
+    EXPECT_EQ(p[4].x, w.x2) << w.clientWidth;
+    EXPECT_EQ(p[3].x, w.x3) << w.clientWidth;
+    EXPECT_EQ(p[7].x, w.x2) << w.clientWidth;  // the labels go with their fields
+    EXPECT_EQ(p[6].x, w.x3) << w.clientWidth;
+  }
+  // Computed from the captured rectangles every time: no drift.
+  EXPECT_EQ(LayoutPlacements(r, 240, 26), first);
+}
+
+TEST(DialogLayout, theTitleBarHeightFollowsTheScreen) {
+  const struct {
+    int width, height, logPixelsX, titleBar, densityReads;
+  } cases[] = {
+      {480, 640, 192, 52, 1}, {640, 480, 192, 52, 1}, {480, 640, 96, 26, 1}, {480, 480, 192, 52, 1},
+      {320, 320, 128, 35, 1}, {320, 320, 96, 26, 1},  {240, 240, 96, 26, 0}, {240, 240, 128, 26, 0},
+      {240, 320, 192, 26, 0}, {480, 320, 192, 26, 0}, {320, 480, 128, 26, 0},
+  };
+  const ui::TemplateRects r = CapturedAt96();
+  for (const auto& c : cases) {
+    int reads = 0;
+    const int titleBar = platform::TaskBarHeight(c.width, c.height, [&] {
+      ++reads;
+      return c.logPixelsX;
+    });
+    EXPECT_EQ(titleBar, c.titleBar) << c.width << "x" << c.height << " at " << c.logPixelsX;
+    EXPECT_EQ(reads, c.densityReads) << c.width << "x" << c.height << " at " << c.logPixelsX;
+    // Fields and labels 2 and 3 land that far above their captured screen y.
+    const auto p = LayoutPlacements(r, c.width, titleBar);
+    EXPECT_EQ(p[3].y, r[ui::kRectAmount3].top - c.titleBar);
+    EXPECT_EQ(p[4].y, r[ui::kRectAmount2].top - c.titleBar);
+    EXPECT_EQ(p[6].y, r[ui::kRectCode3].top - c.titleBar);
+    EXPECT_EQ(p[7].y, r[ui::kRectCode2].top - c.titleBar);
+  }
+}
+
+TEST(DialogLayout, codeLabel1AndTheLastUpdateLabelAreNeverPlaced) {
+  for (const int width : {120, 240, 320, 640}) {
+    const auto p = LayoutPlacements(CapturedAt96(), width, 26);
+    for (const int untouched : {IDC_CODE1, IDC_LAST_UPDATE}) {
+      EXPECT_TRUE(std::none_of(p.begin(), p.end(), [&](const ControlPlacement& c) { return c.controlId == untouched; }))
+          << untouched << " at " << width;
+    }
+  }
+}
+
+TEST(DialogLayout, onlyARotationCallsForANewLayout) {
+  const struct {
+    int width, height;
+    bool rotated;
+  } cases[] = {
+      {320, 240, true},   // portrait to landscape
+      {480, 640, true},   // another screen altogether
+      {240, 320, false},  // unchanged
+      {240, 294, false},  // only the height (the input panel)
+      {300, 320, false},  // only the width
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::ScreenRotated(240, 320, c.width, c.height), c.rotated) << c.width << "x" << c.height;
+  }
+  EXPECT_FALSE(ui::ScreenRotated(320, 320, 320, 320));  // a square screen turned
+}
+
+}  // namespace
