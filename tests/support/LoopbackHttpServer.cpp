@@ -224,7 +224,7 @@ void LoopbackHttpServer::HandleConnection(int fd) {
   for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
   if (reply.announceLength) response += "Content-Length: " + std::to_string(total) + "\r\n";
   response += "Connection: close\r\n\r\n";
-  if (!SendAll(fd, response)) return;
+  if (!SendAll(fd, reply.rawHead ? *reply.rawHead : response)) return;
 
   const std::uint64_t toSend = reply.ending == ScriptedReply::Ending::CloseMidBody ? total / 2 : total;
   std::uint64_t sent = 0;

@@ -35,6 +35,9 @@ struct ScriptedReply {
   std::uint64_t fillerBytes = 0;
   // Without a Content-Length the body ends where the connection closes.
   bool announceLength = true;
+  // Sent as it stands instead of the status line and headers (for a reply
+  // that is no HTTP, or has a broken or oversize head); the body follows.
+  std::optional<std::string> rawHead;
   // The body goes out in pieces cut at these offsets, with a pause between.
   std::vector<std::size_t> cutBodyAt;
   std::chrono::milliseconds pauseBetweenPieces{0};

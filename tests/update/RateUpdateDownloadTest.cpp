@@ -149,6 +149,8 @@ const BodyCase kBodyCases[] = {
     {"serverErrorHoldingAList", Reply(kList, 500), kList},
     {"zeroByteDropsTheRestOfItsPiece", Reply(kList + std::string(1, '\0') + "<currency>junk</list>"), kList},
     {"closingTagLaterInTheBody", Reply("<list>" + kList), "<list>" + kList},
+    {"eightBitBytesComeBackUnchanged", Reply(kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"),
+     kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"},
     {"noClosingTag", Reply(WithoutClosingTag(kList)), std::nullopt},
     {"closingTagFirst", Reply("</list>" + kList), std::nullopt},
     {"emptyBody", Reply(""), std::nullopt},

@@ -143,6 +143,13 @@ ScriptedReply InPieces(std::string body, std::vector<std::size_t> cuts) {
   return reply;
 }
 
+ScriptedReply Raw(std::string head) {
+  ScriptedReply reply;
+  reply.rawHead = std::move(head);
+  reply.body = "</list>";
+  return reply;
+}
+
 const ReplyCase kReplyCases[] = {
     {"ok", ScriptedReply::Ok("<list></list>"), "<list></list>"},
     {"notFoundStillGivesItsBody", WithStatus(404, "missing"), "missing"},
@@ -169,6 +176,11 @@ const ReplyCase kReplyCases[] = {
        return r;
      }(),
      std::nullopt},
+    {"notHttpAtAll", Raw("SSH-2.0-OpenSSH_9.2\r\n"), std::nullopt},
+    {"brokenStatusLine", Raw("HTTP/1.1 OK\r\n\r\n"), std::nullopt},
+    {"oversizeHeader", Raw("HTTP/1.1 200 OK\r\nX-Filler: " + std::string(300 * 1024, 'h') + "\r\n\r\n"),
+     std::nullopt},
+    {"contentLengthNotANumber", Raw("HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\n"), std::nullopt},
     {"announcedOverLimit", Huge(1001, true), std::nullopt, 1000},
     {"unannouncedOverLimit", Huge(1001, false), std::nullopt, 1000},
     {"announcedOverSixteenMebibytes", Huge((16u << 20) + 1, true), std::nullopt},
