@@ -47,6 +47,10 @@ void PrintTo(const UiEvent& event, std::ostream* out) {
 
 UiEvent MessageEvent(std::u16string text, UINT style) { return {UiEvent::Message, std::move(text), style}; }
 
+ScriptedDialog::~ScriptedDialog() {
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) were never asked for";
+}
+
 std::vector<UiEvent> ScriptedDialog::Messages() const {
   std::vector<UiEvent> messages;
   for (const UiEvent& event : events_) {

@@ -37,12 +37,16 @@ void PrintTo(const UiEvent& event, std::ostream* out);
 UiEvent MessageEvent(std::u16string text, UINT style);
 
 // The dialog as the update sees it. Questions take the scripted answers in
-// order; a question with none left fails the test and answers No.
+// order; a question with none left fails the test and answers No, and so
+// does an answer that was never asked for.
 // ShowLastUpdate does what the dialog's does: it reads the current list's
 // header, which replaces fileVersion, and keeps the label text.
 class ScriptedDialog final : public RateUpdateUi {
  public:
   explicit ScriptedDialog(ConverterView& view) : view_(view) {}
+  ~ScriptedDialog() override;
+  ScriptedDialog(const ScriptedDialog&) = delete;
+  ScriptedDialog& operator=(const ScriptedDialog&) = delete;
 
   void Answer(int answer) { answers_.push_back(answer); }
   const std::vector<UiEvent>& Events() const { return events_; }
