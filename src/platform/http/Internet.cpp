@@ -11,8 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/connection/HostPort.h"
 #include "platform/http/CurlTransfer.h"
-#include "platform/http/ServerAddress.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 
@@ -28,7 +28,7 @@ struct Root {
 
 struct Connection {
   Root root;
-  ServerAddress server;
+  HostPort server;  // with its port
 };
 
 struct Request {
@@ -125,8 +125,12 @@ HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_
       !IsEmpty(userName) || !IsEmpty(password)) {
     return nullptr;
   }
-  const auto server = ParseServerName(serverName, port != 0 ? port : INTERNET_DEFAULT_HTTP_PORT);
+  const std::string name = ToUtf8(serverName);
+  // The authority reader would skip user information; a server name has none.
+  if (name.find('@') != std::string::npos) return nullptr;
+  auto server = ParseAuthority(name);
   if (!server) return nullptr;
+  if (!server->port) server->port = port != 0 ? port : INTERNET_DEFAULT_HTTP_PORT;
   return Handles().Add(Connection{*found, *server});
 }
 
@@ -150,7 +154,7 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   if (object.empty() || object.front() != '/') object.insert(object.begin(), '/');
 
   Request request;
-  request.get.url = "http://" + found->server.Authority() + object;
+  request.get.url = "http://" + FormatHostPort(found->server) + object;
   request.get.userAgent = found->root.userAgent;
   request.get.proxy = found->root.proxy;
   request.get.limits = found->root.limits;

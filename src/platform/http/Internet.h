@@ -50,9 +50,12 @@ HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t*
 // Replaces the limits of a root handle; connections opened afterwards use them.
 BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits);
 
-// A connection handle for an HTTP server. The server name may carry its own
-// port ("host:port", "[v6]:port"), which then wins over `port`; port 0 means 80.
-// Credentials are not supported: user name and password must be absent or empty.
+// A connection handle for an HTTP server: a host name, an IPv4 address or a
+// bracketed IPv6 address, which may carry its own port ("host:port",
+// "[v6]:port") that then wins over `port`; port 0 means 80. Anything else in
+// the name (a path, credentials, blanks) gives null, so it cannot reshape the
+// request. Credentials are not supported: user name and password must be
+// absent or empty.
 HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port,
                            const char16_t* userName, const char16_t* password, DWORD service,
                            DWORD flags, DWORD_PTR context);

@@ -297,6 +297,48 @@ const EnvironmentCase kEnvironmentCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PreconfiguredProxy, ::testing::ValuesIn(kEnvironmentCases),
                          testing_support::ParamName());
 
+struct ServerNameCase {
+  const char* name;
+  std::u16string_view serverName;
+  bool accepted;
+};
+
+class ServerNames : public ::testing::TestWithParam<ServerNameCase> {};
+
+TEST_P(ServerNames, nameOnlyAHostAndPort) {
+  ScopedInternetHandle root(InternetOpenW(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  const std::u16string serverName(GetParam().serverName);
+  ScopedInternetHandle connection(
+      InternetConnectW(root.get(), serverName.c_str(), 80, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
+  EXPECT_EQ(connection != nullptr, GetParam().accepted);
+}
+
+const ServerNameCase kServerNameCases[] = {
+    {"name", u"rates.example.net", true},
+    {"nameWithPort", u"127.0.0.1:8080", true},
+    {"bracketedIpv6WithPort", u"[::1]:8081", true},
+    {"empty", u"", false},
+    {"emptyPort", u"host:", false},
+    {"portTooLarge", u"host:65536", false},
+    {"credentials", u"user@host", false},
+    {"path", u"host/evil", false},
+    {"query", u"host?x=1", false},
+    {"blank", u"ho st", false},
+    {"lineBreak", u"host\r\nX: y", false},
+    {"nonAscii", u"h\u00F6st", false},
+};
+INSTANTIATE_TEST_SUITE_P(Table, ServerNames, ::testing::ValuesIn(kServerNameCases), testing_support::ParamName());
+
+TEST_F(HttpClient, thePortArgumentServesANameWithoutOne) {
+  server_.Enqueue(ScriptedReply::Ok("on the given port"));
+  ScopedInternetHandle root(InternetOpenW(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  ScopedInternetHandle connection(
+      InternetConnectW(root.get(), u"127.0.0.1", server_.port(), u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
+  ScopedInternetHandle request(HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
+  ASSERT_TRUE(HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0));
+  EXPECT_EQ(server_.Requests().size(), 1u);
+}
+
 TEST(HttpHandles, unsupportedArgumentsAndClosedHandlesFail) {
   EXPECT_EQ(InternetOpenW(kAgent, 1, nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(InternetOpenW(kAgent, INTERNET_OPEN_TYPE_PROXY, nullptr, nullptr, 0), nullptr);
