@@ -10,10 +10,6 @@
 
 #include "platform/types/WinTypes.h"
 
-using LONG = std::int32_t;
-using ULONG = std::uint32_t;
-using BYTE = std::uint8_t;
-
 // Which optional fields of a request are valid.
 constexpr DWORD CONNMGR_PARAM_GUIDDESTNET = 0x1;
 constexpr DWORD CONNMGR_PARAM_MAXCONNLATENCY = 0x8;
