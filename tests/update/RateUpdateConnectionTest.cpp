@@ -27,9 +27,10 @@ const ScriptedConnection kUnavailable{S_OK, {Status(CONNMGR_STATUS_WAITINGCONNEC
 const ScriptedConnection kAvailable{S_OK, {Status(CONNMGR_STATUS_CONNECTED)}};
 const ScriptedConnection kSilent{S_OK, {}};
 
-std::size_t Count(const std::vector<doubles::ConnectionCall>& calls, BOOL probe) {
+// The connection requests among the calls: probes (TRUE) or the worker's (FALSE).
+std::size_t Requests(const std::vector<doubles::ConnectionCall>& calls, BOOL probe) {
   std::size_t count = 0;
-  for (const auto& call : calls) count += call.request.bDisabled == probe ? 1 : 0;
+  for (const auto& call : calls) count += call.kind == CallKind::Establish && call.request.bDisabled == probe ? 1 : 0;
   return count;
 }
 
@@ -68,7 +69,7 @@ TEST_P(FirstProbeFailures, endTheUpdateBeforeAnythingStarts) {
   RunUpdate();
 
   EXPECT_EQ(dialog_.Events(), std::vector<UiEvent>{kConnectFailed});
-  EXPECT_EQ(Count(manager_.CallsOf(CallKind::Establish), FALSE), 0u) << "no worker started";
+  EXPECT_EQ(Requests(manager_.Calls(), FALSE), 0u) << "no worker started";
   EXPECT_TRUE(pauses_.empty());
   EXPECT_TRUE(server_.Requests().empty());
 }
@@ -89,7 +90,7 @@ TEST_F(RateUpdateTest, noToTheConsentQuestionIsAFailedConnection) {
   RunUpdate();
 
   EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kConsent, kConnectFailed}));
-  EXPECT_EQ(Count(manager_.CallsOf(CallKind::Establish), FALSE), 0u);
+  EXPECT_EQ(Requests(manager_.Calls(), FALSE), 0u);
   EXPECT_TRUE(pauses_.empty());
 }
 
@@ -104,7 +105,8 @@ TEST_F(RateUpdateTest, yesToTheConsentQuestionBringsTheConnectionUp) {
   RunUpdate();
 
   EXPECT_EQ(dialog_.Messages(), (std::vector<UiEvent>{kConsent, kUpdated}));
-  EXPECT_EQ(Count(manager_.CallsOf(CallKind::Establish), FALSE), 1u);
+  // The worker's own request may come after the update has finished.
+  EXPECT_TRUE(manager_.WaitUntil([](const auto& calls) { return Requests(calls, FALSE) == 1; }));
 }
 
 TEST_F(RateUpdateTest, thePollGivesUpAfter121PausesWithATimeOut) {
@@ -118,7 +120,7 @@ TEST_F(RateUpdateTest, thePollGivesUpAfter121PausesWithATimeOut) {
   EXPECT_EQ(pauses_, FullPoll());
   EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kConsent, kTimedOut}));
   // The first probe, one per poll and the last one.
-  EXPECT_EQ(Count(manager_.CallsOf(CallKind::Establish), TRUE), 123u);
+  EXPECT_EQ(Requests(manager_.Calls(), TRUE), 123u);
   EXPECT_TRUE(server_.Requests().empty());
   EXPECT_TRUE(Updater().m_bConnecting) << "the worker goes on waiting for its connection";
 }

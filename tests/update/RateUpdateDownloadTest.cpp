@@ -52,10 +52,13 @@ TEST_F(RateUpdateTest, aGoodListIsStoredReloadedShownAndReported) {
   EXPECT_TRUE(g_bRecalcReady);
   EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kNewDate, kUpdated, kEndWait}));
   EXPECT_EQ(pauses_, std::vector<DWORD>{200});
-  // Available at once: no question, and still a worker to hold the connection.
-  const auto requests = manager_.CallsOf(doubles::CallKind::Establish);
-  EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
-                          [](const doubles::ConnectionCall& call) { return call.request.bDisabled == FALSE; }));
+  // Available at once: no question, and still a worker to hold the connection
+  // (whose request may come after the update has finished).
+  EXPECT_TRUE(manager_.WaitUntil([](const std::vector<doubles::ConnectionCall>& calls) {
+    return std::any_of(calls.begin(), calls.end(), [](const doubles::ConnectionCall& call) {
+      return call.kind == doubles::CallKind::Establish && call.request.bDisabled == FALSE;
+    });
+  }));
 }
 
 TEST_F(RateUpdateTest, theServerSeesOneGetOfTheListWithTheProgramsAgent) {
