@@ -89,11 +89,19 @@ std::optional<std::u16string> ConverterDlgTest::Saved(const std::u16string& name
 }
 
 void ConverterDlgTest::RunDialog(const std::function<void(CConverterDlg&)>& body) {
+  CConverterDlg dialog;
+  RunDialog(dialog, body);
+}
+
+void ConverterDlgTest::StartAfresh() {
   ResetProcessData();
   g_settingsStore = SettingsStoreState();
   g_bRecalcReady = false;
   g_nRecalcSource = 0;
-  CConverterDlg dialog;
+}
+
+void ConverterDlgTest::RunDialog(CConverterDlg& dialog, const std::function<void(CConverterDlg&)>& body) {
+  StartAfresh();
   QTimer::singleShot(0, [&] {
     body(dialog);
     if (dialog.widget() != nullptr && dialog.widget()->isVisible()) dialog.SendMessage(CommandMessage(IDCANCEL));

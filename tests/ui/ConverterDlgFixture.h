@@ -55,10 +55,14 @@ class ConverterDlgTest : public ::testing::Test {
   // A saved setting's raw value, if present.
   std::optional<RawValue> SavedRaw(const std::u16string& name) const;
 
-  // Starts the program's data afresh, as a new process would have it, then
-  // runs a new dialog modally with `body` inside its loop and destroys it. A
+  // The program's data as a new process has it.
+  static void StartAfresh();
+
+  // StartAfresh, then runs a new dialog modally with `body` inside its loop and destroys it. A
   // dialog the body leaves open is ended with the cancel command.
   void RunDialog(const std::function<void(CConverterDlg&)>& body);
+  // The same with a dialog the test made (of a class derived for the test).
+  void RunDialog(CConverterDlg& dialog, const std::function<void(CConverterDlg&)>& body);
 
   TempHive hive;
   TempDir program;
