@@ -23,7 +23,7 @@ class ConverterView {
   virtual std::u16string GetCurrencyText(int k) = 0;
   // Removes every item of currency list k.
   virtual void ClearCurrencyList(int k) = 0;
-  // Inserts the text as a new item of list k at its sorted place (CurrencyItemLess, CurrencyItem.h).
+  // Inserts the text as a new item of list k at its sorted place (the drop-down list order, platform/qt/ListOrder.h).
   virtual void AddCurrencyItem(int k, const std::u16string& text) = 0;
   // Selects item p of list k, none when p is -1 or past the end; raises no notification.
   virtual void SelectCurrency(int k, int p) = 0;

@@ -10,4 +10,3 @@ std::u16string CurrencyItemText(std::u16string_view code, std::u16string_view na
 
 std::u16string_view CurrencyItemCode(std::u16string_view itemText) { return itemText.substr(0, 3); }
 
-bool CurrencyItemLess(std::u16string_view a, std::u16string_view b) { return a < b; }

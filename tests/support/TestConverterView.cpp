@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestConverterView.h"
 
+#include "platform/qt/ListOrder.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -79,7 +81,7 @@ void TestConverterView::AddCurrencyItem(int k, const std::u16string& text) {
   auto& items = column(k).items;
   const auto place =
       std::upper_bound(items.begin(), items.end(), text,
-                       [](const std::u16string& a, const std::u16string& b) { return CurrencyItemLess(a, b); });
+                       [](const std::u16string& a, const std::u16string& b) { return platform::ListItemSortsBefore(a, b); });
   // An item inserted at or before the selected one moves the selection down
   // with the item, as a list control keeps its selected item.
   const int at = static_cast<int>(place - items.begin());

@@ -17,7 +17,7 @@ namespace testing_support {
 //   call, into OnUpdateAmount1..3, every time (also when the text is the same),
 //   so the engine's own writes meet the handlers' guard for real;
 // - a write puts the caret at the end of the new text, as a line edit does;
-// - AddCurrencyItem inserts at the place CurrencyItemLess gives, after any
+// - AddCurrencyItem inserts at the place platform::ListItemSortsBefore gives, after any
 //   equal items;
 // - SelectCurrency with -1 or a position past the end leaves no selection,
 //   and raises no notification;

@@ -182,7 +182,10 @@ std::optional<HiveDatabase> HiveDatabase::OpenForWriting(LONG* error) {
   int result = SQLITE_OK;
   Connection db = OpenChecked(*file, kWriteFlags, wait, &result);
   // Only a regular file can be damaged; anything else at that name is left alone.
-  if (!db && sqlite::IsDamage(result) && IsRegularFile(*file)) {
+  // No file at all means that another copy of the program is moving a damaged
+  // one aside at this moment: the check under the lock below then finds its
+  // fresh hive.
+  if (!db && sqlite::IsDamage(result) && (!Exists(*file) || IsRegularFile(*file))) {
     RepairLock lock(folder, wait);
     if (!lock.held()) {
       *error = ERROR_BUSY;
