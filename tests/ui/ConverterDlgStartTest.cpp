@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "ConverterDlgFixture.h"
-#include "conversion/CurrencyItem.h"
+#include "platform/qt/ListOrder.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(ConverterDlgTest, theFirstStartShowsTheFirstCurrencyEverywhereAndOneOfIt)
     const QStringList items = Items(CurrencyListBox(dialog, 1));
     ASSERT_EQ(items.size(), 30);  // the dollar and the shipped list's 29 currencies
     for (int i = 1; i < items.size(); ++i) {
-      EXPECT_TRUE(CurrencyItemLess(items[i - 1].toStdU16String(), items[i].toStdU16String())) << i;
+      EXPECT_TRUE(platform::ListItemSortsBefore(items[i - 1].toStdU16String(), items[i].toStdU16String())) << i;
     }
     EXPECT_EQ(Items(CurrencyListBox(dialog, 2)), items);
     EXPECT_EQ(Items(CurrencyListBox(dialog, 3)), items);
