@@ -19,8 +19,6 @@
 
 #include "platform/types/WinTypes.h"
 
-using LONG = std::int32_t;
-using BYTE = std::uint8_t;
 using REGSAM = DWORD;
 
 // An open key. Only the registry makes these; a handle it did not make, or one

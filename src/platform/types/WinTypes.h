@@ -9,6 +9,9 @@
 using BOOL = std::int32_t;
 using DWORD = std::uint32_t;
 using UINT = std::uint32_t;
+using LONG = std::int32_t;
+using ULONG = std::uint32_t;
+using BYTE = std::uint8_t;
 using HRESULT = std::int32_t;
 
 constexpr BOOL FALSE = 0;

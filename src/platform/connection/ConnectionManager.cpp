@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/connection/ConnectionManager.h"
+
+#include <atomic>
+
+#include "platform/connection/LinuxConnectionManager.h"
+
+namespace platform {
+namespace {
+
+std::atomic<ConnectionManager*> g_installed{nullptr};
+
+ConnectionManager& Current() {
+  ConnectionManager* manager = g_installed.load(std::memory_order_acquire);
+  return manager != nullptr ? *manager : SystemConnectionManager();
+}
+
+}  // namespace
+
+void SetConnectionManager(ConnectionManager* manager) {
+  g_installed.store(manager, std::memory_order_release);
+}
+
+ConnectionManager& SystemConnectionManager() {
+  // Never destroyed: a connection worker may still release its connection
+  // while the process ends.
+  static LinuxConnectionManager* manager = new LinuxConnectionManager;
+  return *manager;
+}
+
+}  // namespace platform
+
+HRESULT ConnMgrMapURL(const char16_t* url, GUID* network, DWORD* index) {
+  return platform::Current().MapUrl(url, network, index);
+}
+
+HRESULT ConnMgrEstablishConnection(const CONNMGR_CONNECTIONINFO* request, HANDLE* connection) {
+  return platform::Current().EstablishConnection(request, connection);
+}
+
+HRESULT ConnMgrConnectionStatus(HANDLE connection, DWORD* status) {
+  return platform::Current().ConnectionStatus(connection, status);
+}
+
+HRESULT ConnMgrProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1,
+                               DWORD message2, BYTE* parameters, ULONG size) {
+  return platform::Current().ProviderMessage(connection, provider, index, message1, message2, parameters,
+                                             size);
+}
+
+HRESULT ConnMgrReleaseConnection(HANDLE connection, LONG cache) {
+  return platform::Current().ReleaseConnection(connection, cache);
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/connection/HostAddresses.h"
+
+#include <netdb.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+std::vector<HostAddress> Lookup(const std::string& host, std::uint16_t port, int flags) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_DGRAM;
+  hints.ai_flags = AI_NUMERICSERV | flags;
+  addrinfo* found = nullptr;
+  const std::string service = std::to_string(port);
+  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) return {};
+
+  std::vector<HostAddress> addresses;
+  for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
+    if (entry->ai_addr == nullptr || entry->ai_addrlen > sizeof(sockaddr_storage)) continue;
+    HostAddress address;
+    std::memcpy(&address.storage, entry->ai_addr, entry->ai_addrlen);
+    address.length = entry->ai_addrlen;
+    addresses.push_back(address);
+  }
+  freeaddrinfo(found);
+  return addresses;
+}
+
+}  // namespace
+
+std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port) { return Lookup(host, port, 0); }
+
+std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t port) {
+  std::vector<HostAddress> addresses = Lookup(host, port, AI_NUMERICHOST);
+  if (addresses.empty()) return std::nullopt;
+  return addresses.front();
+}
+
+bool KernelHasRoute(const HostAddress& address) {
+  const int fd = socket(address.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool routed = connect(fd, reinterpret_cast<const sockaddr*>(&address.storage), address.length) == 0;
+  close(fd);
+  return routed;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <sys/socket.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct HostAddress {
+  sockaddr_storage storage{};
+  socklen_t length = 0;
+};
+
+// Turns a host name or address literal into its addresses; empty when the
+// name does not resolve. May block for as long as name resolution takes, so
+// it never runs on the caller's thread of a connection request.
+using HostResolver = std::function<std::vector<HostAddress>(const std::string& host, std::uint16_t port)>;
+
+// The system's resolver (getaddrinfo).
+std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port);
+
+// The address an IPv4 or IPv6 literal names, found without any lookup;
+// nullopt for a host name.
+std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t port);
+
+// True when the kernel has a route to the address: a UDP socket is connected
+// to it, which picks a route and sends nothing.
+bool KernelHasRoute(const HostAddress& address);
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/connection/NetlinkWatch.h"
+
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+
+namespace platform {
+
+NetlinkWatch::NetlinkWatch(std::function<void()> onChange) : onChange_(std::move(onChange)) {
+  netlink_ = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
+  stop_ = eventfd(0, EFD_CLOEXEC);
+  sockaddr_nl address{};
+  address.nl_family = AF_NETLINK;
+  address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE |
+                      RTMGRP_IPV6_ROUTE;
+  if (netlink_ < 0 || stop_ < 0 || bind(netlink_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    return;
+  }
+  try {
+    thread_ = std::thread(&NetlinkWatch::Run, this);
+  } catch (const std::system_error&) {
+    // Watching() stays false; statuses are then only taken at each request.
+  }
+}
+
+NetlinkWatch::~NetlinkWatch() {
+  if (thread_.joinable()) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(stop_, &one, sizeof one);
+    thread_.join();
+  }
+  if (netlink_ >= 0) close(netlink_);
+  if (stop_ >= 0) close(stop_);
+}
+
+void NetlinkWatch::Run() {
+  pollfd watched[2] = {{netlink_, POLLIN, 0}, {stop_, POLLIN, 0}};
+  for (;;) {
+    if (poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (watched[1].revents != 0) return;
+    if (watched[0].revents & (POLLERR | POLLNVAL)) return;
+    // Every message of the subscribed groups is a change; their content does
+    // not matter, so drain them all and look at the routes once. An overrun
+    // (ENOBUFS) means changes were lost, which is a change too.
+    char buffer[8192];
+    bool changed = false;
+    for (;;) {
+      const ssize_t got = recv(netlink_, buffer, sizeof buffer, 0);
+      if (got > 0 || (got < 0 && errno == ENOBUFS)) {
+        changed = true;
+        continue;
+      }
+      if (got < 0 && errno == EINTR) continue;
+      break;
+    }
+    if (changed) onChange_();
+  }
+}
+
+}  // namespace platform

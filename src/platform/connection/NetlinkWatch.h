@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <thread>
+
+namespace platform {
+
+// Calls `onChange` on its own thread after the kernel announces a change of
+// a network link, an address or a route. Without netlink (a restricted
+// sandbox) it watches nothing and says so through Watching().
+class NetlinkWatch {
+ public:
+  explicit NetlinkWatch(std::function<void()> onChange);
+  ~NetlinkWatch();
+  NetlinkWatch(const NetlinkWatch&) = delete;
+  NetlinkWatch& operator=(const NetlinkWatch&) = delete;
+
+  bool Watching() const { return thread_.joinable(); }
+
+ private:
+  void Run();
+
+  std::function<void()> onChange_;
+  int netlink_ = -1;
+  int stop_ = -1;  // an eventfd that ends Run
+  std::thread thread_;
+};
+
+}  // namespace platform

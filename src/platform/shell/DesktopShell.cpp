@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/shell/DesktopShell.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/shell/SpawnDetached.h"
+#include "platform/text/Utf.h"
+
+namespace platform {
+namespace {
+
+constexpr std::u16string_view kErrorReport = u":MSREMNET";
+constexpr std::u16string_view kBrowser = u"\\Windows\\iexplore.exe";
+
+char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// A notification needs the desktop's session bus.
+bool SessionBusAvailable() {
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (bus != nullptr && *bus != '\0') return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime != nullptr && *runtime != '\0' && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+}
+
+BOOL ReportConnectionError(DWORD code) {
+  const std::string text = ConnectionErrorText(code);
+  if (SessionBusAvailable() && SpawnDetached({"notify-send", "Tarvelo", text})) return TRUE;
+  std::fprintf(stderr, "Tarvelo: %s\n", text.c_str());
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL DesktopShell::Launch(const SHELLEXECUTEINFO& info) {
+  if (info.cbSize != SHELLEXECUTEINFO_SIZE || info.lpFile == nullptr) return FALSE;
+  const std::u16string_view file = info.lpFile;
+  const std::u16string_view parameters = info.lpParameters != nullptr ? info.lpParameters : u"";
+  if (file == kErrorReport) {
+    const std::optional<DWORD> code = ConnectionErrorCode(parameters);
+    return code ? ReportConnectionError(*code) : FALSE;
+  }
+  if (EqualsIgnoringCase(file, kBrowser)) {
+    if (!IsWebAddress(parameters)) return FALSE;
+    return SpawnDetached({"xdg-open", ToUtf8(parameters)}) ? TRUE : FALSE;
+  }
+  return FALSE;
+}
+
+std::optional<DWORD> ConnectionErrorCode(std::u16string_view parameters) {
+  constexpr std::u16string_view prefix = u"-CMERROR 0x";
+  constexpr std::u16string_view suffix = u" -report";
+  if (!parameters.starts_with(prefix) || !parameters.ends_with(suffix)) return std::nullopt;
+  const std::u16string_view digits =
+      parameters.substr(prefix.size(), parameters.size() - prefix.size() - suffix.size());
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  DWORD code = 0;
+  for (char16_t c : digits) {
+    DWORD digit;
+    if (c >= u'0' && c <= u'9') {
+      digit = c - u'0';
+    } else if (c >= u'a' && c <= u'f') {
+      digit = c - u'a' + 10;
+    } else if (c >= u'A' && c <= u'F') {
+      digit = c - u'A' + 10;
+    } else {
+      return std::nullopt;
+    }
+    code = code * 16 + digit;
+  }
+  return code;
+}
+
+std::string ConnectionErrorText(DWORD code) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Could not connect to the internet (connection error 0x%x).",
+                static_cast<unsigned>(code));
+  return text;
+}
+
+bool IsWebAddress(std::u16string_view text) {
+  if (!StartsWithIgnoringCase(text, u"http://") && !StartsWithIgnoringCase(text, u"https://")) return false;
+  for (char16_t c : text) {
+    if (c <= 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Starting a program or shell target with a parameter text. ShellExecuteEx
+// goes to the launcher installed with platform::SetShellLauncher.
+
+#include "platform/types/WinTypes.h"
+
+// The size that callers put in cbSize: the record's size on the device,
+// whatever this platform's pointers make of the record below.
+constexpr DWORD SHELLEXECUTEINFO_SIZE = 60;
+
+struct SHELLEXECUTEINFO {
+  DWORD cbSize;
+  DWORD fMask;
+  void* hwnd;  // owner window; none here
+  const char16_t* lpVerb;
+  const char16_t* lpFile;
+  const char16_t* lpParameters;
+  const char16_t* lpDirectory;
+  int nShow;
+};
+
+// TRUE when the target was started. Never waits for the started program.
+BOOL ShellExecuteEx(SHELLEXECUTEINFO* info);
+
+namespace platform {
+
+// The port behind ShellExecuteEx.
+class ShellLauncher {
+ public:
+  virtual ~ShellLauncher() = default;
+  // Starts what the record names; TRUE when it was started.
+  virtual BOOL Launch(const SHELLEXECUTEINFO& info) = 0;
+};
+
+// Installs the launcher that ShellExecuteEx uses, once at start-up or by a
+// test; null puts the desktop's back. The caller keeps ownership.
+void SetShellLauncher(ShellLauncher* launcher);
+
+}  // namespace platform

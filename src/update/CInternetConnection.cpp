@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "update/CInternetConnection.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "platform/shell/ShellExecute.h"
+#include "platform/text/CodePage.h"
+#include "platform/threads/Threads.h"
+#include "update/ConnectionWorker.h"
+
+namespace {
+
+constexpr DWORD kProbeWaitMs = 400;
+constexpr DWORD kProbeLatencyMs = 4000;
+constexpr DWORD kStopWaitMs = 3000;
+constexpr DWORD kStatusEndBit = 0x20;      // disconnected and failure statuses
+constexpr DWORD kStatusWaitingBit = 0x40;  // waiting statuses
+
+void WipeCredentials(PROXY_CONFIG& proxy) {
+  std::memset(proxy.szUsername, 0, sizeof proxy.szUsername);
+  std::memset(proxy.szPassword, 0, sizeof proxy.szPassword);
+}
+
+}  // namespace
+
+CInternetConnection::CInternetConnection()
+    : m_pszUrl(nullptr),
+      m_hStopEvent(CreateEventW(FALSE, FALSE)),
+      m_hWorker(nullptr),
+      m_gate(std::make_shared<HookGate>()) {
+  m_gate->owner = this;
+}
+
+CInternetConnection::~CInternetConnection() {
+  UseBaseHooks();
+  StopWorker();
+  {
+    // Waits for a hook that a forgotten worker may still be running; after
+    // this no worker reaches the object.
+    std::lock_guard hold(m_gate->lock);
+    m_gate->owner = nullptr;
+  }
+  CloseHandle(m_hStopEvent);
+  m_hStopEvent = nullptr;
+  m_pszUrl.reset();
+}
+
+void CInternetConnection::UseBaseHooks() {
+  std::lock_guard hold(m_gate->lock);
+  m_gate->baseHooksOnly = true;
+}
+
+HRESULT CInternetConnection::MapDestination(const char16_t* url) {
+  if (url != nullptr) {
+    m_pszUrl.reset();
+    const std::size_t length = std::char_traits<char16_t>::length(url);
+    m_pszUrl.reset(new (std::nothrow) char16_t[length + 1]);
+    if (!m_pszUrl) return E_OUTOFMEMORY;
+    std::char_traits<char16_t>::copy(m_pszUrl.get(), url, length + 1);
+  }
+  return ConnMgrMapURL(m_pszUrl.get(), &m_guidDestNet, nullptr);
+}
+
+CONNMGR_CONNECTIONINFO CInternetConnection::BuildRequest(bool probe) const {
+  CONNMGR_CONNECTIONINFO request{};
+  request.cbSize = sizeof request;
+  request.dwParams = probe ? (CONNMGR_PARAM_GUIDDESTNET | CONNMGR_PARAM_MAXCONNLATENCY) : CONNMGR_PARAM_GUIDDESTNET;
+  request.dwFlags = m_bHttpProxy != FALSE ? CONNMGR_FLAG_PROXY_HTTP : 0;
+  request.dwPriority = CONNMGR_PRIORITY_USERINTERACTIVE;
+  request.bExclusive = FALSE;
+  request.bDisabled = probe ? TRUE : FALSE;
+  request.guidDestNet = m_guidDestNet;
+  request.ulMaxConnLatency = probe ? kProbeLatencyMs : 0;
+  return request;
+}
+
+HRESULT CInternetConnection::ProbeConnection(const char16_t* url, BOOL httpProxy) {
+  const HRESULT mapped = MapDestination(url);
+  m_bHttpProxy = httpProxy;
+  if (FAILED(mapped)) return mapped;
+
+  const CONNMGR_CONNECTIONINFO request = BuildRequest(true);
+  HANDLE probe = nullptr;
+  const HRESULT established = ConnMgrEstablishConnection(&request, &probe);
+  if (FAILED(established)) return established;
+
+  HRESULT result = established;
+  switch (WaitForSingleObject(probe, kProbeWaitMs)) {
+    case WAIT_OBJECT_0: {
+      DWORD status = 0;
+      const HRESULT read = ConnMgrConnectionStatus(probe, &status);
+      if (SUCCEEDED(read) &&
+          (status == CONNMGR_STATUS_CONNECTED || status == CONNMGR_STATUS_CONNECTIONDISABLED)) {
+        QueryProxy(probe);
+        result = S_OK;
+      } else {
+        result = S_FALSE;
+      }
+      break;
+    }
+    case WAIT_TIMEOUT:
+      result = E_FAIL;
+      break;
+    default:
+      break;
+  }
+  ConnMgrReleaseConnection(probe, 0);
+  return result;
+}
+
+HRESULT CInternetConnection::StartConnecting(const char16_t* url, BOOL httpProxy) {
+  const HRESULT mapped = MapDestination(url);
+  m_bHttpProxy = httpProxy;
+  if (m_hStopEvent == nullptr) return E_INVALIDARG;
+  if (FAILED(mapped)) return mapped;
+  StopWorker();
+
+  // The request is built here, not on the worker, so that a probe mapping
+  // a URL meanwhile cannot change it under the worker.
+  auto worker = std::make_shared<Worker>(m_gate, BuildRequest(false), m_hStopEvent);
+  m_hWorker = worker->Start(worker);
+  if (m_hWorker == nullptr) return E_FAIL;
+  m_worker = std::move(worker);
+  return S_OK;
+}
+
+HRESULT CInternetConnection::StopWorker() {
+  if (m_hWorker != nullptr) {
+    if (m_worker) m_worker->RequestStop();
+    SetEvent(m_hStopEvent);
+    // The worker closes this handle as it ends; a wait on a handle already
+    // closed fails at once, which means the same here.
+    WaitForSingleObject(m_hWorker, kStopWaitMs);
+    if (m_worker) m_worker->Forget();
+    m_hWorker = nullptr;
+    m_worker.reset();
+  }
+  return S_OK;
+}
+
+BOOL CInternetConnection::QueryProxy(HANDLE connection) {
+  // Filled on the side and stored whole, so that a reader never sees half
+  // of one query, and so that the credentials are gone before it is stored.
+  PROXY_CONFIG proxy{};
+  proxy.dwType = CONNMGR_FLAG_PROXY_HTTP;
+  const HRESULT asked = ConnMgrProviderMessage(connection, &IID_ConnPrv_IProxyExtension, nullptr, 0, 0,
+                                               reinterpret_cast<BYTE*>(&proxy), sizeof proxy);
+  WipeCredentials(proxy);
+  const BOOL found = SUCCEEDED(asked) && proxy.dwType == CONNMGR_FLAG_PROXY_HTTP ? TRUE : FALSE;
+  std::lock_guard hold(m_proxyLock);
+  m_proxy = proxy;
+  m_bProxyFound = found;
+  return found;
+}
+
+CInternetConnection::ProxySnapshot CInternetConnection::Proxy() const {
+  std::lock_guard hold(m_proxyLock);
+  return {m_bProxyFound, m_proxy};
+}
+
+BOOL CInternetConnection::ProxyFound() const {
+  std::lock_guard hold(m_proxyLock);
+  return m_bProxyFound;
+}
+
+std::u16string CInternetConnection::ProxyServer() const {
+  std::lock_guard hold(m_proxyLock);
+  const char16_t* server = m_proxy.szProxyServer;
+  std::size_t length = 0;
+  while (length < std::size(m_proxy.szProxyServer) && server[length] != u'\0') ++length;
+  return std::u16string(server, length);
+}
+
+HRESULT CInternetConnection::CallHook(Hook hook) {
+  const bool base = m_gate->baseHooksOnly;
+  switch (hook) {
+    case Hook::Connecting:
+      return base ? CInternetConnection::OnConnecting() : OnConnecting();
+    case Hook::ConnectionFailed:
+      return base ? CInternetConnection::OnConnectionFailed() : OnConnectionFailed();
+    case Hook::Connected:
+      return base ? CInternetConnection::OnConnected() : OnConnected();
+    case Hook::Disconnected:
+      return base ? CInternetConnection::OnDisconnected() : OnDisconnected();
+    case Hook::Waiting:
+      return base ? CInternetConnection::OnWaiting() : OnWaiting();
+    case Hook::WorkerExit:
+      return base ? CInternetConnection::OnWorkerExit() : OnWorkerExit();
+  }
+  return S_OK;
+}
+
+HRESULT CInternetConnection::CallStatusChange(DWORD status) {
+  return m_gate->baseHooksOnly ? CInternetConnection::OnStatusChange(status) : OnStatusChange(status);
+}
+
+HRESULT CInternetConnection::OnStatusChange(DWORD status) {
+  if ((status & kStatusEndBit) != 0) {
+    HRESULT result;
+    if (status == CONNMGR_STATUS_DISCONNECTED) {
+      result = CallHook(Hook::Disconnected);
+      m_bCacheConnection = 1;
+    } else {
+      result = CallHook(Hook::ConnectionFailed);
+      m_bCacheConnection = 0;
+    }
+    return result;
+  }
+  if (status == CONNMGR_STATUS_CONNECTED) return CallHook(Hook::Connected);
+  if ((status & kStatusWaitingBit) != 0) return CallHook(Hook::Waiting);
+  return S_OK;
+}
+
+HRESULT CInternetConnection::OnConnecting() { return S_OK; }
+
+// The connection-error report for the status in m_dwStatus.
+HRESULT CInternetConnection::OnConnectionFailed() {
+  char narrow[260];
+  std::snprintf(narrow, sizeof narrow, "-CMERROR 0x%x -report", static_cast<unsigned>(m_dwStatus));
+  const std::u16string parameters = platform::Widen(narrow);
+
+  SHELLEXECUTEINFO info{};
+  info.cbSize = SHELLEXECUTEINFO_SIZE;
+  info.fMask = 0;
+  info.hwnd = nullptr;
+  info.lpVerb = nullptr;
+  info.lpFile = u":MSREMNET";
+  info.lpParameters = parameters.c_str();
+  info.lpDirectory = nullptr;
+  info.nShow = SW_SHOWNORMAL;
+  ShellExecuteEx(&info);
+  return E_FAIL;
+}
+
+HRESULT CInternetConnection::OnConnected() {
+  QueryProxy(m_hConnection);
+  return S_OK;
+}
+
+HRESULT CInternetConnection::OnDisconnected() { return E_FAIL; }
+
+HRESULT CInternetConnection::OnWaiting() { return S_OK; }
+
+HRESULT CInternetConnection::OnWorkerExit() { return S_OK; }

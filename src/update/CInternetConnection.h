@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/connection/ConnectionManager.h"
+#include "platform/types/WinTypes.h"
+
+// Brings up and holds the data connection to one destination through the
+// connection manager, and reports its status changes through virtual hooks
+// that run on a worker thread. Built to be a base class: the main dialog is
+// one, so that one object is both the window and the connection.
+//
+// Threads: the user-interface thread calls the public operations and the
+// destructor; each worker calls the hooks on its own thread, one hook at a
+// time, under a lock of this object (the hook lock).
+//
+// Every class derived from this one, however indirectly, calls
+// UseBaseHooks() first in its destructor: the worker may be inside one of
+// its hooks, and must not enter one while its part of the object goes away.
+class CInternetConnection {
+ public:
+  CInternetConnection();
+  virtual ~CInternetConnection();
+  CInternetConnection(const CInternetConnection&) = delete;
+  CInternetConnection& operator=(const CInternetConnection&) = delete;
+
+  // Whether a connection to the URL's network is available now, without
+  // bringing one up: S_OK (the proxy settings have just been read for it),
+  // S_FALSE, or a failure, E_FAIL when the manager gave no status within
+  // 400 ms.
+  HRESULT ProbeConnection(const char16_t* url, BOOL httpProxy);
+
+  // Stops a running worker, then starts one that requests a connection to
+  // the URL's network, holds it and watches it. S_OK when it started.
+  HRESULT StartConnecting(const char16_t* url, BOOL httpProxy);
+
+  // Asks the worker to end and waits for it up to 3000 ms; a worker that has
+  // not ended by then is forgotten: it finishes on its own and calls no more
+  // hooks. Always S_OK.
+  HRESULT StopWorker();
+
+  // Reads the HTTP proxy settings of a connection; TRUE when it has an HTTP
+  // proxy. The user name and password are wiped before they are kept.
+  BOOL QueryProxy(HANDLE connection);
+
+  // Keeps a copy of the URL (null keeps the last one) and maps it to its
+  // destination network; the manager's result.
+  HRESULT MapDestination(const char16_t* url);
+
+  // The proxy settings of the last connection queried, read consistently
+  // from any thread: whether an HTTP proxy was found, and the record.
+  struct ProxySnapshot {
+    BOOL found = FALSE;
+    PROXY_CONFIG config{};
+  };
+  ProxySnapshot Proxy() const;
+  BOOL ProxyFound() const;
+  std::u16string ProxyServer() const;
+
+ protected:
+  // The hooks, called by the worker. A result of 0 lets the worker go on
+  // watching; anything else ends the watch. The results of OnConnecting and
+  // OnWorkerExit are not used.
+  virtual HRESULT OnStatusChange(DWORD status);  // dispatches to the hooks below
+  virtual HRESULT OnConnecting();                // the request was accepted
+  virtual HRESULT OnConnectionFailed();          // refused request or failure status: the error report
+  virtual HRESULT OnConnected();                 // reads the connection's proxy
+  virtual HRESULT OnDisconnected();
+  virtual HRESULT OnWaiting();
+  virtual HRESULT OnWorkerExit();
+
+  // From now on the worker calls this class's own hooks, whatever a derived
+  // class overrides; waits for a hook that is running. Never call it from a
+  // hook.
+  void UseBaseHooks();
+
+  // The fields marked "worker" are the worker's: it sets them before each
+  // hook, which may read them, and takes back what a hook changed. The
+  // others belong to the user-interface thread.
+  std::unique_ptr<char16_t[]> m_pszUrl;  // the URL last mapped
+  BOOL m_bHttpProxy = FALSE;             // requests ask for a path with an HTTP proxy
+  HANDLE m_hConnection = nullptr;        // worker: its connection
+  DWORD m_bCacheConnection = 0;          // worker: the cache value it releases the connection with
+  GUID m_guidDestNet{};                  // destination network of m_pszUrl
+  DWORD m_dwStatus = 0;                  // worker: the last status read, or the failure of that read
+  HANDLE m_hStopEvent;                   // automatic reset; signalled to stop the worker
+  HANDLE m_hWorker;                      // the running worker's thread; null when none
+
+ private:
+  class Worker;
+  struct HookGate;
+  enum class Hook { Connecting, ConnectionFailed, Connected, Disconnected, Waiting, WorkerExit };
+
+  // Calls a hook, or this class's own when UseBaseHooks() was called. The
+  // worker holds the hook lock.
+  HRESULT CallHook(Hook hook);
+  HRESULT CallStatusChange(DWORD status);
+  CONNMGR_CONNECTIONINFO BuildRequest(bool probe) const;
+
+  // Written by both threads (a probe and a worker's OnConnected), so kept
+  // under their own lock and read through Proxy().
+  BOOL m_bProxyFound = FALSE;
+  PROXY_CONFIG m_proxy{};
+  mutable std::mutex m_proxyLock;
+
+  // Shared with every worker this object started, so that a worker that
+  // outlives the object finds out without touching it.
+  std::shared_ptr<HookGate> m_gate;
+  std::shared_ptr<Worker> m_worker;  // the running worker, with m_hWorker
+};

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/shell/ShellExecute.h"
+
+namespace doubles {
+
+// One ShellExecuteEx call, its texts copied; nullopt for a null pointer.
+struct ShellStart {
+  DWORD cbSize = 0;
+  DWORD fMask = 0;
+  void* hwnd = nullptr;
+  std::optional<std::u16string> verb;
+  std::optional<std::u16string> file;
+  std::optional<std::u16string> parameters;
+  std::optional<std::u16string> directory;
+  int nShow = 0;
+};
+
+// A shell that starts nothing and records every start. Installs itself on
+// construction and puts the desktop's shell back on destruction.
+class RecordingShellLauncher final : public platform::ShellLauncher {
+ public:
+  RecordingShellLauncher();
+  ~RecordingShellLauncher() override;
+  RecordingShellLauncher(const RecordingShellLauncher&) = delete;
+  RecordingShellLauncher& operator=(const RecordingShellLauncher&) = delete;
+
+  // What every start answers from now on (TRUE at first).
+  void SetResult(BOOL result);
+
+  std::vector<ShellStart> Starts() const;
+  // Waits, up to `bound`, until at least `count` starts were recorded.
+  bool WaitForStarts(std::size_t count, std::chrono::milliseconds bound = std::chrono::seconds(20)) const;
+
+  BOOL Launch(const SHELLEXECUTEINFO& info) override;
+
+ private:
+  mutable std::mutex lock_;
+  mutable std::condition_variable changed_;
+  std::vector<ShellStart> starts_;
+  BOOL result_ = TRUE;
+};
+
+}  // namespace doubles
