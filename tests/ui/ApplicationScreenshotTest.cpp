@@ -18,7 +18,7 @@
 
 namespace {
 
-using testing_support::ConverterDlgTest;
+using namespace testing_support;
 
 // How many pixels of the area are close to white.
 int WhitePixels(const QImage& image, const QRect& area) {
@@ -63,10 +63,10 @@ TEST_F(ConverterDlgTest, theApplicationRunsTheDialogOnceInItsColoursAndEndsWithI
     EXPECT_EQ(palette.color(QPalette::WindowText), QColor(Qt::white));
 
     for (int k = 1; k <= 3; ++k) {
-      QComboBox* list = testing_support::CurrencyListBox(*dialog, k);
-      testing_support::Pick(*dialog, k, list->findText(k == 1 ? "EUR" : k == 2 ? "GBP" : "USD", Qt::MatchStartsWith));
+      QComboBox* list = CurrencyListBox(*dialog, k);
+      Pick(*dialog, k, list->findText(k == 1 ? "EUR" : k == 2 ? "GBP" : "USD", Qt::MatchStartsWith));
     }
-    testing_support::TypeOver(*dialog, 1, "100");
+    TypeOver(*dialog, 1, "100");
     dialog->GetDlgItem(IDC_AMOUNT1)->widget()->clearFocus();
 
     const QImage portrait = Shoot(*dialog, "tarvelo-portrait.png");

@@ -11,12 +11,7 @@
 
 namespace {
 
-using testing_support::Amounts;
-using testing_support::CodeLabels;
-using testing_support::ControlText;
-using testing_support::ConverterDlgTest;
-using testing_support::CurrencyListBox;
-using testing_support::Selections;
+using namespace testing_support;
 using Texts = std::array<QString, 3>;
 
 const std::u16string kLoadFailure = u"Error loading currency file. Download updates now?";
@@ -27,7 +22,7 @@ void ExpectEmptyState(CConverterDlg& dialog, const char* name) {
   EXPECT_EQ(Amounts(dialog), (Texts{"", "", ""})) << name;
   EXPECT_EQ(CodeLabels(dialog), (Texts{"", "", ""})) << name;
   // Typing converts nothing without a table.
-  testing_support::TypeOver(dialog, 2, "5");
+  TypeOver(dialog, 2, "5");
   EXPECT_EQ(Amounts(dialog), (Texts{"", "5", ""})) << name;
 }
 
@@ -48,7 +43,7 @@ TEST_F(ConverterDlgTest, withoutAUsableListTheDialogOffersADownloadAndOnNoStaysE
     if (c.defaultList) Ship("default.xml", *c.defaultList);
     if (c.currentList) Ship("currency.xml", *c.currentList);
     StoreSettings({u"2", u"1", u"0", u"4"});
-    testing_support::ScriptedMessageBoxes answers;
+    ScriptedMessageBoxes answers;
     answers.Answer(IDNO);
     RunDialog([&](CConverterDlg& dialog) {
       ASSERT_EQ(answers.shown().size(), 1u) << c.name;
@@ -67,7 +62,7 @@ TEST_F(ConverterDlgTest, withoutAUsableListTheDialogOffersADownloadAndOnNoStaysE
 }
 
 TEST_F(ConverterDlgTest, aMissingDefaultListIsNoProblemWhileTheCurrentListIsGood) {
-  Ship("currency.xml", testing_support::SmallList());
+  Ship("currency.xml", SmallList());
   RunDialog([](CConverterDlg& dialog) {
     EXPECT_EQ(CurrencyListBox(dialog, 1)->count(), 4);
     EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
@@ -80,12 +75,12 @@ TEST_F(ConverterDlgTest, aMissingDefaultListIsNoProblemWhileTheCurrentListIsGood
 // starts on the defaults, and its save puts a sound hive in place (the
 // damaged one kept aside) that the next start reads.
 TEST_F(ConverterDlgTest, aDamagedSettingsStoreGivesTheDefaultsAndIsReplacedOnClosing) {
-  Ship("default.xml", testing_support::SmallList());
+  Ship("default.xml", SmallList());
   hive.WriteFile("this is not an SQLite database, but the settings were in it");
   RunDialog([](CConverterDlg& dialog) {
     EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
-    testing_support::Pick(dialog, 2, 3);
+    Pick(dialog, 2, 3);
   });
   EXPECT_EQ(hive.DamagedCopies().size(), 1u);
   EXPECT_EQ(Saved(u"Currency2"), u"3");
@@ -102,10 +97,10 @@ TEST_F(ConverterDlgTest, aReadOnlyProgramFolderStillStarts) {
     bool usableDefault;
   } cases[] = {{"with its default list", true}, {"without a usable list", false}};
   for (const auto& c : cases) {
-    Ship("default.xml", c.usableDefault ? testing_support::SmallList() : kNoRecords);
+    Ship("default.xml", c.usableDefault ? SmallList() : kNoRecords);
     Ship("currency.xml", "<currency>damaged");
     ASSERT_EQ(::chmod(program.path().c_str(), 0555), 0);
-    testing_support::ScriptedMessageBoxes answers;
+    ScriptedMessageBoxes answers;
     if (!c.usableDefault) answers.Answer(IDNO);
     RunDialog([&](CConverterDlg& dialog) {
       if (c.usableDefault) {

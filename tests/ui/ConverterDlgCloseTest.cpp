@@ -12,16 +12,14 @@
 
 namespace {
 
-using testing_support::Amounts;
-using testing_support::ConverterDlgTest;
-using testing_support::Selections;
+using namespace testing_support;
 using Texts = std::array<QString, 3>;
 
 class ConverterDlgCloseTest : public ConverterDlgTest {
  protected:
   void SetUp() override {
     ConverterDlgTest::SetUp();
-    Ship("default.xml", testing_support::SmallList());
+    Ship("default.xml", SmallList());
   }
 
   std::array<std::optional<std::u16string>, 4> SavedSettings() const {
@@ -44,10 +42,10 @@ TEST_F(ConverterDlgCloseTest, eitherWayOfClosingSavesWhatTheUserChoseAndTheNextS
   for (const auto& way : ways) {
     StoreSettings({u"0", u"0", u"0", u"1"});
     RunDialog([&](CConverterDlg& dialog) {
-      testing_support::Pick(dialog, 1, 1);
-      testing_support::Pick(dialog, 2, 2);
-      testing_support::Pick(dialog, 3, 3);
-      testing_support::TypeOver(dialog, 1, "12.5");
+      Pick(dialog, 1, 1);
+      Pick(dialog, 2, 2);
+      Pick(dialog, 3, 3);
+      TypeOver(dialog, 1, "12.5");
       way.close(dialog);
       EXPECT_FALSE(dialog.widget() != nullptr && dialog.widget()->isVisible()) << way.name;
     });
@@ -88,7 +86,7 @@ TEST_F(ConverterDlgCloseTest, whatClosingSaves) {
   for (const auto& c : cases) {
     StoreSettings(c.stored);
     RunDialog([&](CConverterDlg& dialog) {
-      if (c.typedAmount) testing_support::TypeOver(dialog, 1, *c.typedAmount);
+      if (c.typedAmount) TypeOver(dialog, 1, *c.typedAmount);
     });
     EXPECT_EQ(SavedSettings(), c.saved) << c.name;
   }

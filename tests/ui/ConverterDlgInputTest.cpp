@@ -5,9 +5,7 @@
 
 namespace {
 
-using testing_support::Amounts;
-using testing_support::CodeLabels;
-using testing_support::ConverterDlgTest;
+using namespace testing_support;
 using Texts = std::array<QString, 3>;
 
 // Each run starts with EUR in list 1, GBP in list 2, USD in list 3 and one
@@ -16,7 +14,7 @@ class ConverterDlgInputTest : public ConverterDlgTest {
  protected:
   void SetUp() override {
     ConverterDlgTest::SetUp();
-    Ship("default.xml", testing_support::SmallList());
+    Ship("default.xml", SmallList());
   }
   void RunFromOneEuro(const std::function<void(CConverterDlg&)>& body) {
     StoreSettings({u"0", u"1", u"3", u"1"});
@@ -47,7 +45,7 @@ TEST_F(ConverterDlgInputTest, typingIntoAFieldConvertsItIntoTheOtherTwo) {
   for (const auto& c : cases) {
     RunFromOneEuro([&](CConverterDlg& dialog) {
       ASSERT_EQ(Amounts(dialog), (Texts{"1", "0.5", "2"}));
-      testing_support::TypeOver(dialog, c.field, c.keys);
+      TypeOver(dialog, c.field, c.keys);
       EXPECT_EQ(Amounts(dialog), c.amounts) << c.name;
     });
   }
@@ -66,8 +64,8 @@ TEST_F(ConverterDlgInputTest, pickingACurrencyRecomputesTheOthersFromThatColumn)
   };
   for (const auto& c : cases) {
     RunFromOneEuro([&](CConverterDlg& dialog) {
-      testing_support::Pick(dialog, c.list, c.position);
-      EXPECT_EQ(testing_support::Selections(dialog)[c.list - 1], c.position) << "list " << c.list;
+      Pick(dialog, c.list, c.position);
+      EXPECT_EQ(Selections(dialog)[c.list - 1], c.position) << "list " << c.list;
       EXPECT_EQ(CodeLabels(dialog), c.labels) << "list " << c.list;
       EXPECT_EQ(Amounts(dialog), c.amounts) << "list " << c.list;
       EXPECT_EQ(g_appGlobals.settingValues[c.list], std::u16string(1, static_cast<char16_t>(u'0' + c.position)))

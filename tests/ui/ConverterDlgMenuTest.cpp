@@ -6,8 +6,7 @@
 
 namespace {
 
-using testing_support::Amounts;
-using testing_support::ConverterDlgTest;
+using namespace testing_support;
 using Texts = std::array<QString, 3>;
 
 TEST_F(ConverterDlgTest, aboutShowsTheVersionTheAuthorAndTheWebSite) {
@@ -18,12 +17,12 @@ TEST_F(ConverterDlgTest, aboutShowsTheVersionTheAuthorAndTheWebSite) {
       {std::nullopt, u"" TARVELO_TEST_DEFAULT_WEBSITE},
       {"http://127.0.0.1:8080/", u"http://127.0.0.1:8080/"},
   };
-  Ship("default.xml", testing_support::SmallList());
+  Ship("default.xml", SmallList());
   for (const auto& c : cases) {
-    testing_support::ScopedEnvironment website("TARVELO_WEBSITE", c.website);
-    testing_support::ScriptedMessageBoxes shown;
+    ScopedEnvironment website("TARVELO_WEBSITE", c.website);
+    ScriptedMessageBoxes shown;
     RunDialog([&](CConverterDlg& dialog) {
-      testing_support::ChooseMenuItem(dialog, "About");
+      ChooseMenuItem(dialog, "About");
       ASSERT_EQ(shown.shown().size(), 1u);
       EXPECT_EQ(shown.shown()[0].text, u"Version 0.7.4\nDeveloped by Pellworth\n" + c.shown);
       EXPECT_EQ(shown.shown()[0].style, static_cast<UINT>(MB_ICONINFORMATION));

@@ -11,12 +11,7 @@
 
 namespace {
 
-using testing_support::Amounts;
-using testing_support::CodeLabels;
-using testing_support::ControlText;
-using testing_support::ConverterDlgTest;
-using testing_support::CurrencyListBox;
-using testing_support::Selections;
+using namespace testing_support;
 
 using Texts = std::array<QString, 3>;
 
@@ -53,8 +48,8 @@ TEST_F(ConverterDlgTest, theLastUpdateLineGivesTheDateOfTheCurrentList) {
     std::string currentList;  // empty: none
     QString line;
   } cases[] = {
-      {"shipped list only", "", "", QString::fromStdString("Last Update: " + testing_support::ShippedListDate())},
-      {"a current list", "", testing_support::SmallList(), "Last Update: 1 May 2026"},
+      {"shipped list only", "", "", QString::fromStdString("Last Update: " + ShippedListDate())},
+      {"a current list", "", SmallList(), "Last Update: 1 May 2026"},
       {"a current list without a date", "",
        "<currency>\n<code>EUR</code>\n<name>Euro</name>\n<rate>0.9</rate>\n</currency>\n</list>\n", ""},
   };
@@ -84,7 +79,7 @@ TEST_F(ConverterDlgTest, theStoredSelectionsAndAmountComeBack) {
       {"beyond any int", {u"0", u"99999999999", u"1", u"3"}, {0, -1, 1}, {"EUR", "", "GBP"}, {"3", "", ""}},
   };
   for (const auto& c : cases) {
-    Ship("default.xml", testing_support::SmallList());
+    Ship("default.xml", SmallList());
     StoreSettings(c.stored);
     RunDialog([&](CConverterDlg& dialog) {
       EXPECT_EQ(Items(CurrencyListBox(dialog, 1)),

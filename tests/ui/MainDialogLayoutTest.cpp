@@ -12,7 +12,7 @@
 
 namespace {
 
-using testing_support::ConverterDlgTest;
+using namespace testing_support;
 
 QRect Place(CConverterDlg& dialog, int id) { return dialog.GetDlgItem(id)->widget()->geometry(); }
 
