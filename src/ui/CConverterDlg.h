@@ -27,7 +27,7 @@ class CConverterDlg : public CDialog, public ConverterView {
 
   const MessageMap* GetMessageMap() const override;
   void BindControls() override;
-  // Always false: the focus stays where the platform put it.
+  // Always false, so the platform puts the focus on no control.
   bool OnDialogInit() override;
 
   // The current list could not be loaded: removes it and offers a download.
