@@ -124,7 +124,9 @@ std::string Timestamp() {
 
 // Renames a damaged hive, and the journals that belong to it, to a name that
 // says so and that nothing has yet. The journal must go too: left behind, it
-// would be rolled into the fresh hive as if it were that hive's own.
+// would be rolled into the fresh hive as if it were that hive's own. The
+// journals go first: once the hive itself is gone, another writer may create
+// a fresh hive at once, and a journal found after that moment is its own.
 bool MoveAside(const std::string& file) {
   static constexpr const char* kCompanions[] = {"-journal", "-wal"};
   const std::string base = file + ".damaged-" + Timestamp();
@@ -137,13 +139,12 @@ bool MoveAside(const std::string& file) {
     return false;
   };
   for (int n = 2; taken(); ++n) target = base + "-" + std::to_string(n);
-  if (std::rename(file.c_str(), target.c_str()) != 0) return false;
   for (const char* suffix : kCompanions) {
     if (Exists(file + suffix) && std::rename((file + suffix).c_str(), (target + suffix).c_str()) != 0) {
       return false;
     }
   }
-  return true;
+  return std::rename(file.c_str(), target.c_str()) == 0;
 }
 
 // "A\B\C" gives "A", "A\B" and "A\B\C".
@@ -168,6 +169,8 @@ std::optional<HiveDatabase> HiveDatabase::OpenForReading() {
 }
 
 std::optional<HiveDatabase> HiveDatabase::OpenForWriting(LONG* error) {
+  static std::mutex writers;
+  std::unique_lock<std::mutex> turn(writers);
   const auto file = RegistryHivePath();
   if (!file) {
     *error = ERROR_PATH_NOT_FOUND;
@@ -208,7 +211,7 @@ std::optional<HiveDatabase> HiveDatabase::OpenForWriting(LONG* error) {
   // FULL is SQLite's usual setting for a rollback journal; said here because
   // the durability of a flush rests on it.
   db.Execute("PRAGMA synchronous=FULL");
-  return HiveDatabase(std::move(db));
+  return HiveDatabase(std::move(db), std::move(turn));
 }
 
 bool HiveDatabase::HasKey(std::string_view path) {

@@ -7,6 +7,7 @@
 // SQL as bound parameters.
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,7 +37,10 @@ class HiveDatabase {
 
   // The hive ready to be written: folder and file made when missing, a
   // damaged file moved aside first. None, with the reason in *error, when
-  // that cannot be done.
+  // that cannot be done. The writers of one program take turns: SQLite's file
+  // locks order the writes of different programs, but a damaged hive being
+  // moved aside under a second thread's open connection loses that thread's
+  // journal.
   static std::optional<HiveDatabase> OpenForWriting(LONG* error);
 
   bool HasKey(std::string_view path);
@@ -48,9 +52,12 @@ class HiveDatabase {
   LONG Write(std::string_view keyPath, std::span<const NamedValue> values, bool* created);
 
  private:
-  explicit HiveDatabase(sqlite::Connection db) : db_(std::move(db)) {}
+  explicit HiveDatabase(sqlite::Connection db, std::unique_lock<std::mutex> writer = {})
+      : writer_(std::move(writer)), db_(std::move(db)) {}
   int WriteInTransaction(std::string_view keyPath, std::span<const NamedValue> values, bool* created);
 
+  // Declared first so that it is released last, after the connection closed.
+  std::unique_lock<std::mutex> writer_;
   sqlite::Connection db_;
 };
 

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/http/CurlTransfer.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+struct EasyCleanup {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct ListCleanup {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
+using HeaderList = std::unique_ptr<curl_slist, ListCleanup>;
+
+// curl_global_init is not safe to race with other threads' first use.
+void InitialiseCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct BodySink {
+  std::deque<std::string>* pieces;
+  std::uint64_t received = 0;
+  std::uint64_t limit = 0;
+};
+
+// libcurl's own low-speed check averages over several seconds, so a burst
+// of bytes hides a stall that follows it; this watches for any new byte.
+struct StallWatch {
+  std::chrono::milliseconds limit;
+  curl_off_t lastCount = -1;
+  std::chrono::steady_clock::time_point lastChange{};
+};
+
+int CheckProgress(void* context, curl_off_t /*dlTotal*/, curl_off_t dlNow, curl_off_t /*ulTotal*/,
+                  curl_off_t /*ulNow*/) {
+  auto* watch = static_cast<StallWatch*>(context);
+  const auto now = std::chrono::steady_clock::now();
+  if (dlNow != watch->lastCount) {
+    watch->lastCount = dlNow;
+    watch->lastChange = now;
+    return 0;
+  }
+  return now - watch->lastChange >= watch->limit ? 1 : 0;  // nonzero aborts the transfer
+}
+
+std::size_t TakePiece(char* data, std::size_t size, std::size_t count, void* context) {
+  auto* sink = static_cast<BodySink*>(context);
+  const std::size_t bytes = size * count;
+  if (bytes > sink->limit - sink->received) return 0;  // ends the transfer with a write error
+  sink->received += bytes;
+  if (bytes > 0) sink->pieces->emplace_back(data, bytes);
+  return bytes;
+}
+
+HeaderList AppendHeader(HeaderList list, const char* header) {
+  curl_slist* grown = curl_slist_append(list.get(), header);
+  if (grown == nullptr) return nullptr;
+  list.release();
+  return HeaderList(grown);
+}
+
+}  // namespace
+
+bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
+  body.clear();
+  InitialiseCurlOnce();
+  EasyHandle easy(curl_easy_init());
+  if (!easy) return false;
+
+  // The request carries a User-Agent and nothing else of ours: libcurl's own
+  // Accept goes, and so does the Proxy-Connection it adds for a proxy. The
+  // Host header stays; HTTP/1.1 requires it.
+  HeaderList headers = AppendHeader(HeaderList(), "Accept:");
+  if (headers) headers = AppendHeader(std::move(headers), "Proxy-Connection:");
+  if (!headers) return false;
+
+  BodySink sink{&body, 0, request.limits.maxBodyBytes};
+  StallWatch stall{request.limits.stallTimeout};
+  CURL* h = easy.get();
+  bool configured =
+      curl_easy_setopt(h, CURLOPT_URL, request.url.c_str()) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_USERAGENT, request.userAgent.c_str()) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
+                       static_cast<long>(request.limits.connectTimeout.count())) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CheckProgress) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stall) == CURLE_OK &&
+      // Refuses an announced oversize body before a byte of it is read; the
+      // sink catches one that comes without a length.
+      curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
+                       static_cast<curl_off_t>(request.limits.maxBodyBytes)) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &TakePiece) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
+  if (configured && request.proxy) {
+    configured = curl_easy_setopt(h, CURLOPT_PROXY, request.proxy->c_str()) == CURLE_OK &&
+                 curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP)) == CURLE_OK &&
+                 // A proxy named without a port listens on 80, not libcurl's 1080.
+                 curl_easy_setopt(h, CURLOPT_PROXYPORT, 80L) == CURLE_OK &&
+                 // A named proxy is used for every host, whatever no_proxy says.
+                 curl_easy_setopt(h, CURLOPT_NOPROXY, "") == CURLE_OK;
+  }
+  if (!configured || curl_easy_perform(h) != CURLE_OK) {
+    body.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

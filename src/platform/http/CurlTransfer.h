@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/http/Internet.h"
+
+namespace platform {
+
+struct GetRequest {
+  std::string url;
+  std::string userAgent;
+  // Absent: the environment's proxy settings, as libcurl reads them.
+  std::optional<std::string> proxy;
+  TransferLimits limits;
+};
+
+// One GET on libcurl's easy interface. On success `body` holds the body in
+// the pieces libcurl delivered; on failure it is empty.
+bool PerformGet(const GetRequest& request, std::deque<std::string>& body);
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The HTTP client that the rate update calls: one GET of one object from one
+// host, directly or through a named proxy, with the body handed over in the
+// pieces in which it arrived. Realised on libcurl; status and headers of the
+// response are never examined.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/types/WinTypes.h"
+
+namespace platform {
+
+// An opaque handle of this client: a root (agent and proxy), a connection
+// (host and port) or a request (the object and, once sent, the body). Null
+// means none; a closed or unknown handle makes every call fail.
+using HINTERNET = void*;
+using INTERNET_PORT = std::uint16_t;
+using DWORD_PTR = std::uintptr_t;
+
+constexpr DWORD INTERNET_OPEN_TYPE_PRECONFIG = 0;
+constexpr DWORD INTERNET_OPEN_TYPE_PROXY = 3;
+constexpr DWORD INTERNET_SERVICE_HTTP = 3;
+constexpr INTERNET_PORT INTERNET_DEFAULT_HTTP_PORT = 80;
+
+// What keeps a download from hanging or filling memory. A transfer that hits
+// one of them fails as a whole.
+struct TransferLimits {
+  // Name resolution and the TCP connect together.
+  std::chrono::milliseconds connectTimeout{30000};
+  // No new byte of the response for this long, counted from the start of the
+  // transfer or the last byte that came; checked about once a second while
+  // nothing arrives, so it ends up to a second late.
+  std::chrono::milliseconds stallTimeout{30000};
+  // A larger body is no currency list.
+  std::uint64_t maxBodyBytes = 16u << 20;
+};
+
+// A root handle for the agent. PRECONFIG uses the desktop's proxy settings
+// (the http_proxy and no_proxy environment variables); PROXY names the proxy
+// ("host" or "host:port", port 80 when absent) and bypasses it for no host.
+// Null for any other access type, a bypass list or flags.
+HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t* proxy,
+                        const char16_t* proxyBypass, DWORD flags);
+
+// Replaces the limits of a root handle; connections opened afterwards use them.
+BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits);
+
+// A connection handle for an HTTP server: a host name, an IPv4 address or a
+// bracketed IPv6 address, which may carry its own port ("host:port",
+// "[v6]:port") that then wins over `port`; port 0 means 80. Anything else in
+// the name (a path, credentials, blanks) gives null, so it cannot reshape the
+// request. Credentials are not supported: user name and password must be
+// absent or empty.
+HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port,
+                           const char16_t* userName, const char16_t* password, DWORD service,
+                           DWORD flags, DWORD_PTR context);
+
+// A request handle for a GET (verb absent or "GET") of the object at the
+// server's root; "xml.aspx" asks for "/xml.aspx". Only the defaults are
+// supported for the version, referrer, accept types and flags.
+HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const char16_t* objectName,
+                           const char16_t* version, const char16_t* referrer,
+                           const char16_t* const* acceptTypes, DWORD flags, DWORD_PTR context);
+
+// Performs the whole exchange and keeps the body. Nonzero when a response came,
+// whatever its status; zero when the server could not be reached, a limit was
+// hit, the connection broke, or extra headers or a body were given.
+BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength,
+                      const void* optional, DWORD optionalLength);
+
+// The number of body bytes in the next piece as it arrived; 0 at the end.
+BOOL InternetQueryDataAvailable(HINTERNET request, DWORD* bytesAvailable, DWORD flags,
+                                DWORD_PTR context);
+
+// Copies up to `bytesToRead` bytes of the body that have not been read yet.
+BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD bytesToRead, DWORD* bytesRead);
+
+// Releases a handle of any kind. The order of closing does not matter.
+BOOL InternetCloseHandle(HINTERNET handle);
+
+// Closes its handle when it goes out of scope.
+struct InternetHandleCloser {
+  void operator()(void* handle) const { InternetCloseHandle(handle); }
+};
+using ScopedInternetHandle = std::unique_ptr<void, InternetHandleCloser>;
+
+}  // namespace platform

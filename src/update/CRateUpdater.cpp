@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "update/CRateUpdater.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "conversion/ConversionEngine.h"
+#include "conversion/ConversionTriggers.h"
+#include "data/AppGlobals.h"
+#include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
+#include "platform/files/AtomicFileWriter.h"
+#include "platform/sysinfo/SystemParameters.h"
+#include "platform/text/CodePage.h"
+#include "platform/threads/Threads.h"
+#include "update/ListDownload.h"
+#include "update/ProductPage.h"
+#include "update/UpdateDecisions.h"
+
+namespace {
+
+constexpr char16_t kConsentQuestion[] = u"Allow connection to the internet?";
+constexpr char16_t kConnectFailed[] = u"Failed to connect to internet.";
+constexpr char16_t kConnectTimedOut[] = u"Timed out while trying to connect to internet.";
+constexpr char16_t kDownloadFailed[] = u"Failed to download update.";
+constexpr char16_t kUpdated[] = u"Currency Rates Updated Successfully!";
+
+constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION;
+constexpr UINT kNotice = MB_OK | MB_ICONINFORMATION;
+constexpr UINT kFailure = MB_OK;
+
+constexpr DWORD kPauseAfterStart = 200;
+constexpr DWORD kPausePerPoll = 100;
+constexpr int kPollBound = 12000;  // the counter counts the pauses only
+constexpr DWORD kPauseBeforeOffer = 500;
+
+// The wait cursor from here to the end of the scope, however it is left.
+class WaitCursor {
+ public:
+  explicit WaitCursor(RateUpdateUi& ui) : ui_(ui) { ui_.BeginWaitCursor(); }
+  ~WaitCursor() { ui_.EndWaitCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  RateUpdateUi& ui_;
+};
+
+std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
+  const auto* begin = std::begin(proxy.szProxyServer);
+  const auto* end = std::find(begin, std::end(proxy.szProxyServer), u'\0');
+  return std::u16string(begin, end);
+}
+
+}  // namespace
+
+CRateUpdater::CRateUpdater(RateUpdateUi& ui, RateUpdateServices services)
+    : m_ui(ui), m_services(std::move(services)) {}
+
+CRateUpdater::~CRateUpdater() { UseBaseHooks(); }
+
+void CRateUpdater::Pause(DWORD milliseconds) {
+  if (m_services.pause) {
+    m_services.pause(milliseconds);
+  } else {
+    Sleep(milliseconds);
+  }
+}
+
+HRESULT CRateUpdater::OnConnectionFailed() {
+  m_bConnecting = FALSE;
+  return CInternetConnection::OnConnectionFailed();
+}
+
+HRESULT CRateUpdater::OnConnected() {
+  m_bConnecting = FALSE;
+  return CInternetConnection::OnConnected();
+}
+
+HRESULT CRateUpdater::OnDisconnected() {
+  m_bConnecting = FALSE;
+  return CInternetConnection::OnDisconnected();
+}
+
+HRESULT CRateUpdater::OnWorkerExit() {
+  m_bConnecting = FALSE;
+  return CInternetConnection::OnWorkerExit();
+}
+
+bool CRateUpdater::AwaitConnection(const std::u16string& url) {
+  const HRESULT available = ProbeConnection(url.c_str(), TRUE);
+  if (FAILED(available)) {
+    m_ui.MessageBox(kConnectFailed, kFailure);
+    return false;
+  }
+  if (available != S_OK && m_ui.MessageBox(kConsentQuestion, kQuestion) == IDNO) {
+    m_ui.MessageBox(kConnectFailed, kFailure);
+    return false;
+  }
+
+  m_bConnecting = TRUE;
+  StartConnecting(url.c_str(), TRUE);
+  Pause(kPauseAfterStart);
+  bool timedOut = false;
+  if (m_bConnecting) {
+    for (int counter = 0;;) {
+      if (ProbeConnection(url.c_str(), TRUE) == S_OK) break;
+      counter += static_cast<int>(kPausePerPoll);
+      Pause(kPausePerPoll);
+      if (counter > kPollBound) {
+        timedOut = true;
+        break;
+      }
+      if (!m_bConnecting) break;
+    }
+  }
+  // The worker stays: it holds the connection, or goes on waiting for it.
+  if (ProbeConnection(url.c_str(), TRUE) != S_OK) {
+    m_ui.MessageBox(timedOut ? kConnectTimedOut : kConnectFailed, kFailure);
+    return false;
+  }
+  return true;
+}
+
+void CRateUpdater::UpdateRates() {
+  if (!AwaitConnection(u"http://" + g_appGlobals.updateHost)) return;
+
+  WaitCursor wait(m_ui);
+  const std::u16string list = DownloadRates();
+  if (list.empty()) return;
+  // A failed store leaves the previous list in place and, like a list file
+  // that cannot be opened for writing, reports nothing.
+  platform::FileOperations& files =
+      m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
+  if (!platform::ReplaceFileContents(g_appGlobals.currencyFilePath, platform::EncodeCodePage(list), files)) return;
+  // An empty table is the caller's to reload (the load-failure prompt does).
+  if (g_currencyTable.names().empty()) return;
+  ReloadAndReport();
+}
+
+void CRateUpdater::ReloadAndReport() {
+  m_ui.ShowLastUpdate();
+  LoadCurrentFile();
+  RefreshCurrencyLists(m_ui.CurrencyView());
+  m_ui.MessageBox(kUpdated, kNotice);
+  g_bRecalcReady = true;
+
+  if (!IsNewerVersion(g_appGlobals.fileVersion, g_appGlobals.programVersion)) return;
+  Pause(kPauseBeforeOffer);
+  const std::u16string offer = u"Version " + g_appGlobals.fileVersion + u" is now available." +
+                               u" Do you wish to visit the website to download now?";
+  if (m_ui.MessageBox(offer, kQuestion) == IDYES) {
+    OpenProductPage();
+    m_ui.EndDialogCancel();
+  }
+}
+
+std::u16string CRateUpdater::DownloadRates() {
+  char16_t machine[260] = {};
+  platform::SystemParametersInfoW(platform::SPI_GETOEMINFO, sizeof machine, machine, 0);
+
+  ListRequest request;
+  request.host = g_appGlobals.updateHost;
+  request.userAgent = FormatUserAgent(g_appGlobals.programVersion, machine);
+  request.limits = m_services.limits;
+  // One consistent reading: the worker may be writing the settings meanwhile.
+  const ProxySnapshot proxy = Proxy();
+  const std::u16string proxyServer = ProxyServerText(proxy.config);
+  if (proxy.found) request.proxyServer = proxyServer.c_str();
+
+  std::u16string list = FetchListText(request);
+  if (!IsAcceptableList(list)) {
+    list.clear();
+    m_ui.MessageBox(kDownloadFailed, kFailure);
+  }
+  return list;
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "platform/files/FileOperations.h"
+#include "platform/http/Internet.h"
+#include "platform/types/WinTypes.h"
+#include "update/CInternetConnection.h"
+#include "update/RateUpdateUi.h"
+
+// The services the rate update uses besides the dialog. The defaults are the
+// real ones; tests replace the pause (to count the waits without waiting),
+// the limits (to fail fast) and the file operations (to fail a write).
+struct RateUpdateServices {
+  std::function<void(DWORD milliseconds)> pause;  // empty: the thread sleeps
+  platform::TransferLimits limits{};
+  platform::FileOperations* files = nullptr;       // null: the system's
+};
+
+// The rate update: brings up the connection, downloads the currency list,
+// stores it as the current list, reloads the table and the lists, reports
+// success and offers a newer program version. The main dialog derives from
+// it (after the platform's dialog class), so that the dialog is also the
+// connection; the hooks below end the update's wait for that connection.
+//
+// A class derived from this one calls UseBaseHooks() first in its destructor,
+// as every class derived from CInternetConnection does.
+class CRateUpdater : public CInternetConnection {
+ public:
+  // `ui` must outlive the object.
+  explicit CRateUpdater(RateUpdateUi& ui, RateUpdateServices services = {});
+  ~CRateUpdater() override;
+
+  // The "Update" command, run synchronously on the user-interface thread.
+  void UpdateRates();
+
+  // Fetches the list from the update host; the body when it holds "</list>"
+  // after its first character, else empty text after "Failed to download
+  // update." has been shown.
+  std::u16string DownloadRates();
+
+ protected:
+  // Each clears m_bConnecting, then does what the base does.
+  HRESULT OnConnectionFailed() override;
+  HRESULT OnConnected() override;
+  HRESULT OnDisconnected() override;
+  HRESULT OnWorkerExit() override;
+
+  // 1 from the start of the connection worker to its first report; written
+  // by both threads, polled by UpdateRates.
+  std::atomic<BOOL> m_bConnecting{FALSE};
+
+ private:
+  // False when the connection did not come up; the message has been shown.
+  bool AwaitConnection(const std::u16string& url);
+  void ReloadAndReport();
+  void Pause(DWORD milliseconds);
+
+  RateUpdateUi& m_ui;
+  RateUpdateServices m_services;
+};

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Starts the browser on the product page of the update host,
+// "http://" + updateHost + "/software/mobile.asp?p=Tarvelo". Whether the
+// browser started is not looked at.
+void OpenProductPage();

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The pure decisions of the rate update.
+
+// A download is a currency list when it is not empty and its first "</list>"
+// starts after its first character, whatever else it holds.
+bool IsAcceptableList(std::u16string_view body);
+
+// True when the list's version sorts after the running one as text, character
+// by character from the left: "0.8" is newer than "0.7.4", "0.10" is not.
+bool IsNewerVersion(std::u16string_view fileVersion, std::u16string_view programVersion);
+
+// "Tarvelo;PPC;" + version + "; " + machine name, each taken up to its first
+// zero character as "%s" takes a C string.
+std::u16string FormatUserAgent(std::u16string_view programVersion, std::u16string_view machineName);

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/LoopbackHttpServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+
+constexpr std::size_t kMaxRequestHead = 64 * 1024;
+constexpr std::size_t kFillerBlock = 64 * 1024;
+// After the reply, how long the client may take to read it and hang up.
+constexpr int kLingerMs = 2000;
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+RecordedRequest ParseHead(std::string_view head) {
+  RecordedRequest request;
+  std::size_t lineEnd = head.find("\r\n");
+  const std::string_view requestLine = head.substr(0, lineEnd);
+  const auto firstSpace = requestLine.find(' ');
+  const auto lastSpace = requestLine.rfind(' ');
+  if (firstSpace != std::string_view::npos && lastSpace > firstSpace) {
+    request.method = requestLine.substr(0, firstSpace);
+    request.target = requestLine.substr(firstSpace + 1, lastSpace - firstSpace - 1);
+    request.version = requestLine.substr(lastSpace + 1);
+  }
+  while (lineEnd != std::string_view::npos) {
+    const std::size_t start = lineEnd + 2;
+    lineEnd = head.find("\r\n", start);
+    const std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? head.npos : lineEnd - start);
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    request.headers.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
+  }
+  return request;
+}
+
+sockaddr_in LoopbackAddress(std::uint16_t port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+std::uint16_t BoundPort(int fd) {
+  sockaddr_in bound{};
+  socklen_t length = sizeof bound;
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) return 0;
+  return ntohs(bound.sin_port);
+}
+
+}  // namespace
+
+std::optional<std::string> RecordedRequest::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (SameName(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+LoopbackHttpServer::LoopbackHttpServer() {
+  int wake[2];
+  if (::pipe2(wake, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  wakeRead_ = wake[0];
+  wakeWrite_ = wake[1];
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in address = LoopbackAddress(0);
+  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listenFd_, 16) != 0 || (port_ = BoundPort(listenFd_)) == 0) {
+    Stop();
+    throw std::runtime_error("cannot listen on 127.0.0.1");
+  }
+  thread_ = std::thread([this] { Serve(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+
+void LoopbackHttpServer::Stop() {
+  if (wakeWrite_ >= 0) {
+    const char stop = 's';
+    // The pipe stays readable from now on, which ends every wait of the thread.
+    while (::write(wakeWrite_, &stop, 1) < 0 && errno == EINTR) {
+    }
+  }
+  if (thread_.joinable()) thread_.join();
+  for (int* fd : {&listenFd_, &wakeRead_, &wakeWrite_}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
+}
+
+std::string LoopbackHttpServer::Authority() const { return "127.0.0.1:" + std::to_string(port_); }
+
+void LoopbackHttpServer::Enqueue(ScriptedReply reply) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(reply));
+}
+
+void LoopbackHttpServer::SetDefaultReply(ScriptedReply reply) {
+  std::lock_guard lock(mutex_);
+  defaultReply_ = std::move(reply);
+}
+
+std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+bool LoopbackHttpServer::WaitForRequests(std::size_t count, std::chrono::milliseconds bound) const {
+  std::unique_lock lock(mutex_);
+  return requestSeen_.wait_for(lock, bound, [&] { return requests_.size() >= count; });
+}
+
+ScriptedReply LoopbackHttpServer::NextReply() {
+  std::lock_guard lock(mutex_);
+  if (!queue_.empty()) {
+    ScriptedReply reply = std::move(queue_.front());
+    queue_.pop_front();
+    return reply;
+  }
+  if (defaultReply_) return *defaultReply_;
+  ScriptedReply unscripted = ScriptedReply::Ok("unscripted request");
+  unscripted.status = 500;
+  unscripted.reason = "Unscripted";
+  return unscripted;
+}
+
+LoopbackHttpServer::Wait LoopbackHttpServer::WaitFor(int fd, short events, int timeoutMs) const {
+  pollfd fds[2] = {{fd, events, 0}, {wakeRead_, POLLIN, 0}};
+  for (;;) {
+    const int ready = ::poll(fds, 2, timeoutMs);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0 || fds[1].revents != 0) return Wait::Stopped;
+    return ready == 0 ? Wait::TimedOut : Wait::Ready;
+  }
+}
+
+bool LoopbackHttpServer::Pause(std::chrono::milliseconds pause) const {
+  if (pause.count() <= 0) return true;
+  pollfd wake{wakeRead_, POLLIN, 0};
+  const auto until = std::chrono::steady_clock::now() + pause;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return true;
+    const int ready = ::poll(&wake, 1, static_cast<int>(left.count()));
+    if (ready > 0) return false;
+  }
+}
+
+bool LoopbackHttpServer::SendAll(int fd, std::string_view bytes) const {
+  while (!bytes.empty()) {
+    if (WaitFor(fd, POLLOUT) != Wait::Ready) return false;
+    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
+  }
+  return true;
+}
+
+void LoopbackHttpServer::Serve() {
+  for (;;) {
+    if (WaitFor(listenFd_, POLLIN) != Wait::Ready) return;
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
+    HandleConnection(fd);
+    ::close(fd);
+  }
+}
+
+void LoopbackHttpServer::HandleConnection(int fd) {
+  std::string head;
+  char buffer[4096];
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    if (head.size() > kMaxRequestHead || WaitFor(fd, POLLIN) != Wait::Ready) return;
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) return;
+    head.append(buffer, static_cast<std::size_t>(got));
+  }
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(ParseHead(head.substr(0, head.find("\r\n\r\n"))));
+  }
+  requestSeen_.notify_all();
+
+  const ScriptedReply reply = NextReply();
+  if (!Pause(reply.delayBeforeReply)) return;
+  if (reply.ending == ScriptedReply::Ending::CloseAtOnce) return;
+  if (reply.ending == ScriptedReply::Ending::NeverAnswer) {
+    // Hold the connection, reading whatever comes, until the client gives up.
+    while (WaitFor(fd, POLLIN) == Wait::Ready) {
+      const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return;
+    }
+    return;
+  }
+
+  const std::uint64_t total = reply.body.size() + reply.fillerBytes;
+  std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
+  for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
+  if (reply.announceLength) response += "Content-Length: " + std::to_string(total) + "\r\n";
+  response += "Connection: close\r\n\r\n";
+  if (!SendAll(fd, reply.rawHead ? *reply.rawHead : response)) return;
+
+  const std::uint64_t toSend = reply.ending == ScriptedReply::Ending::CloseMidBody ? total / 2 : total;
+  std::uint64_t sent = 0;
+  std::size_t pieceStart = 0;
+  std::vector<std::size_t> cuts = reply.cutBodyAt;
+  cuts.push_back(reply.body.size());
+  for (std::size_t cut : cuts) {
+    cut = std::min<std::size_t>({cut, reply.body.size(), static_cast<std::size_t>(toSend)});
+    if (cut <= pieceStart) continue;
+    if (pieceStart > 0 && !Pause(reply.pauseBetweenPieces)) return;
+    if (!SendAll(fd, std::string_view(reply.body).substr(pieceStart, cut - pieceStart))) return;
+    sent += cut - pieceStart;
+    pieceStart = cut;
+  }
+  const std::string filler(kFillerBlock, 'x');
+  while (sent < toSend) {
+    const auto block = static_cast<std::size_t>(std::min<std::uint64_t>(kFillerBlock, toSend - sent));
+    if (!SendAll(fd, std::string_view(filler).substr(0, block))) return;
+    sent += block;
+  }
+
+  // Let the client read everything before the connection goes away.
+  ::shutdown(fd, SHUT_WR);
+  while (WaitFor(fd, POLLIN, kLingerMs) == Wait::Ready) {
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return;
+  }
+}
+
+std::uint16_t UnusedLoopbackPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) throw std::runtime_error("socket failed");
+  const sockaddr_in address = LoopbackAddress(0);
+  std::uint16_t port = 0;
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) port = BoundPort(fd);
+  ::close(fd);
+  if (port == 0) throw std::runtime_error("no free loopback port");
+  return port;
+}
+
+UnansweredListener::UnansweredListener() {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in address = LoopbackAddress(0);
+  // A backlog of 0 leaves room for one connection; the rest only wait.
+  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listenFd_, 0) != 0 || (port_ = BoundPort(listenFd_)) == 0) {
+    if (listenFd_ >= 0) ::close(listenFd_);
+    throw std::runtime_error("cannot listen on 127.0.0.1");
+  }
+  const sockaddr_in target = LoopbackAddress(port_);
+  for (int i = 0; i < 3; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) continue;
+    ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+    fillers_.push_back(fd);
+  }
+}
+
+UnansweredListener::~UnansweredListener() {
+  for (int fd : fillers_) ::close(fd);
+  ::close(listenFd_);
+}
+
+std::string UnansweredListener::Authority() const { return "127.0.0.1:" + std::to_string(port_); }
+
+}  // namespace testing_support

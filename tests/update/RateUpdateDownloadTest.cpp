@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The update against a real HTTP server on 127.0.0.1, the connection up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conversion/ConversionEngine.h"
+#include "data/AppGlobals.h"
+#include "data/CurrencyTable.h"
+#include "platform/sysinfo/SystemParameters.h"
+#include "platform/text/CodePage.h"
+#include "support/ParamName.h"
+#include "update/RateUpdateHarness.h"
+
+namespace update_testing {
+namespace {
+
+using testing_support::ScriptedReply;
+using Codes = std::vector<std::u16string>;
+
+const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
+const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
+const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
+const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
+const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};
+const Codes kPreviousCodes = {u"USD", u"EUR", u"JPY"};
+
+std::vector<std::u16string> Sorted(std::vector<std::u16string> items) {
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
+std::string WithoutClosingTag(std::string list) { return list.erase(list.rfind("</list>")); }
+
+TEST_F(RateUpdateTest, aGoodListIsStoredReloadedShownAndReported) {
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  const std::string list = ListText("0.7.4", {"GBP", "CHF"});
+  server_.Enqueue(ScriptedReply::Ok(list));
+
+  RunUpdate();
+
+  EXPECT_EQ(StoredList(), list);
+  EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"GBP", u"CHF"}));
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(Sorted(view_.Items(k)),
+              Sorted({u"USD United States Dollar", u"GBP Currency GBP", u"CHF Currency CHF"}));
+  }
+  EXPECT_TRUE(g_bRecalcReady);
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kNewDate, kUpdated, kEndWait}));
+  EXPECT_EQ(pauses_, std::vector<DWORD>{200});
+  // Available at once: no question, and still a worker to hold the connection
+  // (whose request may come after the update has finished).
+  EXPECT_TRUE(manager_.WaitUntil([](const std::vector<doubles::ConnectionCall>& calls) {
+    return std::any_of(calls.begin(), calls.end(), [](const doubles::ConnectionCall& call) {
+      return call.kind == doubles::CallKind::Establish && call.request.bDisabled == FALSE;
+    });
+  }));
+}
+
+TEST_F(RateUpdateTest, theServerSeesOneGetOfTheListWithTheProgramsAgent) {
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  server_.Enqueue(ScriptedReply::Ok(ListText("0.7.4", {"GBP"})));
+
+  RunUpdate();
+
+  const auto requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "GET");
+  EXPECT_EQ(requests[0].target, "/xml.aspx");
+  EXPECT_EQ(requests[0].Header("Host"), server_.Authority());
+  EXPECT_EQ(requests[0].Header("User-Agent"),
+            "Tarvelo;PPC;0.7.4; " + platform::EncodeCodePage(platform::MachineName("/sys/class/dmi/id")));
+  EXPECT_FALSE(requests[0].Header("Accept"));
+}
+
+TEST_F(RateUpdateTest, theConnectionsProxyCarriesTheRequest) {
+  testing_support::LoopbackHttpServer proxy;
+  const std::string list = ListText("0.7.4", {"GBP"});
+  proxy.Enqueue(ScriptedReply::Ok(list));
+  PROXY_CONFIG config{};
+  config.dwType = CONNMGR_FLAG_PROXY_HTTP;
+  const std::u16string proxyName = platform::Widen(proxy.Authority());
+  std::copy(proxyName.begin(), proxyName.end(), config.szProxyServer);
+  manager_.AnswerProxy(S_OK, config);
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  // Nothing listens at the host itself: only the proxy can answer.
+  const std::string host = "127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort());
+  g_appGlobals.updateHost = platform::Widen(host);
+
+  RunUpdate();
+
+  EXPECT_EQ(StoredList(), list);
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  const auto requests = proxy.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "GET");
+  EXPECT_EQ(requests[0].target, "http://" + host + "/xml.aspx");
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(RateUpdateTest, anEmptyTableGetsTheFileAndNothingElse) {
+  ConnectionIsUp();
+  const std::string list = ListText("0.9", {"GBP"});
+  server_.Enqueue(ScriptedReply::Ok(list));
+
+  RunUpdate();
+
+  EXPECT_EQ(StoredList(), list);
+  EXPECT_TRUE(g_currencyTable.codes().empty()) << "the caller reloads";
+  EXPECT_FALSE(g_bRecalcReady);
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kEndWait}));
+  EXPECT_TRUE(shell_.Starts().empty());
+}
+
+struct BodyCase {
+  const char* name;
+  ScriptedReply reply;
+  // What currency.xml then holds; nothing: the download is refused and the
+  // previous list stays.
+  std::optional<std::string> stored;
+  bool refused = false;  // nothing listens at the update host
+};
+
+ScriptedReply Reply(std::string body, int status = 200) {
+  ScriptedReply reply = ScriptedReply::Ok(std::move(body));
+  reply.status = status;
+  return reply;
+}
+
+ScriptedReply Ending(ScriptedReply::Ending ending) {
+  ScriptedReply reply = Reply(ListText("0.7.4", {"GBP"}));
+  reply.ending = ending;
+  return reply;
+}
+
+ScriptedReply Oversize() {
+  ScriptedReply reply = Reply(ListText("0.7.4", {"GBP"}));
+  reply.fillerBytes = 16u << 20;
+  return reply;
+}
+
+const std::string kList = ListText("0.7.4", {"GBP", "CHF"});
+
+const BodyCase kBodyCases[] = {
+    {"notFoundHoldingAList", Reply(kList, 404), kList},
+    {"serverErrorHoldingAList", Reply(kList, 500), kList},
+    {"zeroByteDropsTheRestOfItsPiece", Reply(kList + std::string(1, '\0') + "<currency>junk</list>"), kList},
+    {"closingTagLaterInTheBody", Reply("<list>" + kList), "<list>" + kList},
+    {"eightBitBytesComeBackUnchanged", Reply(kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"),
+     kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"},
+    {"noClosingTag", Reply(WithoutClosingTag(kList)), std::nullopt},
+    {"closingTagFirst", Reply("</list>" + kList), std::nullopt},
+    {"emptyBody", Reply(""), std::nullopt},
+    {"zeroByteBeforeTheClosingTag", Reply("<date>" + std::string(1, '\0') + kList), std::nullopt},
+    {"closedMidBody", Ending(ScriptedReply::Ending::CloseMidBody), std::nullopt},
+    {"acceptsAndNeverAnswers", Ending(ScriptedReply::Ending::NeverAnswer), std::nullopt},
+    {"oversizeBody", Oversize(), std::nullopt},
+    {"connectionRefused", Reply(kList), std::nullopt, true},
+};
+
+class DownloadedBodies : public RateUpdateTest, public ::testing::WithParamInterface<BodyCase> {};
+
+TEST_P(DownloadedBodies, areStoredWhenTheyHoldAListAndNeverOtherwise) {
+  const BodyCase& row = GetParam();
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  server_.Enqueue(row.reply);
+  // Only a silent server waits for a limit; shortened, it ends in a moment.
+  if (row.reply.ending == ScriptedReply::Ending::NeverAnswer) limits_.stallTimeout = std::chrono::milliseconds(500);
+  if (row.refused) {
+    g_appGlobals.updateHost = platform::Widen("127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort()));
+  }
+
+  RunUpdate();
+
+  if (row.stored) {
+    EXPECT_EQ(StoredList(), *row.stored);
+    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kNewDate, kUpdated, kEndWait}));
+    EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"GBP", u"CHF"}));
+    EXPECT_TRUE(g_bRecalcReady);
+  } else {
+    EXPECT_EQ(StoredList(), PreviousList());
+    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+    EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
+    EXPECT_FALSE(g_bRecalcReady);
+  }
+  EXPECT_EQ(server_.Requests().size(), row.refused ? 0u : 1u);
+}
+INSTANTIATE_TEST_SUITE_P(Table, DownloadedBodies, ::testing::ValuesIn(kBodyCases), testing_support::ParamName());
+
+}  // namespace
+}  // namespace update_testing

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// After the download: the new-version offer and a list that cannot be stored.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conversion/ConversionEngine.h"
+#include "data/AppGlobals.h"
+#include "data/CurrencyTable.h"
+#include "support/FailingFileOperations.h"
+#include "support/ParamName.h"
+#include "update/RateUpdateHarness.h"
+
+namespace update_testing {
+namespace {
+
+using testing_support::ScriptedReply;
+
+const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
+const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
+const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
+const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};
+const UiEvent kEndDialog{UiEvent::EndDialog, {}, 0};
+
+UiEvent Offer(const std::u16string& version) {
+  return MessageEvent(u"Version " + version + u" is now available. Do you wish to visit the website to download now?",
+                      MB_YESNO | MB_ICONQUESTION);
+}
+
+std::string WithoutVersion(std::string list) {
+  const auto begin = list.find("<version>");
+  const auto end = list.find("</version>") + 10;
+  return list.erase(begin, end - begin);
+}
+
+struct OfferCase {
+  const char* name;
+  std::string previousVersion;  // of the list the program started with
+  std::string newList;
+  int answer;                          // 0: no question expected
+  std::u16string_view offeredVersion;  // empty: no offer
+};
+
+const OfferCase kOfferCases[] = {
+    {"sameVersion", "0.7.4", ListText("0.7.4", {"GBP"}), 0, u""},
+    {"newerVersionDeclined", "0.7.4", ListText("0.8", {"GBP"}), IDNO, u"0.8"},
+    {"newerVersionAccepted", "0.7.4", ListText("0.8", {"GBP"}), IDYES, u"0.8"},
+    {"twoDigitMinorIsNotNewerAsText", "0.7.4", ListText("0.10", {"GBP"}), 0, u""},
+    {"listWithoutVersionKeepsThePrevious", "0.9", WithoutVersion(ListText("0.7.4", {"GBP"})), IDNO, u"0.9"},
+};
+
+class VersionOffers : public RateUpdateTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(VersionOffers, followTheListsVersionAsText) {
+  const OfferCase& row = GetParam();
+  ConnectionIsUp();
+  StartWith(ListText(row.previousVersion, {"EUR"}));
+  server_.Enqueue(ScriptedReply::Ok(row.newList));
+  if (row.answer != 0) dialog_.Answer(row.answer);
+
+  RunUpdate();
+
+  std::vector<UiEvent> expected{kBeginWait, kNewDate, kUpdated};
+  std::vector<DWORD> pauses{200};
+  if (!row.offeredVersion.empty()) {
+    expected.push_back(Offer(std::u16string(row.offeredVersion)));
+    pauses.push_back(500);
+  }
+  const bool opened = row.answer == IDYES;
+  if (opened) expected.push_back(kEndDialog);
+  expected.push_back(kEndWait);
+  EXPECT_EQ(dialog_.Events(), expected);
+  EXPECT_EQ(pauses_, pauses);
+  EXPECT_TRUE(g_bRecalcReady) << "the new rates are in use whatever the answer";
+
+  const auto starts = shell_.Starts();
+  ASSERT_EQ(starts.size(), opened ? 1u : 0u);
+  if (opened) {
+    EXPECT_EQ(starts[0].cbSize, 60u);
+    EXPECT_EQ(starts[0].fMask, 0u);
+    EXPECT_EQ(starts[0].hwnd, nullptr);
+    EXPECT_EQ(starts[0].verb, std::nullopt);
+    EXPECT_EQ(starts[0].file, u"\\Windows\\iexplore.exe");
+    EXPECT_EQ(starts[0].parameters, u"http://" + UpdateHost() + u"/software/mobile.asp?p=Tarvelo");
+    EXPECT_EQ(starts[0].directory, std::nullopt);
+    EXPECT_EQ(starts[0].nShow, SW_SHOW);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Table, VersionOffers, ::testing::ValuesIn(kOfferCases), testing_support::ParamName());
+
+using Step = testing_support::FailingFileOperations::Step;
+
+struct StoreCase {
+  const char* name;
+  testing_support::FailingFileOperations files;
+  bool missingFolder;  // the current list's path names a folder that does not exist
+};
+
+const StoreCase kStoreCases[] = {
+    {"readOnlyFolder", testing_support::FailingFileOperations(Step::Create, EACCES), false},
+    {"diskFullHalfWay", testing_support::FailingFileOperations(Step::Write, ENOSPC, 40), false},
+    {"flushFails", testing_support::FailingFileOperations(Step::Sync, EIO), false},
+    {"renameFails", testing_support::FailingFileOperations(Step::Rename, EXDEV), false},
+    {"folderDoesNotExist", testing_support::FailingFileOperations(), true},
+};
+
+class StoreFailures : public RateUpdateTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(StoreFailures, keepThePreviousListAndReportNoSuccess) {
+  const StoreCase& row = GetParam();
+  files_ = row.files;
+  if (row.missingFolder) g_appGlobals.currencyFilePath = g_appGlobals.dataFolder + u"\\gone\\currency.xml";
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  server_.Enqueue(ScriptedReply::Ok(ListText("0.8", {"GBP"})));
+
+  RunUpdate();
+
+  EXPECT_EQ(StoredList(), PreviousList());
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    entries.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(entries, std::set<std::string>{"currency.xml"}) << "nothing left beside it";
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kEndWait}));
+  EXPECT_EQ(g_currencyTable.codes(), (std::vector<std::u16string>{u"USD", u"EUR", u"JPY"}));
+  EXPECT_EQ(g_appGlobals.fileVersion, u"0.7.4");
+  EXPECT_FALSE(g_bRecalcReady);
+  EXPECT_EQ(server_.Requests().size(), 1u);
+}
+INSTANTIATE_TEST_SUITE_P(Table, StoreFailures, ::testing::ValuesIn(kStoreCases), testing_support::ParamName());
+
+}  // namespace
+}  // namespace update_testing
