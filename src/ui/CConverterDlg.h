@@ -11,6 +11,8 @@
 #include "platform/qt/CGroupBox.h"
 #include "platform/qt/CStatic.h"
 #include "ui/layout/DialogLayout.h"
+#include "update/CRateUpdater.h"
+#include "update/RateUpdateUi.h"
 
 // The program's only window: three amount fields side by side with the code
 // of their currency above them, three currency lists below, the date of the
@@ -18,11 +20,15 @@
 // "Exit". It starts the data as it opens, keeps the conversion going through
 // the control events and saves the selections and the amount as it closes.
 //
-// Column k (1, 2, 3) is amount field k, currency list k and code label k; the
-// conversion code reaches them through ConverterView.
-class CConverterDlg : public CDialog, public ConverterView {
+// The window is also the connection to the update host: "Update" is the
+// rate update it derives from, which reaches the window through
+// RateUpdateUi. Column k (1, 2, 3) is amount field k, currency list k and
+// code label k; the conversion code reaches them through ConverterView.
+class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView, public RateUpdateUi {
  public:
-  CConverterDlg();
+  // `services` are the rate update's; tests replace its pauses and file
+  // operations.
+  explicit CConverterDlg(RateUpdateServices services = {});
   ~CConverterDlg() override;
 
   const MessageMap* GetMessageMap() const override;
@@ -33,10 +39,9 @@ class CConverterDlg : public CDialog, public ConverterView {
   // The current list could not be loaded: removes it and offers a download.
   void PromptLoadFailure();
   // The last-update line from the current list's header.
-  void ShowLastUpdate();
+  void ShowLastUpdate() override;
   // Command 1009: the version, the author and the web site.
   void ShowAbout();
-  void UpdateRates();
 
   void OnDialogDestroy();
   void OnSystemSettingChange(UINT flags, const char16_t* section);
@@ -56,6 +61,13 @@ class CConverterDlg : public CDialog, public ConverterView {
   void AddCurrencyItem(int k, const std::u16string& text) override;
   void SelectCurrency(int k, int p) override;
   void SetCodeLabel(int k, const std::u16string& text) override;
+
+  // What the rate update asks of the window.
+  int MessageBox(const std::u16string& text, UINT style) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  void EndDialogCancel() override;
+  ConverterView& CurrencyView() override { return *this; }
 
  private:
   void OnUpdateAmount1();

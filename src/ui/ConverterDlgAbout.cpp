@@ -16,5 +16,5 @@ void CConverterDlg::ShowLastUpdate() {
 void CConverterDlg::ShowAbout() {
   const std::u16string text =
       u"Version " + g_appGlobals.programVersion + u"\nDeveloped by Pellworth" + u"\n" + ConfiguredWebsite();
-  ShowAppMessageBox(text, MB_ICONINFORMATION);
+  MessageBox(text, MB_ICONINFORMATION);
 }

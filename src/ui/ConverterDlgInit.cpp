@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConversionTriggers.h"
@@ -42,18 +43,22 @@ bool TableUsable() {
 
 }  // namespace
 
-CConverterDlg::CConverterDlg() : CDialog(ui::TarveloResources(), IDD_TARVELO_DIALOG) {
+CConverterDlg::CConverterDlg(RateUpdateServices services)
+    : CDialog(ui::TarveloResources(), IDD_TARVELO_DIALOG), CRateUpdater(*this, std::move(services)) {
   m_hAppIcon = LoadIcon(IDI_TARVELO);
   m_nScreenHeight = GetSystemMetrics(SM_CYSCREEN);
   m_nScreenWidth = GetSystemMetrics(SM_CXSCREEN);
 }
 
-CConverterDlg::~CConverterDlg() = default;
+// The connection worker may be inside one of the update's hooks; from here on
+// it runs the connection's own.
+CConverterDlg::~CConverterDlg() { UseBaseHooks(); }
 
 const MessageMap* CConverterDlg::GetMessageMap() const {
   static const MessageMap map{CDialog::GetMessageMap(),
                               {
                                   {WM_DESTROY, 0, 0, Handler(&CConverterDlg::OnDialogDestroy)},
+                                  {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler<CConverterDlg>(&CConverterDlg::UpdateRates)},
                                   {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
                                   {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
                                   {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY2, Handler(&CConverterDlg::OnSelChangeCurrency2)},
@@ -115,7 +120,7 @@ void CConverterDlg::PromptLoadFailure() {
     // No current list, or one that cannot be removed: the next start reads
     // whatever it finds, as this one did.
   }
-  if (ShowAppMessageBox(u"Error loading currency file. Download updates now?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (MessageBox(u"Error loading currency file. Download updates now?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }
   BeginWaitCursor();
