@@ -70,6 +70,8 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   ConverterView& CurrencyView() override { return *this; }
 
  private:
+  // Command 1002, "Update": the rate update.
+  void OnUpdateCommand();
   void OnUpdateAmount1();
   void OnUpdateAmount2();
   void OnUpdateAmount3();

@@ -58,7 +58,7 @@ const MessageMap* CConverterDlg::GetMessageMap() const {
   static const MessageMap map{CDialog::GetMessageMap(),
                               {
                                   {WM_DESTROY, 0, 0, Handler(&CConverterDlg::OnDialogDestroy)},
-                                  {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler<CConverterDlg>(&CConverterDlg::UpdateRates)},
+                                  {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler(&CConverterDlg::OnUpdateCommand)},
                                   {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
                                   {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
                                   {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY2, Handler(&CConverterDlg::OnSelChangeCurrency2)},
@@ -162,6 +162,7 @@ void CConverterDlg::SetCodeLabelsFromLists() {
   for (int k = 1; k <= 3; ++k) SetCodeLabel(k, std::u16string(CurrencyItemCode(GetCurrencyText(k))));
 }
 
+void CConverterDlg::OnUpdateCommand() { UpdateRates(); }
 void CConverterDlg::OnUpdateAmount1() { ::OnUpdateAmount1(*this); }
 void CConverterDlg::OnUpdateAmount2() { ::OnUpdateAmount2(*this); }
 void CConverterDlg::OnUpdateAmount3() { ::OnUpdateAmount3(*this); }
