@@ -15,13 +15,9 @@
 
 namespace {
 
-using testing_support::Amounts;
-using testing_support::CodeLabels;
-using testing_support::ControlText;
-using testing_support::CurrencyListBox;
-using testing_support::Selections;
+using namespace testing_support;
 using Texts = std::array<QString, 3>;
-using Box = testing_support::ScriptedMessageBoxes::Box;
+using Box = ScriptedMessageBoxes::Box;
 
 const std::u16string kUpdated = u"Currency Rates Updated Successfully!";
 
@@ -34,7 +30,7 @@ std::string NewList(const std::string& version) {
          "</list>\n";
 }
 
-class ConverterDlgUpdateTest : public testing_support::ConverterDlgTest {
+class ConverterDlgUpdateTest : public ConverterDlgTest {
  protected:
   std::vector<std::u16string> BoxTexts(const std::vector<Box>& shown) const {
     std::vector<std::u16string> texts;
@@ -42,20 +38,20 @@ class ConverterDlgUpdateTest : public testing_support::ConverterDlgTest {
     return texts;
   }
 
-  testing_support::ProxyEnvironment proxies;
-  testing_support::LoopbackHttpServer server;
-  testing_support::ScopedEnvironment host{"TARVELO_UPDATE_HOST", server.Authority()};
+  ProxyEnvironment proxies;
+  LoopbackHttpServer server;
+  ScopedEnvironment host{"TARVELO_UPDATE_HOST", server.Authority()};
   doubles::RecordingShellLauncher shell;
 };
 
 TEST_F(ConverterDlgUpdateTest, updateStoresTheNewListAndShowsItsRatesAndDate) {
-  Ship("default.xml", testing_support::SmallList());
+  Ship("default.xml", SmallList());
   StoreSettings({u"0", u"1", u"3", u"1"});
-  server.Enqueue(testing_support::ScriptedReply::Ok(NewList("0.7.4")));
-  testing_support::ScriptedMessageBoxes shown;
+  server.Enqueue(ScriptedReply::Ok(NewList("0.7.4")));
+  ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& dialog) {
     ASSERT_EQ(Amounts(dialog), (Texts{"1", "0.5", "2"}));
-    testing_support::ChooseMenuItem(dialog, "Update");
+    ChooseMenuItem(dialog, "Update");
     ASSERT_EQ(shown.shown().size(), 1u);
     EXPECT_EQ(shown.shown()[0].text, kUpdated);
     EXPECT_EQ(shown.shown()[0].style, static_cast<UINT>(MB_ICONINFORMATION));
@@ -75,12 +71,12 @@ TEST_F(ConverterDlgUpdateTest, updateStoresTheNewListAndShowsItsRatesAndDate) {
 }
 
 TEST_F(ConverterDlgUpdateTest, aFailedDownloadChangesNothing) {
-  Ship("default.xml", testing_support::SmallList());
+  Ship("default.xml", SmallList());
   StoreSettings({u"0", u"1", u"3", u"1"});
-  server.Enqueue(testing_support::ScriptedReply::Ok("<list>\n<date>6 July 2026</date>\n"));  // cut short
-  testing_support::ScriptedMessageBoxes shown;
+  server.Enqueue(ScriptedReply::Ok("<list>\n<date>6 July 2026</date>\n"));  // cut short
+  ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& dialog) {
-    testing_support::ChooseMenuItem(dialog, "Update");
+    ChooseMenuItem(dialog, "Update");
     ASSERT_EQ(shown.shown().size(), 1u);
     EXPECT_EQ(shown.shown()[0].text, u"Failed to download update.");
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026");
@@ -95,21 +91,21 @@ TEST_F(ConverterDlgUpdateTest, aNewerVersionIsOfferedAndVisitingItEndsTheProgram
     bool visits;
   } cases[] = {{IDYES, true}, {IDNO, false}};
   for (const auto& c : cases) {
-    Ship("default.xml", testing_support::SmallList());
+    Ship("default.xml", SmallList());
     std::filesystem::remove(program.File("currency.xml"));
     StoreSettings({u"0", u"1", u"3", u"1"});
-    server.Enqueue(testing_support::ScriptedReply::Ok(NewList("0.8")));
-    testing_support::ScriptedMessageBoxes shown;
+    server.Enqueue(ScriptedReply::Ok(NewList("0.8")));
+    ScriptedMessageBoxes shown;
     shown.Answer(c.answer);
     const std::size_t startsBefore = shell.Starts().size();
     RunDialog([&](CConverterDlg& dialog) {
-      testing_support::ChooseMenuItem(dialog, "Update");
+      ChooseMenuItem(dialog, "Update");
       EXPECT_EQ(BoxTexts(shown.shown()),
                 (std::vector<std::u16string>{
                     kUpdated, u"Version 0.8 is now available. Do you wish to visit the website to download now?"}));
       EXPECT_EQ(dialog.widget() != nullptr && dialog.widget()->isVisible(), !c.visits);
       if (c.visits) return;
-      testing_support::TypeOver(dialog, 1, "7");
+      TypeOver(dialog, 1, "7");
     });
     const auto starts = shell.Starts();
     ASSERT_EQ(starts.size(), startsBefore + (c.visits ? 1u : 0u));
@@ -126,8 +122,8 @@ TEST_F(ConverterDlgUpdateTest, aNewerVersionIsOfferedAndVisitingItEndsTheProgram
 // fields stay empty, as the engine was armed before the start wrote them.
 TEST_F(ConverterDlgUpdateTest, withoutAListTheAcceptedDownloadFillsTheDialog) {
   StoreSettings({u"0", u"1", u"3", u"5"});
-  server.Enqueue(testing_support::ScriptedReply::Ok(NewList("0.7.4")));
-  testing_support::ScriptedMessageBoxes shown;
+  server.Enqueue(ScriptedReply::Ok(NewList("0.7.4")));
+  ScriptedMessageBoxes shown;
   shown.Answer(IDYES);
   RunDialog([&](CConverterDlg& dialog) {
     EXPECT_EQ(BoxTexts(shown.shown()),
@@ -137,7 +133,7 @@ TEST_F(ConverterDlgUpdateTest, withoutAListTheAcceptedDownloadFillsTheDialog) {
     EXPECT_EQ(CodeLabels(dialog), (Texts{"EUR", "GBP", "USD"}));
     EXPECT_EQ(Amounts(dialog), (Texts{"", "", ""}));
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 6 July 2026");
-    testing_support::TypeOver(dialog, 1, "2");
+    TypeOver(dialog, 1, "2");
     EXPECT_EQ(Amounts(dialog), (Texts{"2", "0.5", "2.5"}));
   });
   EXPECT_EQ(program.Read("currency.xml"), NewList("0.7.4"));
