@@ -1,141 +1,127 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Dialog 102 on real widgets with the layout applied the way the program
-// applies it: capture once, then one SetWindowPos per placement.
+// The main dialog fitted to the screen: the first layout, rotations, resizes
+// that are not rotations, and the siblings' order that the layout leaves.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
-#include "platform/qt/CDialog.h"
-#include "platform/qt/ScreenFrame.h"
-#include "platform/qt/SystemMetrics.h"
-#include "platform/qt/support/FixedScreenMetrics.h"
-#include "ui/layout/DialogLayout.h"
-#include "ui/resources/TarveloResources.h"
+#include "ConverterDlgFixture.h"
+#include "ui/resources/ResourceIds.h"
 
 namespace {
 
-using testing_support::FixedScreenMetrics;
+using namespace testing_support;
 
-class LaidOutDialog : public CDialog {
- public:
-  LaidOutDialog() : CDialog(ui::TarveloResources(), IDD_TARVELO_DIALOG) {}
+QRect Place(CConverterDlg& dialog, int id) { return dialog.GetDlgItem(id)->widget()->geometry(); }
 
-  const MessageMap* GetMessageMap() const override {
-    static const MessageMap map{CDialog::GetMessageMap(), {{WM_SIZE, 0, 0, Handler(&LaidOutDialog::OnResize)}}};
-    return &map;
+// Squeezes list 3 out of shape, so that a layout shows by putting it right.
+void Disturb(CConverterDlg& dialog) { dialog.GetDlgItem(IDC_CURRENCY3)->widget()->resize(40, 20); }
+
+class MainDialogLayout : public ConverterDlgTest {
+ protected:
+  void SetUp() override {
+    ConverterDlgTest::SetUp();
+    ShipDefaultList();
   }
-
-  bool OnDialogInit() override {
-    CDialog::OnDialogInit();
-    CreateMenuBar(IDR_MENUBAR);
-    GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0, u"Exit"});
-    for (std::size_t i = 0; i < ui::kTemplateRectCount; ++i) GetDlgItem(ui::kCapturedControls[i])->GetWindowRect(&rects_[i]);
-    Layout();
-    return false;
-  }
-
-  QRect Place(int id) { return GetDlgItem(id)->widget()->geometry(); }
-  int layouts = 0;
-
- private:
-  void Layout() {
-    ++layouts;
-    height_ = GetSystemMetrics(SM_CYSCREEN);
-    width_ = GetSystemMetrics(SM_CXSCREEN);
-    RECT client;
-    GetClientRect(&client);
-    const int titleBar = platform::TaskBarHeight(width_, height_, [this] { return GetDeviceCaps(LOGPIXELSX); });
-    for (const ui::ControlPlacement& p : ui::LayoutPlacements(rects_, client.right, titleBar)) {
-      GetDlgItem(p.controlId)->SetWindowPos(p.insertAfter, p.x, p.y, p.cx, p.cy, p.flags);
-    }
-  }
-  void OnResize(UINT type, int cx, int cy) {
-    CDialog::OnSize(type, cx, cy);
-    if (ui::ScreenRotated(width_, height_, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) Layout();
-  }
-
-  ui::TemplateRects rects_{};
-  int width_ = 0;
-  int height_ = 0;
 };
 
-int RunModal(CDialog& dialog, const std::function<void()>& body) {
-  QTimer start;
-  start.setSingleShot(true);
-  QObject::connect(&start, &QTimer::timeout, [&] {
-    body();
-    dialog.EndDialog(IDCANCEL);
-  });
-  start.start(0);
-  return dialog.DoModal();
-}
-
-TEST(MainDialogLayout, theWorkedExampleOnTheRealDialog) {
-  FixedScreenMetrics screen(240, 320, 96);
-  LaidOutDialog dialog;
-  RunModal(dialog, [&] {
+TEST_F(MainDialogLayout, theWorkedExampleFrom240To320AndBack) {
+  RunDialog([&](CConverterDlg& dialog) {
     const struct {
       int width, height, listWidth, fieldWidth, x2, x3;
     } turns[] = {{240, 320, 222, 68, 86, 163}, {320, 240, 302, 94, 112, 215}, {240, 320, 222, 68, 86, 163}};
-    const QRect code1 = dialog.Place(IDC_CODE1);
-    const QRect lastUpdate = dialog.Place(IDC_LAST_UPDATE);
-    const int fieldTop = dialog.Place(IDC_AMOUNT1).top();
+    const QRect code1 = Place(dialog, IDC_CODE1);
+    const QRect lastUpdate = Place(dialog, IDC_LAST_UPDATE);
+    const int fieldTop = Place(dialog, IDC_AMOUNT1).top();
+    const int codeTop = Place(dialog, IDC_CODE1).top();
+    bool first = true;
     for (const auto& t : turns) {
-      screen.Rotate(dialog, t.width, t.height);
-      EXPECT_EQ(dialog.Place(IDC_CURRENCY3).width(), t.listWidth) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_AMOUNT1).width(), t.fieldWidth) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_AMOUNT2).left(), t.x2) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_AMOUNT3).left(), t.x3) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_CODE2).left(), t.x2) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_CODE3).left(), t.x3) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_CONVERSION_GROUP).width(), t.width - 6) << t.width;
+      if (!first) {
+        Disturb(dialog);
+        screen.Rotate(dialog, t.width, t.height);
+      }
+      first = false;
+      for (const int list : {IDC_CURRENCY1, IDC_CURRENCY2, IDC_CURRENCY3}) {
+        EXPECT_EQ(Place(dialog, list).width(), t.listWidth) << t.width << " list " << list;
+        EXPECT_EQ(Place(dialog, list).height(), Place(dialog, IDC_CURRENCY1).height()) << t.width;
+      }
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT1).width(), t.fieldWidth) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).width(), t.fieldWidth) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).left(), t.x2) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), t.x3) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_CODE2).left(), t.x2) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_CODE3).left(), t.x3) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_CONVERSION_GROUP).width(), t.width - 6) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_CURRENCIES_GROUP).width(), t.width - 6) << t.width;
       // The captured rectangles come back to the very client positions.
-      EXPECT_EQ(dialog.Place(IDC_AMOUNT2).top(), fieldTop) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_CODE1), code1) << t.width;
-      EXPECT_EQ(dialog.Place(IDC_LAST_UPDATE), lastUpdate) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).top(), fieldTop) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_CODE3).top(), codeTop) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_CODE1), code1) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_LAST_UPDATE), lastUpdate) << t.width;
     }
-    EXPECT_EQ(dialog.layouts, 3);  // the first, and one per turn that changed both sides
   });
 }
 
-TEST(MainDialogLayout, denseAndSquareScreensKeepTheFieldsWhereTheyWere) {
+// The title bar's height turns captured screen positions back into client
+// positions; whatever the screen, the fields end up in one row with label 1.
+TEST_F(MainDialogLayout, denseAndSquareScreensKeepTheFieldsWhereTheyWere) {
   const struct {
     int width, height, logPixelsX;
   } screens[] = {{480, 640, 192}, {480, 640, 96}, {320, 320, 128}, {240, 240, 96}};
   for (const auto& s : screens) {
-    FixedScreenMetrics screen(s.width, s.height, s.logPixelsX);
-    LaidOutDialog dialog;
-    RunModal(dialog, [&] {
-      EXPECT_EQ(dialog.Place(IDC_AMOUNT2).top(), dialog.Place(IDC_AMOUNT1).top()) << s.width << " at " << s.logPixelsX;
-      EXPECT_EQ(dialog.Place(IDC_AMOUNT3).top(), dialog.Place(IDC_AMOUNT1).top()) << s.width << " at " << s.logPixelsX;
-      EXPECT_EQ(dialog.Place(IDC_CODE2).top(), dialog.Place(IDC_CODE1).top()) << s.width << " at " << s.logPixelsX;
-      EXPECT_EQ(dialog.Place(IDC_CURRENCY1).width(), s.width - 2 * dialog.Place(IDC_CURRENCY1).left());
+    screen.Set(s.width, s.height, s.logPixelsX);
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).top(), Place(dialog, IDC_AMOUNT1).top()) << s.width << " at " << s.logPixelsX;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top(), Place(dialog, IDC_AMOUNT1).top()) << s.width << " at " << s.logPixelsX;
+      EXPECT_EQ(Place(dialog, IDC_CODE2).top(), Place(dialog, IDC_CODE1).top()) << s.width << " at " << s.logPixelsX;
+      EXPECT_EQ(Place(dialog, IDC_CODE3).top(), Place(dialog, IDC_CODE1).top()) << s.width << " at " << s.logPixelsX;
+      EXPECT_EQ(Place(dialog, IDC_CURRENCY1).width(), s.width - 2 * Place(dialog, IDC_CURRENCY1).left());
     });
   }
 }
 
-TEST(MainDialogLayout, aResizeOfOneSideDoesNotLayOutAgain) {
-  FixedScreenMetrics screen(240, 320, 96);
-  LaidOutDialog dialog;
-  RunModal(dialog, [&] {
-    const struct {
-      int width, height;
-    } resizes[] = {{300, 320}, {240, 400}, {240, 294}};  // each differs from 240 x 320 in one side
-    for (const auto& r : resizes) {
+TEST_F(MainDialogLayout, aResizeOfOneSideOrOfASquareDoesNotLayOutAgain) {
+  const struct {
+    int startWidth, startHeight, width, height;
+  } resizes[] = {{240, 320, 300, 320}, {240, 320, 240, 400}, {240, 320, 240, 294}, {240, 240, 240, 240}};
+  for (const auto& r : resizes) {
+    screen.Set(r.startWidth, r.startHeight, 96);
+    RunDialog([&](CConverterDlg& dialog) {
+      Disturb(dialog);
       screen.Rotate(dialog, r.width, r.height);
-      EXPECT_EQ(dialog.layouts, 1) << r.width << "x" << r.height;
-      EXPECT_EQ(dialog.Place(IDC_CURRENCY1).width(), 222) << r.width << "x" << r.height;
-    }
+      EXPECT_EQ(Place(dialog, IDC_CURRENCY3).size(), QSize(40, 20)) << r.width << "x" << r.height;
+    });
+  }
+}
+
+// A layout asked for before the dialog's opening rectangles exist does
+// nothing; the first real layout is still right.
+class EarlyLayoutDialog : public CConverterDlg {
+ public:
+  void BindControls() override {
+    CConverterDlg::BindControls();
+    before = GetDlgItem(IDC_AMOUNT3)->widget()->geometry();
+    LayoutControls();
+    after = GetDlgItem(IDC_AMOUNT3)->widget()->geometry();
+  }
+  QRect before, after;
+};
+
+TEST_F(MainDialogLayout, aLayoutBeforeTheCaptureDoesNothing) {
+  CConverterDlg unopened;
+  unopened.LayoutControls();  // no window yet: nothing to do, nothing to break
+  EarlyLayoutDialog dialog;
+  RunDialog(dialog, [&](CConverterDlg&) {
+    EXPECT_EQ(dialog.after, dialog.before);
+    EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), 163);
   });
 }
 
-TEST(MainDialogLayout, afterALayoutTheGroupBoxesLieUnderEverything) {
-  FixedScreenMetrics screen(240, 320, 96);
-  LaidOutDialog dialog;
-  RunModal(dialog, [&] {
+TEST_F(MainDialogLayout, afterALayoutTheGroupBoxesLieUnderEverything) {
+  RunDialog([&](CConverterDlg& dialog) {
+    screen.Rotate(dialog, 320, 240);
     EXPECT_EQ(dialog.ChildOrderFromTop(),
               (std::vector<int>{IDC_CODE2, IDC_CODE3, IDC_AMOUNT1, IDC_AMOUNT2, IDC_AMOUNT3, IDC_CURRENCY1, IDC_CURRENCY2,
                                 IDC_CURRENCY3, IDC_CODE1, IDC_STATIC, IDC_LAST_UPDATE, IDC_CONVERSION_GROUP,

@@ -80,8 +80,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string FormatHostPort(const HostPort& hostPort) {
-  std::string text = hostPort.host.find(':') != std::string::npos ? "[" + hostPort.host + "]" : hostPort.host;
-  if (hostPort.port) text += ":" + std::to_string(*hostPort.port);
+  const bool literal = hostPort.host.find(':') != std::string::npos;  // an IPv6 address
+  std::string text;
+  if (literal) text.push_back('[');
+  text.append(hostPort.host);
+  if (literal) text.push_back(']');
+  if (hostPort.port) text.append(":").append(std::to_string(*hostPort.port));
   return text;
 }
 

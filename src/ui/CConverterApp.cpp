@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/CConverterApp.h"
+
+#include "platform/qt/ShellExtras.h"
+#include "ui/CConverterDlg.h"
+
+namespace {
+
+// The dialogs' background and text colours, filled as the application starts.
+struct ColourTriple {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+ColourTriple g_dialogBackground;
+ColourTriple g_dialogText;
+
+}  // namespace
+
+const MessageMap* CConverterApp::GetMessageMap() const {
+  static const MessageMap map{CWinApp::GetMessageMap(), {}};
+  return &map;
+}
+
+bool CConverterApp::StartApplication() {
+  g_dialogBackground = {0, 0, 0};
+  g_dialogText = {255, 255, 255};
+  SetDialogColors(RGB(g_dialogBackground.red, g_dialogBackground.green, g_dialogBackground.blue),
+                  RGB(g_dialogText.red, g_dialogText.green, g_dialogText.blue));
+
+  {
+    CConverterDlg dialog;
+    SetMainWindow(&dialog);
+    SHInitExtraControls();
+    dialog.DoModal();
+    SetMainWindow(nullptr);
+  }
+  return false;
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "conversion/ConverterView.h"
+#include "platform/qt/CComboBox.h"
+#include "platform/qt/CDialog.h"
+#include "platform/qt/CEdit.h"
+#include "platform/qt/CGroupBox.h"
+#include "platform/qt/CStatic.h"
+#include "ui/layout/DialogLayout.h"
+#include "update/CRateUpdater.h"
+#include "update/RateUpdateUi.h"
+
+// The program's only window: three amount fields side by side with the code
+// of their currency above them, three currency lists below, the date of the
+// rates at the bottom, and the menu bar with "Menu" (Update, About) and
+// "Exit". It starts the data as it opens, keeps the conversion going through
+// the control events and saves the selections and the amount as it closes.
+//
+// The window is also the connection to the update host: "Update" is the
+// rate update it derives from, which reaches the window through
+// RateUpdateUi. Column k (1, 2, 3) is amount field k, currency list k and
+// code label k; the conversion code reaches them through ConverterView.
+class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView, public RateUpdateUi {
+ public:
+  // `services` are the rate update's; tests replace its pauses and file
+  // operations.
+  explicit CConverterDlg(RateUpdateServices services = {});
+  ~CConverterDlg() override;
+
+  const MessageMap* GetMessageMap() const override;
+  void BindControls() override;
+  // Always false, so the platform puts the focus on no control.
+  bool OnDialogInit() override;
+
+  // The current list could not be loaded: removes it and offers a download.
+  void PromptLoadFailure();
+  // The last-update line from the current list's header.
+  void ShowLastUpdate() override;
+  // Command 1009: the version, the author and the web site.
+  void ShowAbout();
+
+  void OnDialogDestroy();
+  void OnSystemSettingChange(UINT flags, const char16_t* section);
+  void OnDialogResize(UINT type, int width, int height);
+  // Stretches the lists and group boxes to the client width and shares it
+  // among the amount fields, from the rectangles captured as the dialog
+  // opened. Before that capture there is nothing to work from, and it does
+  // nothing.
+  void LayoutControls();
+
+  std::u16string GetAmountText(int k) override;
+  void SetAmountText(int k, const std::u16string& text) override;
+  void PlaceAmountCaret(int k, std::size_t p) override;
+  int GetCurrencySelection(int k) override;
+  std::u16string GetCurrencyText(int k) override;
+  void ClearCurrencyList(int k) override;
+  void AddCurrencyItem(int k, const std::u16string& text) override;
+  void SelectCurrency(int k, int p) override;
+  void SetCodeLabel(int k, const std::u16string& text) override;
+
+  // What the rate update asks of the window.
+  int MessageBox(const std::u16string& text, UINT style) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  void EndDialogCancel() override;
+  ConverterView& CurrencyView() override { return *this; }
+
+ private:
+  // Command 1002, "Update": the rate update.
+  void OnUpdateCommand();
+  void OnUpdateAmount1();
+  void OnUpdateAmount2();
+  void OnUpdateAmount3();
+  void OnSelChangeCurrency1();
+  void OnSelChangeCurrency2();
+  void OnSelChangeCurrency3();
+
+  // Initialisation steps.
+  void FillCurrencyLists();
+  void RestoreSelectionsAndAmount();
+  void CreateSoftKeys();
+  void CaptureTemplateRects();
+  void SetCodeLabelsFromLists();
+  // Shutdown: the selections and the amount into the settings values.
+  void StoreSelectionsAndAmount();
+
+  CEdit& AmountEdit(int k);
+  CComboBox& CurrencyList(int k);
+  CStatic& CodeLabel(int k);
+
+  CStatic m_codeLabel3;
+  CStatic m_codeLabel2;
+  CStatic m_codeLabel1;
+  CGroupBox m_currencyGroup;
+  CGroupBox m_conversionGroup;
+  CEdit m_amountEdit3;
+  CEdit m_amountEdit2;
+  CEdit m_amountEdit1;
+  CComboBox m_currencyList3;
+  CComboBox m_currencyList2;
+  CComboBox m_currencyList1;
+  std::int32_t m_nScreenWidth = 0;
+  std::int32_t m_nScreenHeight = 0;
+  ui::TemplateRects m_templateRects{};
+  // Whether m_templateRects hold the opening layout yet.
+  bool m_bTemplateCaptured = false;
+  HICON m_hAppIcon = nullptr;
+};

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog's construction, its message map and its initialisation: the data
+// start, the lists, the restored selections and amount, the first
+// conversion, the menu bar and the first layout.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+#include "conversion/ConversionEngine.h"
+#include "conversion/ConversionTriggers.h"
+#include "conversion/CurrencyItem.h"
+#include "conversion/NumberText.h"
+#include "data/AppGlobals.h"
+#include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
+#include "data/SettingsStore.h"
+#include "platform/files/FileAccess.h"
+#include "platform/qt/CWinApp.h"
+#include "platform/qt/SystemMetrics.h"
+#include "ui/CConverterDlg.h"
+#include "ui/StartupReport.h"
+#include "ui/resources/TarveloResources.h"
+
+namespace {
+
+// A stored list position as atoi reads it: leading blanks, a sign, digits up
+// to the first other character, 0 when there are none. A number beyond the
+// range of an int reaches no item, so it leaves the list without a selection.
+int StoredPosition(const std::u16string& setting) {
+  const auto narrow = WideToNarrow(setting);
+  errno = 0;
+  const long value = std::strtol(narrow.get(), nullptr, 10);
+  if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return -1;
+  return static_cast<int>(value);
+}
+
+bool TableUsable() {
+  const auto& codes = g_currencyTable.codes();
+  return !codes.empty() && g_currencyTable.rates().size() == codes.size() &&
+         g_currencyTable.names().size() == codes.size();
+}
+
+}  // namespace
+
+CConverterDlg::CConverterDlg(RateUpdateServices services)
+    : CDialog(ui::TarveloResources(), IDD_TARVELO_DIALOG), CRateUpdater(*this, std::move(services)) {
+  m_hAppIcon = LoadIcon(IDI_TARVELO);
+  m_nScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+  m_nScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+}
+
+// The connection worker may be inside one of the update's hooks; from here on
+// it runs the connection's own.
+CConverterDlg::~CConverterDlg() { UseBaseHooks(); }
+
+const MessageMap* CConverterDlg::GetMessageMap() const {
+  static const MessageMap map{CDialog::GetMessageMap(),
+                              {
+                                  {WM_DESTROY, 0, 0, Handler(&CConverterDlg::OnDialogDestroy)},
+                                  {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler(&CConverterDlg::OnUpdateCommand)},
+                                  {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
+                                  {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
+                                  {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY2, Handler(&CConverterDlg::OnSelChangeCurrency2)},
+                                  {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY3, Handler(&CConverterDlg::OnSelChangeCurrency3)},
+                                  {WM_COMMAND, EN_UPDATE, IDC_AMOUNT1, Handler(&CConverterDlg::OnUpdateAmount1)},
+                                  {WM_COMMAND, EN_UPDATE, IDC_AMOUNT2, Handler(&CConverterDlg::OnUpdateAmount2)},
+                                  {WM_COMMAND, EN_UPDATE, IDC_AMOUNT3, Handler(&CConverterDlg::OnUpdateAmount3)},
+                                  {WM_SIZE, 0, 0, Handler(&CConverterDlg::OnDialogResize)},
+                                  {WM_SETTINGCHANGE, 0, 0, Handler(&CConverterDlg::OnSystemSettingChange)},
+                              }};
+  return &map;
+}
+
+void CConverterDlg::BindControls() {
+  CDialog::BindControls();
+  BindControl(IDC_CODE3, m_codeLabel3);
+  BindControl(IDC_CODE2, m_codeLabel2);
+  BindControl(IDC_CODE1, m_codeLabel1);
+  BindControl(IDC_CURRENCIES_GROUP, m_currencyGroup);
+  BindControl(IDC_CONVERSION_GROUP, m_conversionGroup);
+  BindControl(IDC_AMOUNT3, m_amountEdit3);
+  BindControl(IDC_AMOUNT2, m_amountEdit2);
+  BindControl(IDC_AMOUNT1, m_amountEdit1);
+  BindControl(IDC_CURRENCY3, m_currencyList3);
+  BindControl(IDC_CURRENCY2, m_currencyList2);
+  BindControl(IDC_CURRENCY1, m_currencyList1);
+}
+
+bool CConverterDlg::OnDialogInit() {
+  CDialog::OnDialogInit();
+  SetIcon(m_hAppIcon, ICON_BIG);
+  SetIcon(m_hAppIcon, ICON_SMALL);
+  CenterWindow();
+  // The device hides the caption's OK button here; a desktop window keeps its
+  // close button, which ends the dialog the same way.
+
+  InitDataPaths();
+  if (!TableUsable()) PromptLoadFailure();
+  if (!g_currencyTable.names().empty()) {
+    FillCurrencyLists();
+    RestoreSelectionsAndAmount();
+    g_bRecalcReady = true;
+    Recalculate(*this, 1);
+  }
+
+  CreateSoftKeys();
+  CaptureTemplateRects();
+  SetCodeLabelsFromLists();
+  LayoutControls();
+  ShowLastUpdate();
+  ui::ReportStartupWhenIdle(widget());
+  return false;
+}
+
+void CConverterDlg::PromptLoadFailure() {
+  try {
+    platform::RemoveFile(g_appGlobals.currencyFilePath);
+  } catch (const platform::CFileException&) {
+    // No current list, or one that cannot be removed: the next start reads
+    // whatever it finds, as this one did.
+  }
+  if (MessageBox(u"Error loading currency file. Download updates now?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    return;
+  }
+  BeginWaitCursor();
+  UpdateRates();
+  LoadCurrentFile();
+  if (!g_currencyTable.names().empty()) g_bRecalcReady = true;
+  EndWaitCursor();
+}
+
+void CConverterDlg::FillCurrencyLists() {
+  const auto& codes = g_currencyTable.codes();
+  const auto& names = g_currencyTable.names();
+  // The rows are the same length in every table the reader builds; the bound
+  // on names keeps a shorter one from being read past its end all the same.
+  for (std::size_t i = 0; i < codes.size() && i < names.size(); ++i) {
+    const std::u16string item = CurrencyItemText(codes[i], names[i]);
+    for (int k = 1; k <= 3; ++k) CurrencyList(k).AddString(item);
+  }
+}
+
+void CConverterDlg::RestoreSelectionsAndAmount() {
+  const auto& values = g_appGlobals.settingValues;
+  CurrencyList(1).SetCurSel(StoredPosition(values[AppGlobals::Currency1]));
+  CurrencyList(2).SetCurSel(StoredPosition(values[AppGlobals::Currency2]));
+  CurrencyList(3).SetCurSel(StoredPosition(values[AppGlobals::Currency3]));
+  // Each write raises the field's EN_UPDATE; it converts only when a download
+  // at the load-failure prompt has armed the engine already.
+  AmountEdit(1).SetWindowText(values[AppGlobals::Amount]);
+  AmountEdit(2).SetWindowText(u"");
+  AmountEdit(3).SetWindowText(u"");
+}
+
+void CConverterDlg::CreateSoftKeys() {
+  if (!CreateMenuBar(IDR_MENUBAR)) return;
+  GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0, u"Exit"});
+}
+
+void CConverterDlg::SetCodeLabelsFromLists() {
+  for (int k = 1; k <= 3; ++k) SetCodeLabel(k, std::u16string(CurrencyItemCode(GetCurrencyText(k))));
+}
+
+void CConverterDlg::OnUpdateCommand() { UpdateRates(); }
+void CConverterDlg::OnUpdateAmount1() { ::OnUpdateAmount1(*this); }
+void CConverterDlg::OnUpdateAmount2() { ::OnUpdateAmount2(*this); }
+void CConverterDlg::OnUpdateAmount3() { ::OnUpdateAmount3(*this); }
+void CConverterDlg::OnSelChangeCurrency1() { ::OnSelChangeCurrency1(*this); }
+void CConverterDlg::OnSelChangeCurrency2() { ::OnSelChangeCurrency2(*this); }
+void CConverterDlg::OnSelChangeCurrency3() { ::OnSelChangeCurrency3(*this); }

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog's end: the selections and the amount go to the settings store,
+// then every shared value is emptied.
+#include <string>
+
+#include "conversion/NumberText.h"
+#include "data/AppGlobals.h"
+#include "data/CurrencyTable.h"
+#include "data/SettingsStore.h"
+#include "ui/CConverterDlg.h"
+
+namespace {
+
+// The positions saved for lists 1, 2 and 3 when they have no selection.
+constexpr int kFallbackPosition[] = {112, 32, 96};
+
+std::u16string DecimalText(int value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+void CConverterDlg::OnDialogDestroy() {
+  if (!g_currencyTable.names().empty()) {
+    StoreSelectionsAndAmount();
+    SaveSettings();
+  }
+  ClearAtExit();
+  CDialog::OnDestroy();
+}
+
+void CConverterDlg::StoreSelectionsAndAmount() {
+  auto& values = g_appGlobals.settingValues;
+  for (int k = 1; k <= 3; ++k) {
+    int position = CurrencyList(k).GetCurSel();
+    if (position < 0) position = kFallbackPosition[k - 1];
+    values[static_cast<std::size_t>(AppGlobals::Currency1 + k - 1)] = DecimalText(position);
+  }
+  const std::u16string amount = AmountEdit(1).GetWindowText();
+  values[AppGlobals::Amount] = amount.empty() || StringToDouble(amount) == 0 ? u"1" : amount;
+}
+
+void CConverterDlg::OnSystemSettingChange(UINT flags, const char16_t* section) {
+  CDialog::OnSettingChange(flags, section);
+}

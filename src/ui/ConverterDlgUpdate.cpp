@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's side of the rate update: its messages, its wait cursor and its
+// end after the user chose to visit the product page.
+#include "platform/qt/CWinApp.h"
+#include "ui/CConverterDlg.h"
+
+int CConverterDlg::MessageBox(const std::u16string& text, UINT style) { return ShowAppMessageBox(text, style); }
+
+void CConverterDlg::BeginWaitCursor() { CDialog::BeginWaitCursor(); }
+
+void CConverterDlg::EndWaitCursor() { CDialog::EndWaitCursor(); }
+
+void CConverterDlg::EndDialogCancel() { OnCancel(); }

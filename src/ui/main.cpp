@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's entry and its application object. The object comes first of
+// the process-wide objects (the currency table and the shared strings follow,
+// see data/ProcessData.cpp) and goes last.
+#include "platform/qt/ApplicationEntry.h"
+#include "ui/CConverterApp.h"
+
+CConverterApp theApp __attribute__((init_priority(1001)));
+
+int main(int argc, char** argv) { return platform::RunApplication(argc, argv, theApp); }

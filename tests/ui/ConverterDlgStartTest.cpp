@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog as it opens: the lists, the restored selections and amount, the
+// first conversion and the last-update line.
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "ConverterDlgFixture.h"
+#include "platform/qt/ListOrder.h"
+#include "ui/resources/ResourceIds.h"
+
+namespace {
+
+using namespace testing_support;
+
+using Texts = std::array<QString, 3>;
+
+QStringList Items(QComboBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
+
+TEST_F(ConverterDlgTest, theFirstStartShowsTheFirstCurrencyEverywhereAndOneOfIt) {
+  ShipDefaultList();
+  RunDialog([](CConverterDlg& dialog) {
+    const QStringList items = Items(CurrencyListBox(dialog, 1));
+    ASSERT_EQ(items.size(), 30);  // the dollar and the shipped list's 29 currencies
+    for (int i = 1; i < items.size(); ++i) {
+      EXPECT_TRUE(platform::ListItemSortsBefore(items[i - 1].toStdU16String(), items[i].toStdU16String())) << i;
+    }
+    EXPECT_EQ(Items(CurrencyListBox(dialog, 2)), items);
+    EXPECT_EQ(Items(CurrencyListBox(dialog, 3)), items);
+    EXPECT_TRUE(items.contains("USD United States Dollar"));
+
+    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0}));
+    const QString firstCode = items[0].left(3);
+    EXPECT_EQ(CodeLabels(dialog), (Texts{firstCode, firstCode, firstCode}));
+    EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
+  });
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(ConverterDlgTest, theLastUpdateLineGivesTheDateOfTheCurrentList) {
+  const struct {
+    const char* name;
+    std::string defaultList;
+    std::string currentList;  // empty: none
+    QString line;
+  } cases[] = {
+      {"shipped list only", "", "", QString::fromStdString("Last Update: " + ShippedListDate())},
+      {"a current list", "", SmallList(), "Last Update: 1 May 2026"},
+      {"a current list without a date", "",
+       "<currency>\n<code>EUR</code>\n<name>Euro</name>\n<rate>0.9</rate>\n</currency>\n</list>\n", ""},
+  };
+  for (const auto& c : cases) {
+    ShipDefaultList();
+    if (!c.currentList.empty()) Ship("currency.xml", c.currentList);
+    RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.line) << c.name; });
+  }
+}
+
+// The stored positions select by place in the sorted lists, not by table row.
+TEST_F(ConverterDlgTest, theStoredSelectionsAndAmountComeBack) {
+  const struct {
+    const char* name;
+    std::array<std::u16string, 4> stored;
+    std::array<int, 3> selections;
+    Texts labels;
+    Texts amounts;
+  } cases[] = {
+      {"positions in sort order", {u"0", u"1", u"3", u"12.5"}, {0, 1, 3}, {"EUR", "GBP", "USD"}, {"12.5", "6.25", "25"}},
+      {"the dollar first", {u"3", u"2", u"0", u"2"}, {3, 2, 0}, {"USD", "JPY", "EUR"}, {"2", "200", "1"}},
+      {"text read as atoi does", {u" 2x", u"+1", u"abc", u"1"}, {2, 1, 0}, {"JPY", "GBP", "EUR"}, {"1", "0.0025", "0.005"}},
+      // A position that reaches no item leaves its list and label empty, and
+      // nothing is converted until the user picks one.
+      {"past the end", {u"0", u"4", u"1", u"3"}, {0, -1, 1}, {"EUR", "", "GBP"}, {"3", "", ""}},
+      {"negative", {u"-1", u"0", u"1", u"3"}, {-1, 0, 1}, {"", "EUR", "GBP"}, {"3", "", ""}},
+      {"beyond any int", {u"0", u"99999999999", u"1", u"3"}, {0, -1, 1}, {"EUR", "", "GBP"}, {"3", "", ""}},
+  };
+  for (const auto& c : cases) {
+    Ship("default.xml", SmallList());
+    StoreSettings(c.stored);
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(Items(CurrencyListBox(dialog, 1)),
+                (QStringList{"EUR Euro", "GBP Pound Sterling", "JPY Yen", "USD United States Dollar"}))
+          << c.name;
+      EXPECT_EQ(Selections(dialog), c.selections) << c.name;
+      EXPECT_EQ(CodeLabels(dialog), c.labels) << c.name;
+      EXPECT_EQ(Amounts(dialog), c.amounts) << c.name;
+    });
+  }
+}
+
+TEST_F(ConverterDlgTest, theWindowIsTheProgramsOwn) {
+  ShipDefaultList();
+  RunDialog([](CConverterDlg& dialog) {
+    QWidget* window = dialog.widget();
+    EXPECT_EQ(window->windowTitle(), "Tarvelo");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->windowIcon().availableSizes().size(), 2) << "the 32 and the 16 pixel images";
+    EXPECT_EQ(window->size(), QSize(240, 320));
+    // The two soft keys: "Menu" from the menu bar resource, then "Exit".
+    const auto* menu = window->findChild<QPushButton*>(QString::number(IDM_MENU));
+    const auto* exit = window->findChild<QPushButton*>(QString::number(IDCANCEL));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(menu->text(), "Menu");
+    EXPECT_EQ(exit->text(), "Exit");
+    EXPECT_LT(menu->x(), exit->x());
+  });
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Update" from the dialog's menu, and the download offered when no list
+// could be loaded, against an update host on 127.0.0.1. The connection is the
+// machine's real one (the loopback network is always up); the shell only
+// records what it would start, so that no browser opens.
+#include <QTest>
+#include <filesystem>
+
+#include "ConverterDlgFixture.h"
+#include "doubles/RecordingShellLauncher.h"
+#include "platform/text/Utf.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ProxyEnvironment.h"
+#include "ui/resources/ResourceIds.h"
+
+namespace {
+
+using namespace testing_support;
+using Texts = std::array<QString, 3>;
+using Box = ScriptedMessageBoxes::Box;
+
+const std::u16string kUpdated = u"Currency Rates Updated Successfully!";
+
+// The list the update host serves: new rates, a new name for the pound.
+std::string NewList(const std::string& version) {
+  return "<date>6 July 2026</date>\n<version>" + version + "</version>\n"
+         "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.8</rate>\n</currency>\n"
+         "<currency>\n<code><![CDATA[GBP]]></code>\n<name><![CDATA[Pound]]></name>\n<rate>0.2</rate>\n</currency>\n"
+         "<currency>\n<code><![CDATA[JPY]]></code>\n<name><![CDATA[Yen]]></name>\n<rate>150</rate>\n</currency>\n"
+         "</list>\n";
+}
+
+class ConverterDlgUpdateTest : public ConverterDlgTest {
+ protected:
+  std::vector<std::u16string> BoxTexts(const std::vector<Box>& shown) const {
+    std::vector<std::u16string> texts;
+    for (const Box& box : shown) texts.push_back(box.text);
+    return texts;
+  }
+
+  ProxyEnvironment proxies;
+  LoopbackHttpServer server;
+  ScopedEnvironment host{"TARVELO_UPDATE_HOST", server.Authority()};
+  doubles::RecordingShellLauncher shell;
+};
+
+TEST_F(ConverterDlgUpdateTest, updateStoresTheNewListAndShowsItsRatesAndDate) {
+  Ship("default.xml", SmallList());
+  StoreSettings({u"0", u"1", u"3", u"1"});
+  server.Enqueue(ScriptedReply::Ok(NewList("0.7.4")));
+  ScriptedMessageBoxes shown;
+  RunDialog([&](CConverterDlg& dialog) {
+    ASSERT_EQ(Amounts(dialog), (Texts{"1", "0.5", "2"}));
+    ChooseMenuItem(dialog, "Update");
+    ASSERT_EQ(shown.shown().size(), 1u);
+    EXPECT_EQ(shown.shown()[0].text, kUpdated);
+    EXPECT_EQ(shown.shown()[0].style, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 6 July 2026");
+    EXPECT_EQ(CurrencyListBox(dialog, 2)->itemText(1), "GBP Pound");
+    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 1, 3}));
+    EXPECT_EQ(CodeLabels(dialog), (Texts{"EUR", "GBP", "USD"}));
+    EXPECT_EQ(Amounts(dialog), (Texts{"1", "0.25", "1.25"}));
+    EXPECT_TRUE(dialog.widget()->isVisible());
+  });
+  EXPECT_EQ(program.Read("currency.xml"), NewList("0.7.4"));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].target, "/xml.aspx");
+  EXPECT_EQ(requests[0].Header("User-Agent").value_or("").rfind("Tarvelo;PPC;0.7.4; ", 0), 0u);
+  EXPECT_TRUE(shell.Starts().empty());
+}
+
+TEST_F(ConverterDlgUpdateTest, aFailedDownloadChangesNothing) {
+  Ship("default.xml", SmallList());
+  StoreSettings({u"0", u"1", u"3", u"1"});
+  server.Enqueue(ScriptedReply::Ok("<list>\n<date>6 July 2026</date>\n"));  // cut short
+  ScriptedMessageBoxes shown;
+  RunDialog([&](CConverterDlg& dialog) {
+    ChooseMenuItem(dialog, "Update");
+    ASSERT_EQ(shown.shown().size(), 1u);
+    EXPECT_EQ(shown.shown()[0].text, u"Failed to download update.");
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026");
+    EXPECT_EQ(Amounts(dialog), (Texts{"1", "0.5", "2"}));
+  });
+  EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
+}
+
+TEST_F(ConverterDlgUpdateTest, aNewerVersionIsOfferedAndVisitingItEndsTheProgram) {
+  const struct {
+    int answer;
+    bool visits;
+  } cases[] = {{IDYES, true}, {IDNO, false}};
+  for (const auto& c : cases) {
+    Ship("default.xml", SmallList());
+    std::filesystem::remove(program.File("currency.xml"));
+    StoreSettings({u"0", u"1", u"3", u"1"});
+    server.Enqueue(ScriptedReply::Ok(NewList("0.8")));
+    ScriptedMessageBoxes shown;
+    shown.Answer(c.answer);
+    const std::size_t startsBefore = shell.Starts().size();
+    RunDialog([&](CConverterDlg& dialog) {
+      ChooseMenuItem(dialog, "Update");
+      EXPECT_EQ(BoxTexts(shown.shown()),
+                (std::vector<std::u16string>{
+                    kUpdated, u"Version 0.8 is now available. Do you wish to visit the website to download now?"}));
+      EXPECT_EQ(dialog.widget() != nullptr && dialog.widget()->isVisible(), !c.visits);
+      if (c.visits) return;
+      TypeOver(dialog, 1, "7");
+    });
+    const auto starts = shell.Starts();
+    ASSERT_EQ(starts.size(), startsBefore + (c.visits ? 1u : 0u));
+    if (c.visits) {
+      EXPECT_EQ(starts.back().parameters,
+                u"http://" + platform::FromUtf8(server.Authority()) + u"/software/mobile.asp?p=Tarvelo");
+    }
+    // Closed either way, the dialog saved what it showed.
+    EXPECT_EQ(Saved(u"Amount"), c.visits ? u"1" : u"7");
+  }
+}
+
+// The download accepted at the load-failure prompt fills the lists; the
+// fields stay empty, as the engine was armed before the start wrote them.
+TEST_F(ConverterDlgUpdateTest, withoutAListTheAcceptedDownloadFillsTheDialog) {
+  StoreSettings({u"0", u"1", u"3", u"5"});
+  server.Enqueue(ScriptedReply::Ok(NewList("0.7.4")));
+  ScriptedMessageBoxes shown;
+  shown.Answer(IDYES);
+  RunDialog([&](CConverterDlg& dialog) {
+    EXPECT_EQ(BoxTexts(shown.shown()),
+              (std::vector<std::u16string>{u"Error loading currency file. Download updates now?"}));
+    EXPECT_EQ(CurrencyListBox(dialog, 1)->count(), 4);
+    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 1, 3}));
+    EXPECT_EQ(CodeLabels(dialog), (Texts{"EUR", "GBP", "USD"}));
+    EXPECT_EQ(Amounts(dialog), (Texts{"", "", ""}));
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 6 July 2026");
+    TypeOver(dialog, 1, "2");
+    EXPECT_EQ(Amounts(dialog), (Texts{"2", "0.5", "2.5"}));
+  });
+  EXPECT_EQ(program.Read("currency.xml"), NewList("0.7.4"));
+  EXPECT_EQ(Saved(u"Amount"), u"2");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built program as a user starts it: without a display, with the
+// start-up report, installed with `cmake --install`, and pointed at a data
+// folder of its own with tarvelo-set-location.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ProgramProcess.h"
+#include "data/AppGlobals.h"
+#include "data/SettingsStore.h"
+#include "platform/files/DevicePath.h"
+#include "platform/module/ModuleFile.h"
+#include "platform/registry/RegistryTestSupport.h"
+#include "platform/text/Utf.h"
+#include "support/ProcessDataReset.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::EnvironmentWith;
+using testing_support::RunProgram;
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// What the program sees on a desktop session that has no display at all.
+std::vector<std::string> HeadlessEnvironment(const std::string& configHome,
+                                             std::vector<std::pair<std::string, std::optional<std::string>>> more) {
+  more.push_back({"DISPLAY", std::nullopt});
+  more.push_back({"WAYLAND_DISPLAY", std::nullopt});
+  more.push_back({"XDG_CONFIG_HOME", configHome});
+  return EnvironmentWith(more);
+}
+
+TEST(Program, withoutADisplayItSaysSoInOneLineAndFails) {
+  const struct {
+    const char* name;
+    std::optional<std::string> platform;
+  } cases[] = {{"no platform named", std::nullopt}, {"X11 named", "xcb"}, {"Wayland named", "wayland"}};
+  testing_support::TempDir config;
+  for (const auto& c : cases) {
+    const auto run = RunProgram({TARVELO_EXECUTABLE}, HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", c.platform}}));
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, "tarvelo: cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)\n")
+        << c.name;
+  }
+  EXPECT_FALSE(fs::exists(config.File("tarvelo"))) << "nothing was saved";
+}
+
+TEST(Program, reportsOnceWhenItIsReadyForTheUser) {
+  testing_support::TempDir config;
+  const auto run = RunProgram(
+      {TARVELO_EXECUTABLE},
+      HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", "offscreen"}, {"TARVELO_REPORT_STARTUP", "1"}}),
+      "startup-ready\n");
+  EXPECT_FALSE(run.boundReached);
+  EXPECT_EQ(run.out, "startup-ready\n");
+}
+
+class Installed : public ::testing::Test {
+ protected:
+  // Installs the build into a fresh prefix, as `cmake --install` does.
+  void SetUp() override {
+    const auto run = RunProgram({TARVELO_CMAKE, "--install", TARVELO_BUILD_DIR, "--prefix", prefix.path()},
+                                 EnvironmentWith({}));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  }
+  std::string At(const std::string& path) const { return prefix.path() + "/" + path; }
+
+  testing_support::TempDir prefix;
+};
+
+TEST_F(Installed, theProgramAndItsListShareOneFolderThatTheLauncherLinksTo) {
+  struct stat st {};
+  ASSERT_EQ(::stat(At("lib/tarvelo/tarvelo").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+  EXPECT_EQ(ReadAll(At("lib/tarvelo/default.xml")), ReadAll(TARVELO_SOURCE_DIR "/data/default.xml"));
+  ASSERT_TRUE(fs::is_symlink(At("bin/tarvelo")));
+  EXPECT_EQ(fs::canonical(At("bin/tarvelo")), fs::canonical(At("lib/tarvelo/tarvelo")));
+  EXPECT_EQ(fs::read_symlink(At("bin/tarvelo")), fs::path("../lib/tarvelo/tarvelo")) << "a move of the prefix keeps it";
+  ASSERT_EQ(::stat(At("bin/tarvelo-set-location").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+}
+
+TEST_F(Installed, theDesktopFindsTheEntryAndTheIcon) {
+  const std::string entry = ReadAll(At("share/applications/tarvelo.desktop"));
+  EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
+  for (const std::string line : {"Type=Application", "Name=Tarvelo", "Icon=tarvelo", "Terminal=false"}) {
+    EXPECT_NE(entry.find("\n" + line + "\n"), std::string::npos) << line;
+  }
+  EXPECT_NE(entry.find("\nExec=" + At("bin/tarvelo") + "\n"), std::string::npos) << entry;
+  for (const char* icon : {"scalable/apps/tarvelo.svg", "32x32/apps/tarvelo.png", "16x16/apps/tarvelo.png"}) {
+    EXPECT_TRUE(fs::is_regular_file(At(std::string("share/icons/hicolor/") + icon))) << icon;
+  }
+  EXPECT_EQ(ReadAll(At("share/icons/hicolor/32x32/apps/tarvelo.png")),
+            ReadAll(TARVELO_SOURCE_DIR "/src/ui/resources/icons/tarvelo-32.png"));
+}
+
+// Started through the link, the program still finds its list: it starts
+// without asking for a download.
+TEST_F(Installed, theLauncherStartsTheProgramOnItsShippedList) {
+  testing_support::TempDir config;
+  const auto run = RunProgram(
+      {At("bin/tarvelo")},
+      HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", "offscreen"}, {"TARVELO_REPORT_STARTUP", "1"}}),
+      "startup-ready\n");
+  EXPECT_FALSE(run.boundReached) << "the program waits for an answer: it found no list";
+  EXPECT_EQ(run.out, "startup-ready\n");
+}
+
+// tarvelo-set-location, as a user of a system-wide install runs it: the
+// next start takes the folder as its data folder.
+TEST_F(Installed, setLocationPointsTheProgramAtAWritableFolder) {
+  const std::string odd = "rates_ it's\"; DROP TABLE keys; -- \xc3\xbc-";  // quotes, SQL, a non-ASCII letter
+  const struct {
+    const char* name;
+    std::string folder;  // under the test's temporary folder
+  } cases[] = {{"a plain folder", "rates"}, {"a trailing separator", "rates/"}, {"an odd name", odd}};
+  for (const auto& c : cases) {
+    testing_support::TempHive hive;
+    testing_support::TempDir data;
+    testing_support::TempDir programFolder;
+    ASSERT_EQ(testing_support::PutValue(u"Software\\Apps\\Orlenby Tarvelo", u"Amount",
+                                        {REG_SZ, testing_support::Utf16Bytes(u"12.5", 260)}),
+              ERROR_SUCCESS);
+    const std::string folder = data.path() + "/" + c.folder;
+    const auto run = RunProgram({At("bin/tarvelo-set-location"), folder},
+                                 EnvironmentWith({{"XDG_CONFIG_HOME", hive.configHome().path()}}));
+    ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+    const std::string expected = fs::canonical(folder).string();
+    EXPECT_TRUE(fs::is_directory(expected)) << c.name;
+
+    testing_support::ResetProcessData();
+    platform::SetProgramPathForTesting(programFolder.File("tarvelo"));
+    InitDataPaths();
+    platform::SetProgramPathForTesting(std::nullopt);
+    EXPECT_EQ(platform::ToUtf8(g_appGlobals.dataFolder), expected) << c.name;
+    EXPECT_EQ(g_appGlobals.currencyFilePath, platform::FromUtf8(expected) + u"\\currency.xml") << c.name;
+    EXPECT_EQ(g_appGlobals.settingValues[AppGlobals::Amount], u"12.5") << c.name << ": the other settings stay";
+  }
+}
+
+TEST_F(Installed, setLocationRefusesWhatItCannotUse) {
+  testing_support::TempHive hive;
+  testing_support::TempDir data;
+  const std::string aFile = data.Write("a-file", "x");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+  } cases[] = {{"no folder", {}, 2}, {"an empty name", {""}, 2}, {"two folders", {"a", "b"}, 2}, {"a file", {aFile}, 1}};
+  for (const auto& c : cases) {
+    std::vector<std::string> argv{At("bin/tarvelo-set-location")};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const auto run = RunProgram(argv, EnvironmentWith({{"XDG_CONFIG_HOME", hive.configHome().path()}}));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+    EXPECT_NE(run.err, "") << c.name;
+    EXPECT_FALSE(fs::exists(hive.File())) << c.name;
+  }
+}
+
+}  // namespace
