@@ -7,9 +7,8 @@
 // nothing; what Tarvelo spends beyond it is the program's own.
 //
 // With TARVELO_REPORT_STARTUP=1 it prints "startup-ready" on standard output
-// once the dialog is shown and the event loop is about to wait, the same
-// line that Tarvelo prints when its first converted amounts are shown.
-#include <QAbstractEventDispatcher>
+// through Tarvelo's own start-up report, so both programs are timed to the
+// same moment: the dialog drawn and the event loop idle.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -24,10 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include "ui/StartupReport.h"
 
 namespace {
 
@@ -75,31 +71,15 @@ void BuildDialog(QDialog& dialog) {
   layout->addLayout(bar);
 }
 
-bool ReportStartup() {
-  const char* value = std::getenv("TARVELO_REPORT_STARTUP");
-  return value != nullptr && std::strcmp(value, "1") == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QDialog dialog;
   BuildDialog(dialog);
-  dialog.show();
-
-  if (ReportStartup()) {
-    // aboutToBlock: every event the show queued has been handled and the
-    // loop is about to wait for more, so the dialog is on screen and idle.
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    auto reported = std::make_shared<bool>(false);
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &dialog, [reported] {
-      if (*reported) return;
-      *reported = true;
-      std::fputs("startup-ready\n", stdout);
-      std::fflush(stdout);
-    });
-  }
+  // The same report as Tarvelo's: after the first paint, when the event loop
+  // first has nothing left to do.
+  ui::ReportStartupWhenIdle(&dialog);
   dialog.exec();
   return 0;
 }
