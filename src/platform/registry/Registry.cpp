@@ -207,6 +207,14 @@ LONG RegSetValueExW(HKEY key, const char16_t* valueName, DWORD /*reserved*/, DWO
     NamedValue value{NameOf(valueName), {type, {}}};
     if (dataSize > 0) value.value.data.assign(data, data + dataSize);
     std::lock_guard lock(open->mutex);
+    // One pending entry a name, so a key set again and again before its flush
+    // does not grow.
+    for (NamedValue& pending : open->pending) {
+      if (SameName(pending.name, value.name)) {
+        pending = std::move(value);
+        return ERROR_SUCCESS;
+      }
+    }
     open->pending.push_back(std::move(value));
     return ERROR_SUCCESS;
   });
