@@ -47,10 +47,6 @@ void PrintTo(const UiEvent& event, std::ostream* out) {
 
 UiEvent MessageEvent(std::u16string text, UINT style) { return {UiEvent::Message, std::move(text), style}; }
 
-ScriptedDialog::~ScriptedDialog() {
-  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) were never asked for";
-}
-
 std::vector<UiEvent> ScriptedDialog::Messages() const {
   std::vector<UiEvent> messages;
   for (const UiEvent& event : events_) {
@@ -61,14 +57,7 @@ std::vector<UiEvent> ScriptedDialog::Messages() const {
 
 int ScriptedDialog::MessageBox(const std::u16string& text, UINT style) {
   events_.push_back(MessageEvent(text, style));
-  if ((style & MB_YESNO) == 0) return IDOK;
-  if (answers_.empty()) {
-    ADD_FAILURE() << "unscripted question: " << platform::ToUtf8(text);
-    return IDNO;
-  }
-  const int answer = answers_.front();
-  answers_.pop_front();
-  return answer;
+  return answers_.AnswerFor(text, style);
 }
 
 void ScriptedDialog::ShowLastUpdate() {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "support/FailingFileOperations.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
+#include "support/ScriptedAnswers.h"
 #include "support/TempDir.h"
 #include "support/TestConverterView.h"
 #include "update/CRateUpdater.h"
@@ -44,11 +44,11 @@ UiEvent MessageEvent(std::u16string text, UINT style);
 class ScriptedDialog final : public RateUpdateUi {
  public:
   explicit ScriptedDialog(ConverterView& view) : view_(view) {}
-  ~ScriptedDialog() override;
+  ~ScriptedDialog() override = default;
   ScriptedDialog(const ScriptedDialog&) = delete;
   ScriptedDialog& operator=(const ScriptedDialog&) = delete;
 
-  void Answer(int answer) { answers_.push_back(answer); }
+  void Answer(int answer) { answers_.Add(answer); }
   const std::vector<UiEvent>& Events() const { return events_; }
   std::vector<UiEvent> Messages() const;
 
@@ -61,7 +61,7 @@ class ScriptedDialog final : public RateUpdateUi {
 
  private:
   ConverterView& view_;
-  std::deque<int> answers_;
+  testing_support::ScriptedAnswers answers_;
   std::vector<UiEvent> events_;
 };
 

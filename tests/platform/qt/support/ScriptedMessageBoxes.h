@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/qt/MessageBoxPort.h"
+#include "support/ScriptedAnswers.h"
 
 namespace testing_support {
 
@@ -27,7 +27,7 @@ class ScriptedMessageBoxes : public platform::MessageBoxPort {
   ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
   // The answer to the next question: IDYES or IDNO.
-  void Answer(int id) { answers_.push_back(id); }
+  void Answer(int id) { answers_.Add(id); }
 
   int Show(const std::u16string& title, const std::u16string& text, UINT style) override;
 
@@ -35,7 +35,7 @@ class ScriptedMessageBoxes : public platform::MessageBoxPort {
   const std::vector<Box>& shown() const { return shown_; }
 
  private:
-  std::deque<int> answers_;
+  ScriptedAnswers answers_;
   std::vector<Box> shown_;
   platform::MessageBoxPort* previous_;
 };
