@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/FrameworkPorts.h"
 
+#include <utility>
+
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/WindowScreenMetrics.h"
 
@@ -18,21 +20,13 @@ ScreenMetrics& CurrentScreenMetrics() {
   return g_metrics != nullptr ? *g_metrics : qtMetrics;
 }
 
-ScreenMetrics* InstallScreenMetrics(ScreenMetrics* metrics) {
-  ScreenMetrics* previous = g_metrics;
-  g_metrics = metrics;
-  return previous;
-}
+ScreenMetrics* InstallScreenMetrics(ScreenMetrics* metrics) { return std::exchange(g_metrics, metrics); }
 
 MessageBoxPort& CurrentMessageBoxes() {
   static QtMessageBoxes qtBoxes;
   return g_boxes != nullptr ? *g_boxes : qtBoxes;
 }
 
-MessageBoxPort* InstallMessageBoxes(MessageBoxPort* boxes) {
-  MessageBoxPort* previous = g_boxes;
-  g_boxes = boxes;
-  return previous;
-}
+MessageBoxPort* InstallMessageBoxes(MessageBoxPort* boxes) { return std::exchange(g_boxes, boxes); }
 
 }  // namespace platform
