@@ -43,15 +43,7 @@ locale_t CLocale() {
   return c;
 }
 
-}  // namespace
-
-std::unique_ptr<char[]> WideToNarrow(std::u16string_view text) {
-  auto narrow = std::make_unique<char[]>(text.size() + 1);
-  for (std::size_t i = 0; i < text.size(); ++i) narrow[i] = platform::EncodeCodePageChar(text[i]);
-  narrow[text.size()] = '\0';
-  return narrow;
-}
-
+// The number at the start of 8-bit text.
 double NarrowToDouble(const char* text) {
   const char* p = text;
   while (IsSpace(*p)) ++p;
@@ -64,6 +56,15 @@ double NarrowToDouble(const char* text) {
   // decimal point whatever the user's locale says.
   const std::string prefix(number, static_cast<std::size_t>(p - number) + length);
   return strtod_l(prefix.c_str(), nullptr, CLocale());
+}
+
+}  // namespace
+
+std::unique_ptr<char[]> WideToNarrow(std::u16string_view text) {
+  auto narrow = std::make_unique<char[]>(text.size() + 1);
+  for (std::size_t i = 0; i < text.size(); ++i) narrow[i] = platform::EncodeCodePageChar(text[i]);
+  narrow[text.size()] = '\0';
+  return narrow;
 }
 
 double StringToDouble(std::u16string_view text) {

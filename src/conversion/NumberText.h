@@ -16,6 +16,3 @@ std::unique_ptr<char[]> WideToNarrow(std::u16string_view text);
 // numbers here; such text gives the value of its leading decimal part (0 when
 // none). Never reports an error.
 double StringToDouble(std::u16string_view text);
-
-// The same grammar on 8-bit text.
-double NarrowToDouble(const char* text);
