@@ -2,9 +2,13 @@
 // One whole rate update against a loopback server, beside a plain libcurl
 // GET of the same body from the same server and the HTTP client alone. The
 // update waits a fixed 200 ms after starting the connection worker; the
-// counter beyond_pause_ms is what the update costs on top of that wait.
+// counter beyond_pause_ms is what the update costs on top of that wait. It
+// waits as the window does: its work on a thread, the user-interface thread
+// in an event loop.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+
+#include <QApplication>
 
 #include <chrono>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "doubles/ScriptedConnectionManager.h"
+#include "platform/qt/QtBlockingWait.h"
 #include "platform/text/CodePage.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -40,7 +45,9 @@ class SilentDialog final : public RateUpdateUi {
   void ShowLastUpdate() override { ReadFileHeader(); }
   void EndDialogCancel() override {}
   ConverterView& CurrencyView() override { return view; }
+  platform::BlockingWait& Waiting() override { return wait; }
   testing_support::TestConverterView view;
+  platform::QtBlockingWait wait{nullptr, QStringLiteral("Tarvelo")};
 };
 
 class UpdateSetting {
@@ -124,6 +131,8 @@ BENCHMARK(BM_HttpClientFetch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCurlGet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   curl_global_init(CURL_GLOBAL_DEFAULT);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

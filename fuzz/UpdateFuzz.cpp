@@ -42,6 +42,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ProcessDataReset.h"
 #include "support/ProxyEnvironment.h"
+#include "support/SynchronousWait.h"
 #include "support/TempDir.h"
 #include "support/TestConverterView.h"
 #include "update/CRateUpdater.h"
@@ -72,8 +73,10 @@ class Dialog final : public RateUpdateUi {
   void ShowLastUpdate() override { ReadFileHeader(); }
   void EndDialogCancel() override { Require(false, "the dialog was ended after a No"); }
   ConverterView& CurrencyView() override { return view; }
+  platform::BlockingWait& Waiting() override { return wait; }
 
   testing_support::TestConverterView view;
+  testing_support::SynchronousWait wait;
   std::vector<std::u16string> messages;
 };
 

@@ -46,6 +46,18 @@ class WaitCursor {
   RateUpdateUi& ui_;
 };
 
+// The command's progress window and input guard, however it is left.
+class CommandWait {
+ public:
+  explicit CommandWait(platform::BlockingWait& wait) : wait_(wait) { wait_.BeginCommand(); }
+  ~CommandWait() { wait_.EndCommand(); }
+  CommandWait(const CommandWait&) = delete;
+  CommandWait& operator=(const CommandWait&) = delete;
+
+ private:
+  platform::BlockingWait& wait_;
+};
+
 std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
   const auto* begin = std::begin(proxy.szProxyServer);
   const auto* end = std::find(begin, std::end(proxy.szProxyServer), u'\0');
@@ -55,16 +67,35 @@ std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
 }  // namespace
 
 CRateUpdater::CRateUpdater(RateUpdateUi& ui, RateUpdateServices services)
-    : m_ui(ui), m_services(std::move(services)) {}
+    : m_ui(ui), m_services(std::move(services)), m_hCancel(CreateEventW(TRUE, FALSE)) {
+  m_hProbeCancel = m_hCancel;
+}
 
-CRateUpdater::~CRateUpdater() { UseBaseHooks(); }
+CRateUpdater::~CRateUpdater() {
+  UseBaseHooks();
+  m_hProbeCancel = nullptr;
+  CloseHandle(m_hCancel);
+}
 
 void CRateUpdater::Pause(DWORD milliseconds) {
   if (m_services.pause) {
     m_services.pause(milliseconds);
-  } else {
+  } else if (WaitForSingleObject(m_hCancel, milliseconds) == WAIT_FAILED) {
     Sleep(milliseconds);
   }
+}
+
+void CRateUpdater::RunBlocking(platform::BlockingWait::Stage stage, const std::function<void()>& work) {
+  m_ui.Waiting().Run(stage, work, [this] {
+    m_bCancelled = true;
+    SetEvent(m_hCancel);
+  });
+}
+
+bool CRateUpdater::Abandoned() {
+  if (!m_bCancelled) return false;
+  StopWorker();
+  return true;
 }
 
 HRESULT CRateUpdater::OnConnectionFailed() {
@@ -88,7 +119,10 @@ HRESULT CRateUpdater::OnWorkerExit() {
 }
 
 bool CRateUpdater::AwaitConnection(const std::u16string& url) {
-  const HRESULT available = ProbeConnection(url.c_str(), TRUE);
+  using Stage = platform::BlockingWait::Stage;
+  HRESULT available = E_FAIL;
+  RunBlocking(Stage::Connecting, [&] { available = ProbeConnection(url.c_str(), TRUE); });
+  if (m_bCancelled) return false;
   if (FAILED(available)) {
     m_ui.MessageBox(kConnectFailed, kFailure);
     return false;
@@ -98,12 +132,24 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
     return false;
   }
 
+  bool timedOut = false;
+  HRESULT connected = E_FAIL;
+  RunBlocking(Stage::Connecting, [&] { connected = PollConnection(url, timedOut); });
+  if (m_bCancelled) return false;
+  // The worker stays: it holds the connection, or goes on waiting for it.
+  if (connected != S_OK) {
+    m_ui.MessageBox(timedOut ? kConnectTimedOut : kConnectFailed, kFailure);
+    return false;
+  }
+  return true;
+}
+
+HRESULT CRateUpdater::PollConnection(const std::u16string& url, bool& timedOut) {
   m_bConnecting = TRUE;
   StartConnecting(url.c_str(), TRUE);
   Pause(kPauseAfterStart);
-  bool timedOut = false;
   if (m_bConnecting) {
-    for (int counter = 0;;) {
+    for (int counter = 0; !m_bCancelled;) {
       if (ProbeConnection(url.c_str(), TRUE) == S_OK) break;
       counter += static_cast<int>(kPausePerPoll);
       Pause(kPausePerPoll);
@@ -114,20 +160,22 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
       if (!m_bConnecting) break;
     }
   }
-  // The worker stays: it holds the connection, or goes on waiting for it.
-  if (ProbeConnection(url.c_str(), TRUE) != S_OK) {
-    m_ui.MessageBox(timedOut ? kConnectTimedOut : kConnectFailed, kFailure);
-    return false;
-  }
-  return true;
+  if (m_bCancelled) return E_FAIL;
+  return ProbeConnection(url.c_str(), TRUE);
 }
 
 void CRateUpdater::UpdateRates() {
-  if (!AwaitConnection(u"http://" + g_appGlobals.updateHost)) return;
+  m_bCancelled = false;
+  ResetEvent(m_hCancel);
+  CommandWait command(m_ui.Waiting());
+  if (!AwaitConnection(u"http://" + g_appGlobals.updateHost)) {
+    Abandoned();
+    return;
+  }
 
   WaitCursor wait(m_ui);
   const std::u16string list = DownloadRates();
-  if (list.empty()) return;
+  if (Abandoned() || list.empty()) return;
   // A failed store leaves the previous list in place and, like a list file
   // that cannot be opened for writing, reports nothing.
   platform::FileOperations& files =
@@ -167,11 +215,17 @@ std::u16string CRateUpdater::DownloadRates() {
   const ProxySnapshot proxy = Proxy();
   const std::u16string proxyServer = ProxyServerText(proxy.config);
   if (proxy.found) request.proxyServer = proxyServer.c_str();
+  request.watch = [this](std::uint64_t received) {
+    m_ui.Waiting().Report(received);
+    return !m_bCancelled;
+  };
 
-  std::u16string list = FetchListText(request);
+  std::u16string list;
+  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { list = FetchListText(request); });
   if (!IsAcceptableList(list)) {
     list.clear();
-    m_ui.MessageBox(kDownloadFailed, kFailure);
+    // A cancelled download is no failure to report.
+    if (!m_bCancelled) m_ui.MessageBox(kDownloadFailed, kFailure);
   }
   return list;
 }

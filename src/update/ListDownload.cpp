@@ -15,6 +15,7 @@ std::u16string FetchListText(const ListRequest& request) {
           ? InternetOpenW(request.userAgent.c_str(), INTERNET_OPEN_TYPE_PROXY, request.proxyServer, nullptr, 0)
           : InternetOpenW(request.userAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   SetTransferLimits(root.get(), request.limits);
+  SetTransferWatch(root.get(), request.watch);
   ScopedInternetHandle connection(InternetConnectW(root.get(), request.host.c_str(), INTERNET_DEFAULT_HTTP_PORT,
                                                    u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle get(

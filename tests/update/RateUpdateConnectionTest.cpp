@@ -41,17 +41,6 @@ std::vector<DWORD> FullPoll() {
   return pauses;
 }
 
-// Bounded polling for a value another thread changes.
-template <class Done>
-bool Eventually(Done done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 struct FirstProbeCase {
   const char* name;
   HRESULT map;

@@ -4,7 +4,10 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -39,6 +42,21 @@ std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t
   std::vector<HostAddress> addresses = Lookup(host, port, AI_NUMERICHOST);
   if (addresses.empty()) return std::nullopt;
   return addresses.front();
+}
+
+std::vector<HostAddress> LoopbackNameAddresses(std::string host, std::uint16_t port) {
+  if (!host.empty() && host.back() == '.') host.pop_back();
+  std::transform(host.begin(), host.end(), host.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  constexpr std::string_view kName = "localhost";
+  const bool loopback = host == kName || (host.size() > kName.size() + 1 && host.ends_with(kName) &&
+                                          host[host.size() - kName.size() - 1] == '.');
+  if (!loopback) return {};
+  std::vector<HostAddress> addresses;
+  for (const char* literal : {"127.0.0.1", "::1"}) {
+    if (const auto address = NumericAddress(literal, port)) addresses.push_back(*address);
+  }
+  return addresses;
 }
 
 bool KernelHasRoute(const HostAddress& address) {

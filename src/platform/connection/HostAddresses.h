@@ -28,6 +28,12 @@ std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port
 // nullopt for a host name.
 std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t port);
 
+// The loopback addresses (127.0.0.1, then ::1) for "localhost" and names
+// under ".localhost", in any case, with or without a final dot: names that
+// never leave the machine (RFC 6761), as libcurl resolves them too, whatever
+// the hosts file says or lacks. Empty for any other name.
+std::vector<HostAddress> LoopbackNameAddresses(std::string host, std::uint16_t port);
+
 // True when the kernel has a route to the address: a UDP socket is connected
 // to it, which picks a route and sends nothing.
 bool KernelHasRoute(const HostAddress& address);

@@ -18,8 +18,15 @@ struct EasyCleanup {
 struct ListCleanup {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct MultiCleanup {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
 using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
 using HeaderList = std::unique_ptr<curl_slist, ListCleanup>;
+using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
+
+// How often a watched transfer asks its watch while nothing arrives.
+constexpr int kWatchIntervalMs = 50;
 
 // curl_global_init is not safe to race with other threads' first use.
 void InitialiseCurlOnce() {
@@ -62,6 +69,34 @@ std::size_t TakePiece(char* data, std::size_t size, std::size_t count, void* con
   return bytes;
 }
 
+// curl_easy_perform, but asking the watch (if any) between the waits for
+// the socket: libcurl's own progress callback comes only about once a
+// second while nothing arrives, too late for a user who cancels.
+CURLcode PerformWatched(CURL* easy, const TransferWatch& watch, const BodySink& sink) {
+  MultiHandle multi(curl_multi_init());
+  if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  for (int running = 1;;) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+    if (running == 0) {
+      int queued = 0;
+      const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
+      result = done != nullptr && done->msg == CURLMSG_DONE ? done->data.result : CURLE_RECV_ERROR;
+      break;
+    }
+    if (watch && !watch(sink.received)) break;
+    if (curl_multi_poll(multi.get(), nullptr, 0, kWatchIntervalMs, nullptr) != CURLM_OK) {
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+  }
+  curl_multi_remove_handle(multi.get(), easy);
+  return result;
+}
+
 HeaderList AppendHeader(HeaderList list, const char* header) {
   curl_slist* grown = curl_slist_append(list.get(), header);
   if (grown == nullptr) return nullptr;
@@ -96,6 +131,7 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
       curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                        static_cast<long>(request.limits.connectTimeout.count())) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.deadline.count())) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CheckProgress) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stall) == CURLE_OK &&
@@ -113,7 +149,7 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
                  // A named proxy is used for every host, whatever no_proxy says.
                  curl_easy_setopt(h, CURLOPT_NOPROXY, "") == CURLE_OK;
   }
-  if (!configured || curl_easy_perform(h) != CURLE_OK) {
+  if (!configured || PerformWatched(h, request.watch, sink) != CURLE_OK) {
     body.clear();
     return false;
   }

@@ -15,6 +15,7 @@ struct GetRequest {
   // Absent: the environment's proxy settings, as libcurl reads them.
   std::optional<std::string> proxy;
   TransferLimits limits;
+  TransferWatch watch;  // empty: the transfer is not watched
 };
 
 // One GET on libcurl's easy interface. On success `body` holds the body in

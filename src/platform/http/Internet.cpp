@@ -24,6 +24,7 @@ struct Root {
   std::string userAgent;
   std::optional<std::string> proxy;
   TransferLimits limits;
+  TransferWatch watch;
 };
 
 struct Connection {
@@ -116,6 +117,14 @@ BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits) {
   return TRUE;
 }
 
+BOOL SetTransferWatch(HINTERNET root, TransferWatch watch) {
+  std::shared_ptr<Handle> keep;
+  Root* found = FindAs<Root>(root, keep);
+  if (found == nullptr) return FALSE;
+  found->watch = std::move(watch);
+  return TRUE;
+}
+
 HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port,
                            const char16_t* userName, const char16_t* password, DWORD service,
                            DWORD flags, DWORD_PTR /*context*/) {
@@ -158,6 +167,7 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   request.get.userAgent = found->root.userAgent;
   request.get.proxy = found->root.proxy;
   request.get.limits = found->root.limits;
+  request.get.watch = found->root.watch;
   return Handles().Add(std::move(request));
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/types/WinTypes.h"
@@ -27,6 +28,10 @@ constexpr DWORD INTERNET_OPEN_TYPE_PROXY = 3;
 constexpr DWORD INTERNET_SERVICE_HTTP = 3;
 constexpr INTERNET_PORT INTERNET_DEFAULT_HTTP_PORT = 80;
 
+// How long a whole transfer may take, from the start of the request to the
+// last byte of the body, however steadily the bytes come.
+inline constexpr std::chrono::milliseconds kTransferDeadline{60000};
+
 // What keeps a download from hanging or filling memory. A transfer that hits
 // one of them fails as a whole.
 struct TransferLimits {
@@ -38,7 +43,14 @@ struct TransferLimits {
   std::chrono::milliseconds stallTimeout{30000};
   // A larger body is no currency list.
   std::uint64_t maxBodyBytes = 16u << 20;
+  // The whole transfer; a body that drips in byte by byte ends here.
+  std::chrono::milliseconds deadline = kTransferDeadline;
 };
+
+// Told, on the thread that sends the request, how many body bytes have come
+// so far: when the transfer starts, as bytes arrive, and every 50 ms or so
+// while nothing does. False ends the transfer, which then fails.
+using TransferWatch = std::function<bool(std::uint64_t received)>;
 
 // A root handle for the agent. PRECONFIG uses the desktop's proxy settings
 // (the http_proxy and no_proxy environment variables); PROXY names the proxy
@@ -49,6 +61,9 @@ HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t*
 
 // Replaces the limits of a root handle; connections opened afterwards use them.
 BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits);
+
+// Replaces the watch of a root handle (empty: none), as the limits are.
+BOOL SetTransferWatch(HINTERNET root, TransferWatch watch);
 
 // A connection handle for an HTTP server: a host name, an IPv4 address or a
 // bracketed IPv6 address, which may carry its own port ("host:port",
