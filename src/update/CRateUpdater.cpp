@@ -122,7 +122,7 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
   using Stage = platform::BlockingWait::Stage;
   HRESULT available = E_FAIL;
   RunBlocking(Stage::Connecting, [&] { available = ProbeConnection(url.c_str(), TRUE); });
-  if (m_bCancelled) return false;
+  if (m_bCancelled) return false;  // nothing started yet
   if (FAILED(available)) {
     m_ui.MessageBox(kConnectFailed, kFailure);
     return false;
@@ -135,7 +135,7 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
   bool timedOut = false;
   HRESULT connected = E_FAIL;
   RunBlocking(Stage::Connecting, [&] { connected = PollConnection(url, timedOut); });
-  if (m_bCancelled) return false;
+  if (Abandoned()) return false;
   // The worker stays: it holds the connection, or goes on waiting for it.
   if (connected != S_OK) {
     m_ui.MessageBox(timedOut ? kConnectTimedOut : kConnectFailed, kFailure);
@@ -168,10 +168,7 @@ void CRateUpdater::UpdateRates() {
   m_bCancelled = false;
   ResetEvent(m_hCancel);
   CommandWait command(m_ui.Waiting());
-  if (!AwaitConnection(u"http://" + g_appGlobals.updateHost)) {
-    Abandoned();
-    return;
-  }
+  if (!AwaitConnection(u"http://" + g_appGlobals.updateHost)) return;
 
   WaitCursor wait(m_ui);
   const std::u16string list = DownloadRates();
@@ -215,8 +212,9 @@ std::u16string CRateUpdater::DownloadRates() {
   const ProxySnapshot proxy = Proxy();
   const std::u16string proxyServer = ProxyServerText(proxy.config);
   if (proxy.found) request.proxyServer = proxyServer.c_str();
-  request.watch = [this](std::uint64_t received) {
-    m_ui.Waiting().Report(received);
+  platform::BlockingWait& wait = m_ui.Waiting();
+  request.watch = [this, &wait](std::uint64_t received) {
+    wait.Report(received);
     return !m_bCancelled;
   };
 

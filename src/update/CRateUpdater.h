@@ -66,8 +66,8 @@ class CRateUpdater : public CInternetConnection {
   void ReloadAndReport();
   void Pause(DWORD milliseconds);
   void RunBlocking(platform::BlockingWait::Stage stage, const std::function<void()>& work);
-  // True when the user cancelled: the command then ends with its worker
-  // stopped, as the next StartConnecting would stop it.
+  // True when the user cancelled after the command started its worker,
+  // which is then stopped as the next StartConnecting would stop it.
   bool Abandoned();
 
   RateUpdateUi& m_ui;

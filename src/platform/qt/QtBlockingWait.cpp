@@ -16,6 +16,7 @@
 #include <exception>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -148,6 +149,7 @@ void QtBlockingWait::Run(Stage stage, const std::function<void()>& work, const s
   if (!clock_.isValid()) clock_.start();
   QProgressDialog& progress = Progress();
   received_ = 0;
+  reportPending_ = false;
   ShowStage(stage);
   wake_->Drain();
 
