@@ -13,7 +13,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -43,6 +45,54 @@ class QtBlockingWait::Wake {
 
  private:
   int fd_;
+};
+
+// One thread for every wait of this object: a thread started for each wait
+// would first have to be scheduled, which costs milliseconds on a busy
+// machine, where a thread that sleeps until its next job wakes at once.
+class QtBlockingWait::Worker {
+ public:
+  // Throws std::system_error when no thread can be started.
+  Worker() : thread_([this] { Serve(); }) {}
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    ready_.notify_one();
+    thread_.join();
+  }
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  // Runs `job` on the thread and returns at once.
+  void Post(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      job_ = std::move(job);
+    }
+    ready_.notify_one();
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return stop_ || job_; });
+        if (!job_) return;
+        job = std::exchange(job_, nullptr);
+      }
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::function<void()> job_;
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once the rest is ready
 };
 
 namespace {
@@ -104,7 +154,10 @@ class InputGuard final : public QObject {
 QtBlockingWait::QtBlockingWait(QWidget* window, QString title)
     : window_(window), title_(std::move(title)), wake_(std::make_unique<Wake>()) {}
 
-QtBlockingWait::~QtBlockingWait() { delete progress_.data(); }
+QtBlockingWait::~QtBlockingWait() {
+  worker_.reset();
+  delete progress_.data();
+}
 
 QProgressDialog& QtBlockingWait::Progress() {
   if (!progress_) {
@@ -183,9 +236,16 @@ void QtBlockingWait::Run(Stage stage, const std::function<void()>& work, const s
   });
 
   std::exception_ptr failure;
-  std::thread worker;
-  try {
-    worker = std::thread([&] {
+  if (!worker_) {
+    try {
+      worker_ = std::make_unique<Worker>();
+    } catch (const std::system_error&) {
+      // No thread to be had: the work runs here and the window waits
+      // undrawn, as it once did.
+    }
+  }
+  if (worker_) {
+    worker_->Post([&] {
       try {
         work();
       } catch (...) {
@@ -194,13 +254,9 @@ void QtBlockingWait::Run(Stage stage, const std::function<void()>& work, const s
       done = true;
       wake_->Signal();
     });
-  } catch (const std::system_error&) {
-    work();  // no thread to be had: the window waits undrawn, as it once did
-    done = true;
-  }
-  if (worker.joinable()) {
     loop.exec();
-    worker.join();
+  } else {
+    work();
   }
   progress.hide();
   if (failure) std::rethrow_exception(failure);

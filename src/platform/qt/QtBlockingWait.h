@@ -42,6 +42,7 @@ class QtBlockingWait final : public BlockingWait {
 
  private:
   class Wake;
+  class Worker;
   QProgressDialog& Progress();
   void ShowStage(Stage stage);
 
@@ -50,6 +51,7 @@ class QtBlockingWait final : public BlockingWait {
   QPointer<QProgressDialog> progress_;
   QElapsedTimer clock_;
   std::unique_ptr<Wake> wake_;
+  std::unique_ptr<Worker> worker_;  // made at the first wait; goes before wake_
   std::atomic<std::uint64_t> received_{0};
   std::atomic<bool> reportPending_{false};
 };
