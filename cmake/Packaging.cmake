@@ -28,7 +28,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Tarvelo shows three amount fields side by side, each in a currency picked\n"
   "from a list. Typing into any field converts the amount at once into the\n"
   "other two. The rates come from the list shipped with the program, and from\n"
-  "a fresh list that \"Update\" fetches from the update host, which is kept in\n"
+  "a fresh list that Update fetches from the update host, which is kept in\n"
   "the user's data folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)

@@ -2,7 +2,6 @@
 // The dialog when the data is missing or damaged: list files it cannot use,
 // a program folder it cannot write, a settings store it cannot read.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
