@@ -58,6 +58,39 @@ TEST(Program, withoutADisplayItSaysSoInOneLineAndFails) {
   EXPECT_FALSE(fs::exists(config.File("tarvelo"))) << "nothing was saved";
 }
 
+TEST(Program, answersItsOptionsWithoutADisplay) {
+  const std::string usage =
+      "Usage: tarvelo [--help | --version]\n"
+      "\n"
+      "Converts an amount between three currencies as you type it. Without an\n"
+      "option it opens its window, which needs a display.\n"
+      "\n"
+      "  --help     print this help and exit\n"
+      "  --version  print the version and exit\n";
+  const struct {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out, err;
+  } cases[] = {
+      {{"--help"}, 0, usage, ""},
+      {{"--version"}, 0, "tarvelo " TARVELO_PROJECT_VERSION "\n", ""},
+      {{"--version", "--colour"}, 0, "tarvelo " TARVELO_PROJECT_VERSION "\n", ""},  // the first one decides
+      {{"--colour"}, 2, "", "tarvelo: unknown option '--colour'\n" + usage},
+      {{"-h"}, 2, "", "tarvelo: unknown option '-h'\n" + usage},
+      {{"rates.xml"}, 2, "", "tarvelo: unexpected argument 'rates.xml'\n" + usage},
+  };
+  testing_support::TempDir config;
+  for (const auto& c : cases) {
+    std::vector<std::string> argv = {TARVELO_EXECUTABLE};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const auto run = RunProgram(argv, HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", std::nullopt}}));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.front();
+    EXPECT_EQ(run.out, c.out) << c.arguments.front();
+    EXPECT_EQ(run.err, c.err) << c.arguments.front();
+  }
+  EXPECT_FALSE(fs::exists(config.File("tarvelo"))) << "nothing was saved";
+}
+
 TEST(Program, reportsOnceWhenItIsReadyForTheUser) {
   testing_support::TempDir config;
   const auto run = RunProgram(
