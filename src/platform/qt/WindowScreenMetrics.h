@@ -18,6 +18,7 @@ class WindowScreenMetrics : public ScreenMetrics {
   int ScreenHeight() const override;
   // The pixels per logical inch of the display the window is on.
   int LogPixelsX() const override;
+  bool IsDesktop() const override { return true; }
 
   // Called by a dialog as its window is made; a window is kept until it is
   // destroyed.
