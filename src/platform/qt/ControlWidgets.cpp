@@ -56,8 +56,7 @@ int EditField::WidthShowing(const QString& text) const {
   // scrolls unless the text's width and one pixel for the caret fit there.
   constexpr int kInnerMargin = 2;
   const QMargins margins = textMargins();
-  const int contents =
-      metrics.horizontalAdvance(text) + 1 + 2 * kInnerMargin + margins.left() + margins.right();
+  const int contents = metrics.horizontalAdvance(text) + 1 + 2 * kInnerMargin + margins.left() + margins.right();
 
   QStyleOptionFrame option;
   initStyleOption(&option);
