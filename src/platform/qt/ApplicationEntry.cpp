@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/DecimalSeparator.h"
 #include "platform/qt/DisplayCheck.h"
 #include "platform/qt/PlatformPlugins.h"
 
@@ -30,6 +31,7 @@ int RunApplication(int& argc, char** argv, CWinApp& app) {
     std::fprintf(stderr, "%s: %s\n", ProgramName(argv).c_str(), display.problem->c_str());
     return 1;
   }
+  ReadUserLocaleAtStart();
   std::unique_ptr<QApplication> own;
   if (QApplication::instance() == nullptr) {
     // The choice is for Qt alone: the programs this one starts (the browser)
