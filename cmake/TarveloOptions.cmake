@@ -12,6 +12,12 @@ option(TARVELO_BUILD_BENCHMARKS "Build the benchmarks" ON)
 set(TARVELO_UPDATE_HOST "tarvelo.example.net" CACHE STRING "Default update host (host[:port])")
 set(TARVELO_WEBSITE "http://tarvelo.example.net/" CACHE STRING "Default web site address shown in About")
 
+# The program's id on the desktop: the name of its desktop entry, its icons
+# and its AppStream metadata, and its Wayland application id.
+set(TARVELO_APP_ID "net.example.tarvelo")
+# The date of this version's release, for its AppStream metadata and package.
+set(TARVELO_RELEASE_DATE "2026-12-22")
+
 add_library(tarvelo_warnings INTERFACE)
 target_compile_options(tarvelo_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
@@ -30,5 +36,9 @@ if(TARVELO_BUILD_FUZZERS)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Every GUI test runs without a display server.
-set(TARVELO_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+# Every GUI test runs without a display server. What the program writes into
+# its own folder goes to $XDG_DATA_HOME/tarvelo: each test that lets it write
+# there gives the variable a temporary folder of its own, and the value here,
+# where nothing can be made, turns a test that forgot into a failing one
+# rather than one that writes into the home folder.
+set(TARVELO_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "XDG_DATA_HOME=/dev/null/tarvelo-tests-set-their-own")
