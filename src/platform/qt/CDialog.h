@@ -72,6 +72,12 @@ class CDialog : public CWnd {
   bool CreateMenuBar(int menuBarId);
   CMenuBar* GetMenuBar() { return m_menuBar.get(); }
 
+  // The keys of key table `tableId`, each sending its command: a key whose
+  // command is a soft key's presses that key (a drop-down key opens its menu),
+  // any other sends the command as WM_COMMAND with code 0. False when the
+  // table is missing.
+  bool LoadAccelerators(int tableId);
+
   // Null when the module has no such icon.
   HICON LoadIcon(int id) const { return m_resources.FindIcon(id); }
   // Centres the window on the desktop's screen.
@@ -95,6 +101,7 @@ class CDialog : public CWnd {
  private:
   void CreateDialogWindow(const DialogTemplate& dialog);
   void DestroyDialogWindow();
+  void RunKeyCommand(int command);
 
   const ResourceModule& m_resources;
   int m_templateId;
