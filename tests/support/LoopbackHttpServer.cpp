@@ -194,7 +194,10 @@ void LoopbackHttpServer::Serve() {
 void LoopbackHttpServer::HandleConnection(int fd) {
   std::string head;
   char buffer[4096];
-  while (head.find("\r\n\r\n") == std::string::npos) {
+  // A client that speaks no HTTP (a TLS handshake begins with 0x16) is
+  // answered at once, as a real server answers a request it cannot read.
+  const auto speaksHttp = [&head] { return head.empty() || (head[0] >= 'A' && head[0] <= 'Z'); };
+  while (head.find("\r\n\r\n") == std::string::npos && speaksHttp()) {
     if (head.size() > kMaxRequestHead || WaitFor(fd, POLLIN) != Wait::Ready) return;
     const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;

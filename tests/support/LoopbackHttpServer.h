@@ -63,7 +63,8 @@ struct RecordedRequest {
 
 // An HTTP/1.1 server on 127.0.0.1 at a port the kernel picks, answering from
 // a script on its own thread. Each connection gets the next scripted reply
-// (or the default one) and is closed after it. Every wait of the server ends
+// (or the default one) and is closed after it; one that does not begin like
+// an HTTP request gets it as soon as its first bytes are in. Every wait of the server ends
 // when it is stopped, so destruction is prompt whatever the script said.
 // Used as a proxy, it records the absolute-form target it was sent.
 class LoopbackHttpServer {
