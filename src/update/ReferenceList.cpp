@@ -15,10 +15,13 @@ std::u16string ReferenceListText(std::u16string_view rateFile) {
   const std::string bytes = platform::EncodeCodePage(rateFile);
   if (bytes.size() > feed::kMaxRateFileBytes) return {};
   try {
-    // Why a name source is unusable is the tool's to tell; here the list
-    // comes out with the built-in names all the same.
-    std::string problem;
-    const auto names = feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
+    // Read once per run: parsing the names costs more than the rest. Why a
+    // name source is unusable is the tool's to tell; here the list comes out
+    // with the built-in names all the same.
+    static const feed::CurrencyNames names = [] {
+      std::string problem;
+      return feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
+    }();
     return platform::DecodeCodePage(feed::ListFromRates(bytes, "the reference rates", names, "").bytes);
   } catch (const feed::FeedError&) {
     return {};
