@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/LoopbackSockets.h"
+
 namespace testing_support {
 
 // What the server does with one connection, in order: read the request, wait
@@ -74,7 +76,7 @@ class LoopbackHttpServer {
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-  std::uint16_t port() const { return port_; }
+  std::uint16_t port() const { return listener_.port(); }
   // "127.0.0.1:port", the form the update host setting takes.
   std::string Authority() const;
 
@@ -100,10 +102,8 @@ class LoopbackHttpServer {
   bool SendAll(int fd, std::string_view bytes) const;
   bool Pause(std::chrono::milliseconds pause) const;
 
-  int listenFd_ = -1;
-  int wakeRead_ = -1;
-  int wakeWrite_ = -1;
-  std::uint16_t port_ = 0;
+  WakePipe wake_;
+  LoopbackListener listener_{16};
   mutable std::mutex mutex_;
   mutable std::condition_variable requestSeen_;
   std::deque<ScriptedReply> queue_;
@@ -128,9 +128,8 @@ class UnansweredListener {
   std::string Authority() const;
 
  private:
-  int listenFd_ = -1;
+  LoopbackListener listener_;
   std::vector<int> fillers_;
-  std::uint16_t port_ = 0;
 };
 
 }  // namespace testing_support

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/LoopbackTlsServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -21,14 +18,6 @@ namespace {
 // Every blocking read or write of a connection ends after this long, so a
 // client that stops halfway through a record cannot hold the server.
 constexpr int kIoTimeoutSeconds = 5;
-
-sockaddr_in Loopback(std::uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
 
 void SetIoTimeout(int fd) {
   const timeval timeout{kIoTimeoutSeconds, 0};
@@ -72,51 +61,29 @@ LoopbackTlsServer::LoopbackTlsServer(const TlsIdentity& identity) : context_(std
   BIO_free(certificate);
   BIO_free(key);
   if (!loaded) throw std::runtime_error("cannot load the test certificate");
-
-  int wake[2];
-  if (::pipe2(wake, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  wakeRead_ = wake[0];
-  wakeWrite_ = wake[1];
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in address = Loopback(0);
-  sockaddr_in bound{};
-  socklen_t length = sizeof bound;
-  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listenFd_, 16) != 0 || ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-    Stop();
-    throw std::runtime_error("cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(bound.sin_port);
   thread_ = std::thread([this] { Serve(); });
 }
 
 LoopbackTlsServer::~LoopbackTlsServer() { Stop(); }
 
-std::string LoopbackTlsServer::Authority() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackTlsServer::Authority() const { return "127.0.0.1:" + std::to_string(port()); }
 
 void LoopbackTlsServer::Stop() {
-  if (wakeWrite_ >= 0) {
-    const char stop = 's';
-    while (::write(wakeWrite_, &stop, 1) < 0 && errno == EINTR) {
-    }
-  }
+  wake_.Wake();
   if (thread_.joinable()) thread_.join();
-  for (int* fd : {&listenFd_, &wakeRead_, &wakeWrite_}) {
-    if (*fd >= 0) ::close(*fd);
-    *fd = -1;
-  }
+  listener_.Close();
   http_.Stop();
 }
 
 void LoopbackTlsServer::Serve() {
   for (;;) {
-    pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+    pollfd fds[2] = {{listener_.fd(), POLLIN, 0}, {wake_.fd(), POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
       return;
     }
     if (fds[1].revents != 0) return;
-    const int client = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int client = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
     SetIoTimeout(client);
     Relay(client);
@@ -132,7 +99,7 @@ void LoopbackTlsServer::Relay(int client) {
     return;
   }
   const int backend = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in target = Loopback(http_.port());
+  const sockaddr_in target = LoopbackAddress(http_.port());
   if (backend < 0 || ::connect(backend, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
     if (backend >= 0) ::close(backend);
     return;
@@ -142,7 +109,7 @@ void LoopbackTlsServer::Relay(int client) {
   for (bool open = true; open;) {
     // Bytes already decrypted wait inside the session, not on the socket.
     if (SSL_pending(ssl.get()) == 0) {
-      pollfd fds[3] = {{client, POLLIN, 0}, {backend, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+      pollfd fds[3] = {{client, POLLIN, 0}, {backend, POLLIN, 0}, {wake_.fd(), POLLIN, 0}};
       if (::poll(fds, 3, -1) < 0) {
         if (errno == EINTR) continue;
         break;

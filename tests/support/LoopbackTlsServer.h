@@ -23,7 +23,7 @@ class LoopbackTlsServer {
   LoopbackTlsServer& operator=(const LoopbackTlsServer&) = delete;
 
   LoopbackHttpServer& Http() { return http_; }
-  std::uint16_t port() const { return port_; }
+  std::uint16_t port() const { return listener_.port(); }
   // "127.0.0.1:port".
   std::string Authority() const;
 
@@ -38,10 +38,8 @@ class LoopbackTlsServer {
 
   LoopbackHttpServer http_;
   std::unique_ptr<Context> context_;
-  int listenFd_ = -1;
-  int wakeRead_ = -1;
-  int wakeWrite_ = -1;
-  std::uint16_t port_ = 0;
+  WakePipe wake_;
+  LoopbackListener listener_{16};
   std::thread thread_;
 };
 
