@@ -25,12 +25,7 @@ using testing_support::LoopbackTlsServer;
 using testing_support::ScriptedReply;
 using testing_support::TestAuthority;
 using testing_support::TlsIdentity;
-using Codes = std::vector<std::u16string>;
 
-const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
-const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
-const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
-const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
 const std::vector<std::string> kLoopbackNames = {"IP:127.0.0.1", "DNS:localhost"};
 
 std::string NewestRates() { return feed_testing::ReferenceRateFile("eurofxref-2026-07-06.xml"); }
@@ -94,8 +89,7 @@ TEST_F(TlsUpdateTest, theReferenceRatesBecomeTheFeedsListWithoutAVersion) {
   const std::string expected = WithoutVersionLine(FeedOutput(certificates_, rates));
   ASSERT_NE(expected.find("<currency>"), std::string::npos);
   EXPECT_EQ(StoredList(), expected);
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, {UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0},
-                                                    kUpdated, kEndWait}));
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kNewDate, kUpdated, kEndWait}));
   EXPECT_EQ(g_currencyTable.codes().front(), u"USD");
   EXPECT_GT(g_currencyTable.codes().size(), 20u);
   EXPECT_TRUE(shell_.Starts().empty());
