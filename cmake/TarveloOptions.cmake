@@ -7,9 +7,19 @@ set(TARVELO_SANITIZE "" CACHE STRING
 option(TARVELO_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 option(TARVELO_BUILD_BENCHMARKS "Build the benchmarks" ON)
 
-# The update host and the web site are settings chosen at build time; the
-# environment variables TARVELO_UPDATE_HOST and TARVELO_WEBSITE override them.
-set(TARVELO_UPDATE_HOST "tarvelo.example.net" CACHE STRING "Default update host (host[:port])")
+# Where the rates come from and the web site are settings chosen at build
+# time; the environment variables of the same names override them.
+set(TARVELO_UPDATE_HOST "reference" CACHE STRING
+    "Default rate source: 'reference' (the daily reference rates) or a list host ([http[s]://]host[:port])")
+# A build folder made before keeps the former default, a host that does not
+# exist; it moves to the reference rates like a new one.
+if(TARVELO_UPDATE_HOST STREQUAL "tarvelo.example.net")
+  set_property(CACHE TARVELO_UPDATE_HOST PROPERTY VALUE "reference")
+endif()
+set(TARVELO_REFERENCE_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml" CACHE STRING
+    "Address of the daily reference rates")
+set(TARVELO_CA_FILE "" CACHE STRING
+    "PEM file of the certificates that HTTPS trusts instead of the system's store (empty: the system's)")
 set(TARVELO_WEBSITE "http://tarvelo.example.net/" CACHE STRING "Default web site address shown in About")
 
 # The program's id on the desktop: the name of its desktop entry, its icons

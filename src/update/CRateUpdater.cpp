@@ -15,6 +15,8 @@
 #include "platform/threads/Threads.h"
 #include "update/ListDownload.h"
 #include "update/ProductPage.h"
+#include "update/RateSource.h"
+#include "update/ReferenceList.h"
 #include "update/UpdateDecisions.h"
 
 namespace {
@@ -57,6 +59,8 @@ class CommandWait {
  private:
   platform::BlockingWait& wait_;
 };
+
+RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
 
 std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
   const auto* begin = std::begin(proxy.szProxyServer);
@@ -168,7 +172,8 @@ void CRateUpdater::UpdateRates() {
   m_bCancelled = false;
   ResetEvent(m_hCancel);
   CommandWait command(m_ui.Waiting());
-  if (!AwaitConnection(u"http://" + g_appGlobals.updateHost)) return;
+  const RateSource source = ConfiguredSource();
+  if (!AwaitConnection(source.Destination())) return;
 
   WaitCursor wait(m_ui);
   const std::u16string list = DownloadRates();
@@ -180,17 +185,18 @@ void CRateUpdater::UpdateRates() {
   if (!platform::ReplaceFileContents(g_appGlobals.currencyFilePath, platform::EncodeCodePage(list), files)) return;
   // An empty table is the caller's to reload (the load-failure prompt does).
   if (g_currencyTable.names().empty()) return;
-  ReloadAndReport();
+  // A reference list names no version; an older list's version is no offer.
+  ReloadAndReport(!source.reference);
 }
 
-void CRateUpdater::ReloadAndReport() {
+void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   m_ui.ShowLastUpdate();
   LoadCurrentFile();
   RefreshCurrencyLists(m_ui.CurrencyView());
   m_ui.MessageBox(kUpdated, kNotice);
   g_bRecalcReady = true;
 
-  if (!IsNewerVersion(g_appGlobals.fileVersion, g_appGlobals.programVersion)) return;
+  if (!offerNewVersion || !IsNewerVersion(g_appGlobals.fileVersion, g_appGlobals.programVersion)) return;
   Pause(kPauseBeforeOffer);
   const std::u16string offer = u"Version " + g_appGlobals.fileVersion + u" is now available." +
                                u" Do you wish to visit the website to download now?";
@@ -201,12 +207,20 @@ void CRateUpdater::ReloadAndReport() {
 }
 
 std::u16string CRateUpdater::DownloadRates() {
-  char16_t machine[260] = {};
-  platform::SystemParametersInfoW(platform::SPI_GETOEMINFO, sizeof machine, machine, 0);
-
+  const RateSource source = ConfiguredSource();
   ListRequest request;
-  request.host = g_appGlobals.updateHost;
-  request.userAgent = FormatUserAgent(g_appGlobals.programVersion, machine);
+  request.host = source.server;
+  request.object = source.object;
+  request.secure = source.secure;
+  request.caFile = g_appGlobals.caFile;
+  if (source.reference) {
+    // A public address learns nothing about the machine.
+    request.userAgent = ReferenceUserAgent(g_appGlobals.programVersion);
+  } else {
+    char16_t machine[260] = {};
+    platform::SystemParametersInfoW(platform::SPI_GETOEMINFO, sizeof machine, machine, 0);
+    request.userAgent = FormatUserAgent(g_appGlobals.programVersion, machine);
+  }
   request.limits = m_services.limits;
   // One consistent reading: the worker may be writing the settings meanwhile.
   const ProxySnapshot proxy = Proxy();
@@ -218,8 +232,13 @@ std::u16string CRateUpdater::DownloadRates() {
     return !m_bCancelled;
   };
 
+  // The reference rates become a list off the user-interface thread too:
+  // reading the currency names the first time takes a while.
   std::u16string list;
-  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { list = FetchListText(request); });
+  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] {
+    list = FetchListText(request);
+    if (source.reference) list = ReferenceListText(list);
+  });
   if (!IsAcceptableList(list)) {
     list.clear();
     // A cancelled download is no failure to report.

@@ -40,9 +40,9 @@ class CRateUpdater : public CInternetConnection {
   // nothing stored and nothing said.
   void UpdateRates();
 
-  // Fetches the list from the update host; the body when it holds "</list>"
-  // after its first character, else empty text after "Failed to download
-  // update." has been shown.
+  // Fetches the list from the list host, or makes it from the reference
+  // rates; the list when it holds "</list>" after its first character, else
+  // empty text after "Failed to download update." has been shown.
   std::u16string DownloadRates();
 
  protected:
@@ -63,7 +63,7 @@ class CRateUpdater : public CInternetConnection {
   // The probes and pauses that wait for the worker's connection, run off the
   // user-interface thread; the last probe's result, or a failure when cancelled.
   HRESULT PollConnection(const std::u16string& url, bool& timedOut);
-  void ReloadAndReport();
+  void ReloadAndReport(bool offerNewVersion);
   void Pause(DWORD milliseconds);
   void RunBlocking(platform::BlockingWait::Stage stage, const std::function<void()>& work);
   // True when the user cancelled after the command started its worker,

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "CurrencyNames.h"
-#include "DollarRates.h"
-#include "FeedError.h"
-#include "ListText.h"
-#include "RateDate.h"
 #include "RateFileText.h"
-#include "RateNumbers.h"
-#include "ReferenceRates.h"
+#include "feed/CurrencyNames.h"
+#include "feed/DollarRates.h"
+#include "feed/FeedError.h"
+#include "feed/ListText.h"
+#include "feed/RateDate.h"
+#include "feed/RateNumbers.h"
+#include "feed/ReferenceRates.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
 

@@ -89,7 +89,13 @@ std::array<int, 3> Selections(CConverterDlg& dialog);
 void TypeOver(CConverterDlg& dialog, int k, std::string_view keys);
 // The user opens list k and clicks the item at `position`.
 void Pick(CConverterDlg& dialog, int k, int position);
-// The user opens "Menu" and chooses the item with that text by keyboard.
+// The user presses `key` in the control that has the focus, or in `control`,
+// which gets the focus first; the window is made the active one, as the
+// desktop makes it, so that the window's own keys work.
+void PressKey(CConverterDlg& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              QWidget* control = nullptr);
+// The user opens "Menu" and chooses the item that reads `text` (its mnemonic
+// mark left out) by keyboard.
 void ChooseMenuItem(CConverterDlg& dialog, const QString& text);
 
 }  // namespace testing_support

@@ -3,10 +3,12 @@
 // could be loaded, against an update host on 127.0.0.1. The connection is the
 // machine's real one (the loopback network is always up); the shell only
 // records what it would start, so that no browser opens.
+#include <QApplication>
 #include <QTest>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <iterator>
 
 #include "ConverterDlgFixture.h"
@@ -71,6 +73,39 @@ TEST_F(ConverterDlgUpdateTest, updateStoresTheNewListAndShowsItsRatesAndDate) {
   EXPECT_EQ(requests[0].target, "/xml.aspx");
   EXPECT_EQ(requests[0].Header("User-Agent").value_or("").rfind("Tarvelo;PPC;0.7.4; ", 0), 0u);
   EXPECT_TRUE(shell.Starts().empty());
+}
+
+// The keys reach "Update" from an amount field too, which keeps its text:
+// Ctrl+U would erase the line of a plain text field.
+TEST_F(ConverterDlgUpdateTest, theUpdateKeysRunTheUpdateFromAnAmountField) {
+  const struct {
+    const char* name;
+    std::function<void(CConverterDlg&)> press;
+  } ways[] = {
+      {"F5", [](CConverterDlg& d) { PressKey(d, Qt::Key_F5, Qt::NoModifier, AmountField(d, 1)); }},
+      {"Ctrl+U", [](CConverterDlg& d) { PressKey(d, Qt::Key_U, Qt::ControlModifier, AmountField(d, 1)); }},
+      {"Alt+M, then U for \"&Update\"",
+       [](CConverterDlg& d) {
+         PressKey(d, Qt::Key_M, Qt::AltModifier, AmountField(d, 1));
+         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_U);
+       }},
+  };
+  for (const auto& way : ways) {
+    Ship("default.xml", SmallList());
+    std::filesystem::remove(program.File("currency.xml"));
+    StoreSettings({u"0", u"1", u"3", u"1"});
+    server.Enqueue(ScriptedReply::Ok(NewList("0.7.4")));
+    const std::size_t requestsBefore = server.Requests().size();
+    ScriptedMessageBoxes shown;
+    RunDialog([&](CConverterDlg& dialog) {
+      way.press(dialog);
+      EXPECT_EQ(BoxTexts(shown.shown()), (std::vector<std::u16string>{kUpdated})) << way.name;
+      EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 6 July 2026") << way.name;
+      EXPECT_EQ(Amounts(dialog), (Texts{"1", "0.25", "1.25"})) << way.name;
+    });
+    EXPECT_EQ(server.Requests().size(), requestsBefore + 1) << way.name;
+  }
 }
 
 TEST_F(ConverterDlgUpdateTest, aFailedDownloadChangesNothing) {

@@ -10,11 +10,11 @@
 
 #include "AtomicOutput.h"
 #include "CommandLine.h"
-#include "CurrencyNames.h"
-#include "FeedError.h"
-#include "FileBytes.h"
-#include "ListFromRates.h"
-#include "ReferenceRates.h"
+#include "feed/CurrencyNames.h"
+#include "feed/FeedError.h"
+#include "feed/FileBytes.h"
+#include "feed/ListFromRates.h"
+#include "feed/ReferenceRates.h"
 
 namespace {
 

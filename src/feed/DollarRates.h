@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ReferenceRates.h"
+#include "feed/ReferenceRates.h"
 
 namespace feed {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DollarRates.h"
+#include "feed/DollarRates.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "FeedError.h"
-#include "RateDate.h"
+#include "feed/FeedError.h"
+#include "feed/RateDate.h"
 
 namespace feed {
 

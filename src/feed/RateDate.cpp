@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RateDate.h"
+#include "feed/RateDate.h"
 
 #include <array>
 

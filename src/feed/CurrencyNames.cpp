@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CurrencyNames.h"
+#include "feed/CurrencyNames.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "FeedError.h"
-#include "FileBytes.h"
-#include "ListText.h"
-#include "XmlDocument.h"
+#include "feed/FeedError.h"
+#include "feed/FileBytes.h"
+#include "feed/ListText.h"
+#include "feed/XmlDocument.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ListFromRates.h"
+#include "feed/ListFromRates.h"
 
-#include "DollarRates.h"
-#include "ListText.h"
-#include "RateDate.h"
-#include "RateNumbers.h"
-#include "ReferenceRates.h"
+#include "feed/DollarRates.h"
+#include "feed/ListText.h"
+#include "feed/RateDate.h"
+#include "feed/RateNumbers.h"
+#include "feed/ReferenceRates.h"
 #include "platform/text/CodePage.h"
 
 namespace feed {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReferenceRates.h"
+#include "feed/ReferenceRates.h"
 
 #include <map>
 
-#include "FeedError.h"
-#include "RateNumbers.h"
-#include "XmlDocument.h"
+#include "feed/FeedError.h"
+#include "feed/RateNumbers.h"
+#include "feed/XmlDocument.h"
 
 namespace feed {
 

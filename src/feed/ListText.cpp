@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ListText.h"
+#include "feed/ListText.h"
 
-#include "FeedError.h"
-#include "RateNumbers.h"
+#include "feed/FeedError.h"
+#include "feed/RateNumbers.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 
@@ -47,7 +47,7 @@ std::u16string CurrencyListText(std::string_view dateWords, std::string_view ver
   // right; the program's reader skips it like any text outside its tags.
   std::u16string out = u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<list>\n";
   out += u"<date>" + platform::Widen(dateWords) + u"</date>\n";
-  out += u"<version>" + platform::Widen(version) + u"</version>\n";
+  if (!version.empty()) out += u"<version>" + platform::Widen(version) + u"</version>\n";
   for (const ListRecord& record : records) {
     const auto rate = ParseSourceRate(record.rate);
     if (!rate) throw FeedError("the rate " + Quoted(record.rate) + " cannot stand in a list record");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "XmlDocument.h"
+#include "feed/XmlDocument.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -7,7 +7,7 @@
 #include <climits>
 #include <string>
 
-#include "FeedError.h"
+#include "feed/FeedError.h"
 
 namespace feed {
 

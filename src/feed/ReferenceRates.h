@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "RateDate.h"
+#include "feed/RateDate.h"
 
 namespace feed {
 

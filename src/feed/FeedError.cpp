@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FeedError.h"
+#include "feed/FeedError.h"
 
 namespace feed {
 

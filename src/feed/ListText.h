@@ -22,9 +22,10 @@ struct ListRecord {
 bool IsSafeFieldText(std::u16string_view text);
 
 // The whole list as the program's reader expects it: a header with the date
-// and the version, one record per entry, and "</list>" at the end, which the
-// program's download check looks for. Throws FeedError for a code or name
-// that fails IsSafeFieldText, or a rate that is not a plain decimal number.
+// and the version (left out when `version` is empty), one record per entry,
+// and "</list>" at the end, which the program's download check looks for.
+// Throws FeedError for a code or name that fails IsSafeFieldText, or a rate
+// that is not a plain decimal number.
 std::u16string CurrencyListText(std::string_view dateWords, std::string_view version,
                                 const std::vector<ListRecord>& records);
 

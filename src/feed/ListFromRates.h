@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CurrencyNames.h"
+#include "feed/CurrencyNames.h"
 
 namespace feed {
 
@@ -16,8 +16,9 @@ struct ConvertedList {
 
 // The whole conversion without any file or process: the text of a daily
 // reference-rate file in, the currency list out. `what` names the input in
-// messages; `version` goes into "<version>". A code that no name source knows
-// is kept, with the code standing as its name, and noted. Throws FeedError.
+// messages; `version` goes into "<version>" (an empty one leaves it out). A
+// code that no name source knows is kept, with the code standing as its
+// name, and noted. Throws FeedError.
 ConvertedList ListFromRates(std::string_view rateFile, const std::string& what, const CurrencyNames& names,
                             std::string_view version);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RateNumbers.h"
+#include "feed/RateNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FeedError.h"
+#include "feed/FeedError.h"
 
 namespace feed {
 
