@@ -6,9 +6,12 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "ConverterDlgFixture.h"
 #include "doubles/RecordingShellLauncher.h"
@@ -58,6 +61,25 @@ Seen Look(CConverterDlg& dialog) {
   if (const QProgressDialog* progress = ProgressWindow(dialog)) seen.label = progress->labelText();
   seen.waitCursor = QApplication::overrideCursor() != nullptr;
   return seen;
+}
+
+// Cancel pressed in the progress window at a moment of the update, and what
+// showed just before.
+struct CancelPress {
+  Seen seen;
+  QElapsedTimer sinceCancel;  // started at the click
+};
+
+void PressCancelAt(int milliseconds, CConverterDlg& running, CancelPress& press) {
+  QTimer::singleShot(milliseconds, [&running, &press] {
+    press.seen = Look(running);
+    QProgressDialog* progress = ProgressWindow(running);
+    ASSERT_NE(progress, nullptr);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    press.sinceCancel.start();
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
 }
 
 // Message boxes that also note whether the progress window was still up.
@@ -139,25 +161,16 @@ TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheConnectionWai
   ScriptedMessageBoxes shown;
   shown.Answer(IDYES);
   RunDialog([&](CConverterDlg& running) {
-    Seen seen;
-    QElapsedTimer sinceCancel;
-    QTimer::singleShot(900, [&] {
-      seen = Look(running);
-      QProgressDialog* progress = ProgressWindow(running);
-      ASSERT_NE(progress, nullptr);
-      QPushButton* cancel = progress->findChild<QPushButton*>();
-      ASSERT_NE(cancel, nullptr);
-      sinceCancel.start();
-      QTest::mouseClick(cancel, Qt::LeftButton);
-    });
+    CancelPress press;
+    PressCancelAt(900, running, press);
 
     ChooseMenuItem(running, "Update");
 
-    ASSERT_TRUE(sinceCancel.isValid()) << "the update ended before it could be cancelled";
-    EXPECT_LT(sinceCancel.elapsed(), 200);
-    EXPECT_TRUE(seen.progressShowing);
-    EXPECT_EQ(seen.label, QStringLiteral("Connecting…"));
-    EXPECT_FALSE(seen.waitCursor) << "the connection wait runs without the wait cursor";
+    ASSERT_TRUE(press.sinceCancel.isValid()) << "the update ended before it could be cancelled";
+    EXPECT_LT(press.sinceCancel.elapsed(), 200);
+    EXPECT_TRUE(press.seen.progressShowing);
+    EXPECT_EQ(press.seen.label, QStringLiteral("Connecting…"));
+    EXPECT_FALSE(press.seen.waitCursor) << "the connection wait runs without the wait cursor";
     ASSERT_EQ(shown.shown().size(), 1u) << "nothing said after the question";
     EXPECT_EQ(shown.shown()[0].text, kConsent);
     EXPECT_FALSE(ProgressShowing(running));
@@ -166,6 +179,38 @@ TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheConnectionWai
     EXPECT_EQ(Amounts(running), (Texts{"2", "1", "4"}));
   });
   EXPECT_TRUE(server.Requests().empty());
+  EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
+}
+
+TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheDownloadAtOnce) {
+  // A whole list, a byte every 50 ms: it would take minutes.
+  const std::string list = "<list>" + std::string(4096, ' ') + "</list>";
+  ScriptedReply dripping = ScriptedReply::Ok(list);
+  for (std::size_t at = 1; at < list.size(); ++at) dripping.cutBodyAt.push_back(at);
+  dripping.pauseBetweenPieces = std::chrono::milliseconds(50);
+  server.Enqueue(dripping);
+  ScriptedMessageBoxes shown;
+  RunDialog([&](CConverterDlg& running) {
+    CancelPress press;
+    PressCancelAt(900, running, press);
+
+    ChooseMenuItem(running, "Update");
+
+    ASSERT_TRUE(press.sinceCancel.isValid()) << "the update ended before it could be cancelled";
+    EXPECT_LT(press.sinceCancel.elapsed(), 200);
+    EXPECT_TRUE(press.seen.progressShowing);
+    const QRegularExpressionMatch bytes =
+        QRegularExpression(QStringLiteral("^Downloading…\n(\\d+) bytes received$")).match(press.seen.label);
+    ASSERT_TRUE(bytes.hasMatch()) << press.seen.label.toStdString();
+    EXPECT_GT(bytes.captured(1).toInt(), 0) << "the bytes so far are shown";
+    EXPECT_TRUE(press.seen.waitCursor);
+    EXPECT_TRUE(shown.shown().empty()) << "a cancelled download is no failure";
+    EXPECT_FALSE(ProgressShowing(running));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    TypeOver(running, 1, "2");
+    EXPECT_EQ(Amounts(running), (Texts{"2", "1", "4"}));
+  });
+  EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
 }
 

@@ -49,6 +49,10 @@ inline const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 
 
 using Codes = std::vector<std::u16string>;
 
+inline const UiEvent kConsent = MessageEvent(u"Allow connection to the internet?", MB_YESNO | MB_ICONQUESTION);
+// The codes of the view after StartWith(PreviousList()).
+inline const Codes kPreviousCodes = {u"USD", u"EUR", u"JPY"};
+
 // The dialog as the update sees it. Questions take the scripted answers in
 // order; a question with none left fails the test and answers No, and so
 // does an answer that was never asked for.

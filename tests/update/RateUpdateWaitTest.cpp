@@ -22,15 +22,6 @@ using namespace std::chrono_literals;
 using doubles::ScriptedConnection;
 using testing_support::ScriptedReply;
 using Clock = std::chrono::steady_clock;
-using Codes = std::vector<std::u16string>;
-
-const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
-const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
-const UiEvent kConsent = MessageEvent(u"Allow connection to the internet?", MB_YESNO | MB_ICONQUESTION);
-const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
-const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
-const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};
-const Codes kPreviousCodes = {u"USD", u"EUR", u"JPY"};
 
 const std::string kList = ListText("0.7.4", {"GBP", "CHF"});
 
@@ -73,8 +64,11 @@ TEST_P(TransferDeadline, endsASlowBodyAsAFailedDownloadAndSparesOneInTime) {
     EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kNewDate, kUpdated, kEndWait}));
     EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"GBP", u"CHF"}));
   } else {
-    // The whole body would have taken minutes.
-    EXPECT_LT(Clock::now() - start, row.deadline + 10s);
+    // The whole body would have taken half an hour; bytes kept coming, so
+    // nothing but the deadline ended it.
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, row.deadline);
+    EXPECT_LT(took, row.deadline + 10s);
     EXPECT_EQ(StoredList(), PreviousList());
     EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
     EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
