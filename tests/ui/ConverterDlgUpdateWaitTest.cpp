@@ -128,6 +128,9 @@ TEST_F(ConverterDlgUpdateWaitTest, aSilentServerLeavesTheWindowDrawnAndDeafUntil
       paintsBefore = counter.paints;
       running.widget()->update();
       QTest::keyClicks(AmountField(running, 1), "97");
+      // The window's keys for a second update and for Exit.
+      PressKey(running, Qt::Key_F5, Qt::NoModifier, AmountField(running, 1));
+      PressKey(running, Qt::Key_Q, Qt::ControlModifier, AmountField(running, 1));
     });
     QTimer::singleShot(900, [&] {
       later = Look(running);
@@ -142,6 +145,8 @@ TEST_F(ConverterDlgUpdateWaitTest, aSilentServerLeavesTheWindowDrawnAndDeafUntil
     EXPECT_TRUE(later.label.startsWith(QStringLiteral("Downloading…"))) << later.label.toStdString();
     EXPECT_TRUE(later.waitCursor) << "the download runs under the wait cursor";
     EXPECT_EQ(Amounts(running), (Texts{"1", "0.5", "2"})) << "the keys went nowhere";
+    EXPECT_EQ(server.Requests().size(), 1u) << "no second update";
+    EXPECT_TRUE(running.widget()->isVisible()) << "no Exit";
     ASSERT_EQ(shown.shown().size(), 1u);
     EXPECT_EQ(shown.shown()[0].text, kDownloadFailed);
     EXPECT_EQ(shown.shownOverProgress, 0);
