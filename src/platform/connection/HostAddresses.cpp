@@ -4,10 +4,10 @@
 #include <netdb.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string_view>
+
+#include "platform/connection/HostPort.h"
 
 namespace platform {
 
@@ -44,16 +44,17 @@ std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t
   return addresses.front();
 }
 
-std::vector<HostAddress> LoopbackNameAddresses(std::string host, std::uint16_t port) {
-  if (!host.empty() && host.back() == '.') host.pop_back();
-  std::transform(host.begin(), host.end(), host.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+bool IsLoopbackName(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
   constexpr std::string_view kName = "localhost";
-  const bool loopback = host == kName || (host.size() > kName.size() + 1 && host.ends_with(kName) &&
-                                          host[host.size() - kName.size() - 1] == '.');
-  if (!loopback) return {};
+  if (host.size() < kName.size() || !EqualsIgnoringCase(host.substr(host.size() - kName.size()), kName)) return false;
+  return host.size() == kName.size() || (host.size() > kName.size() + 1 && host[host.size() - kName.size() - 1] == '.');
+}
+
+std::vector<HostAddress> LoopbackNameAddresses(const std::string& host, std::uint16_t port) {
+  if (!IsLoopbackName(host)) return {};
   std::vector<HostAddress> addresses;
-  for (const char* literal : {"127.0.0.1", "::1"}) {
+  for (const char* literal : kLoopbackLiterals) {
     if (const auto address = NumericAddress(literal, port)) addresses.push_back(*address);
   }
   return addresses;

@@ -97,8 +97,8 @@ CURLcode PerformWatched(CURL* easy, const TransferWatch& watch, const BodySink& 
   return result;
 }
 
-HeaderList AppendHeader(HeaderList list, const char* header) {
-  curl_slist* grown = curl_slist_append(list.get(), header);
+HeaderList AppendItem(HeaderList list, const char* item) {
+  curl_slist* grown = curl_slist_append(list.get(), item);
   if (grown == nullptr) return nullptr;
   list.release();
   return HeaderList(grown);
@@ -115,8 +115,8 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
   // The request carries a User-Agent and nothing else of ours: libcurl's own
   // Accept goes, and so does the Proxy-Connection it adds for a proxy. The
   // Host header stays; HTTP/1.1 requires it.
-  HeaderList headers = AppendHeader(HeaderList(), "Accept:");
-  if (headers) headers = AppendHeader(std::move(headers), "Proxy-Connection:");
+  HeaderList headers = AppendItem(HeaderList(), "Accept:");
+  if (headers) headers = AppendItem(std::move(headers), "Proxy-Connection:");
   if (!headers) return false;
 
   BodySink sink{&body, 0, request.limits.maxBodyBytes};
@@ -146,6 +146,11 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
   if (configured && !request.caFile.empty()) {
     configured = curl_easy_setopt(h, CURLOPT_CAINFO, request.caFile.c_str()) == CURLE_OK &&
                  curl_easy_setopt(h, CURLOPT_CAPATH, nullptr) == CURLE_OK;
+  }
+  HeaderList known;
+  if (configured && !request.knownAddresses.empty()) {
+    known = AppendItem(HeaderList(), request.knownAddresses.c_str());
+    configured = known && curl_easy_setopt(h, CURLOPT_RESOLVE, known.get()) == CURLE_OK;
   }
   if (configured && request.proxy) {
     configured = curl_easy_setopt(h, CURLOPT_PROXY, request.proxy->c_str()) == CURLE_OK &&

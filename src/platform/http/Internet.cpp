@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
+#include "platform/connection/HostAddresses.h"
 #include "platform/connection/HostPort.h"
 #include "platform/http/CurlTransfer.h"
 #include "platform/text/CodePage.h"
@@ -92,6 +94,21 @@ std::string HeaderValue(std::u16string_view text) {
       value.begin(), value.end(),
       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
   return value;
+}
+
+// For a loopback name, what libcurl is to take instead of asking the
+// resolver, as the connection manager does: libcurl knows some of these
+// names by itself ("localhost") but asks the resolver for others
+// ("localhost."), which a system without a hosts file does not answer.
+std::string LoopbackAddressEntry(const HostPort& server) {
+  if (!IsLoopbackName(server.host)) return {};
+  std::string entry = FormatHostPort(server) + ":";
+  const char* separator = "";
+  for (std::string_view literal : kLoopbackLiterals) {
+    entry += std::exchange(separator, ",");
+    entry += literal.find(':') != std::string_view::npos ? "[" + std::string(literal) + "]" : std::string(literal);
+  }
+  return entry;
 }
 
 }  // namespace
@@ -180,6 +197,7 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   request.get.limits = found->root.limits;
   request.get.watch = found->root.watch;
   request.get.caFile = found->root.caFile;
+  request.get.knownAddresses = LoopbackAddressEntry(found->server);
   return Handles().Add(std::move(request));
 }
 
