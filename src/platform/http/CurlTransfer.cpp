@@ -69,11 +69,24 @@ std::size_t TakePiece(char* data, std::size_t size, std::size_t count, void* con
   return bytes;
 }
 
-// curl_easy_perform, but asking the watch (if any) between the waits for
-// the socket: libcurl's own progress callback comes only about once a
-// second while nothing arrives, too late for a user who cancels.
-CURLcode PerformWatched(CURL* easy, const TransferWatch& watch, const BodySink& sink) {
+// Whether the transfer has run past its deadline, which counts from the
+// request going out: the name, the connect and the TLS handshake before it
+// have the connect limit of their own.
+bool PastDeadline(CURL* easy, std::chrono::steady_clock::time_point started, std::chrono::milliseconds deadline) {
+  curl_off_t untilRequest = 0;  // microseconds from the start; 0 until the request goes out
+  if (curl_easy_getinfo(easy, CURLINFO_PRETRANSFER_TIME_T, &untilRequest) != CURLE_OK || untilRequest <= 0) {
+    return false;
+  }
+  return std::chrono::steady_clock::now() - started > std::chrono::microseconds(untilRequest) + deadline;
+}
+
+// curl_easy_perform, but asking the watch (if any) and the deadline between
+// the waits for the socket: libcurl's own progress callback comes only
+// about once a second while nothing arrives, too late for a user who
+// cancels.
+CURLcode PerformWatched(CURL* easy, const TransferLimits& limits, const TransferWatch& watch, const BodySink& sink) {
   MultiHandle multi(curl_multi_init());
+  const auto started = std::chrono::steady_clock::now();
   if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
   CURLcode result = CURLE_ABORTED_BY_CALLBACK;
   for (int running = 1;;) {
@@ -85,6 +98,10 @@ CURLcode PerformWatched(CURL* easy, const TransferWatch& watch, const BodySink& 
       int queued = 0;
       const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
       result = done != nullptr && done->msg == CURLMSG_DONE ? done->data.result : CURLE_RECV_ERROR;
+      break;
+    }
+    if (PastDeadline(easy, started, limits.deadline)) {
+      result = CURLE_OPERATION_TIMEDOUT;
       break;
     }
     if (watch && !watch(sink.received)) break;
@@ -132,7 +149,6 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
       curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                        static_cast<long>(request.limits.connectTimeout.count())) == CURLE_OK &&
-      curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.deadline.count())) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CheckProgress) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stall) == CURLE_OK &&
@@ -160,7 +176,7 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
                  // A named proxy is used for every host, whatever no_proxy says.
                  curl_easy_setopt(h, CURLOPT_NOPROXY, "") == CURLE_OK;
   }
-  if (!configured || PerformWatched(h, request.watch, sink) != CURLE_OK) {
+  if (!configured || PerformWatched(h, request.limits, request.watch, sink) != CURLE_OK) {
     body.clear();
     return false;
   }

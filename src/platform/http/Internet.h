@@ -31,7 +31,7 @@ constexpr INTERNET_PORT INTERNET_DEFAULT_HTTP_PORT = 80;
 constexpr INTERNET_PORT INTERNET_DEFAULT_HTTPS_PORT = 443;
 constexpr DWORD INTERNET_FLAG_SECURE = 0x00800000;
 
-// How long a whole transfer may take, from the start of the request to the
+// How long a whole transfer may take, from the request going out to the
 // last byte of the body, however steadily the bytes come.
 inline constexpr std::chrono::milliseconds kTransferDeadline{60000};
 
@@ -46,7 +46,8 @@ struct TransferLimits {
   std::chrono::milliseconds stallTimeout{30000};
   // A larger body is no currency list.
   std::uint64_t maxBodyBytes = 16u << 20;
-  // The whole transfer; a body that drips in byte by byte ends here.
+  // The request and the whole response; a body that drips in byte by byte
+  // ends here, within 50 ms or so.
   std::chrono::milliseconds deadline = kTransferDeadline;
 };
 
