@@ -63,23 +63,35 @@ Seen Look(CConverterDlg& dialog) {
   return seen;
 }
 
-// Cancel pressed in the progress window at a moment of the update, and what
-// showed just before.
-struct CancelPress {
+// Picks "Update", presses Cancel in the progress window 900 ms later, and
+// checks that the update ended at once and took its progress window along.
+// What showed just before the press.
+Seen CancelTheUpdate(CConverterDlg& running) {
   Seen seen;
-  QElapsedTimer sinceCancel;  // started at the click
-};
-
-void PressCancelAt(int milliseconds, CConverterDlg& running, CancelPress& press) {
-  QTimer::singleShot(milliseconds, [&running, &press] {
-    press.seen = Look(running);
+  QElapsedTimer sinceCancel;
+  QTimer::singleShot(900, [&] {
+    seen = Look(running);
     QProgressDialog* progress = ProgressWindow(running);
     ASSERT_NE(progress, nullptr);
     QPushButton* cancel = progress->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
-    press.sinceCancel.start();
+    sinceCancel.start();
     QTest::mouseClick(cancel, Qt::LeftButton);
   });
+  ChooseMenuItem(running, "Update");
+  EXPECT_TRUE(sinceCancel.isValid()) << "the update ended before it could be cancelled";
+  if (sinceCancel.isValid()) {
+    EXPECT_LT(sinceCancel.elapsed(), 200);
+  }
+  EXPECT_TRUE(seen.progressShowing);
+  EXPECT_FALSE(ProgressShowing(running));
+  return seen;
+}
+
+// The window takes the user's input again.
+void ExpectInputTaken(CConverterDlg& running) {
+  TypeOver(running, 1, "2");
+  EXPECT_EQ(Amounts(running), (Texts{"2", "1", "4"}));
 }
 
 // Message boxes that also note whether the progress window was still up.
@@ -151,8 +163,7 @@ TEST_F(ConverterDlgUpdateWaitTest, aSilentServerLeavesTheWindowDrawnAndDeafUntil
     EXPECT_EQ(shown.shown()[0].text, kDownloadFailed);
     EXPECT_EQ(shown.shownOverProgress, 0);
     EXPECT_FALSE(ProgressShowing(running));
-    TypeOver(running, 1, "2");
-    EXPECT_EQ(Amounts(running), (Texts{"2", "1", "4"})) << "the window takes input again";
+    ExpectInputTaken(running);
   });
   EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
 }
@@ -166,22 +177,14 @@ TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheConnectionWai
   ScriptedMessageBoxes shown;
   shown.Answer(IDYES);
   RunDialog([&](CConverterDlg& running) {
-    CancelPress press;
-    PressCancelAt(900, running, press);
+    const Seen seen = CancelTheUpdate(running);
 
-    ChooseMenuItem(running, "Update");
-
-    ASSERT_TRUE(press.sinceCancel.isValid()) << "the update ended before it could be cancelled";
-    EXPECT_LT(press.sinceCancel.elapsed(), 200);
-    EXPECT_TRUE(press.seen.progressShowing);
-    EXPECT_EQ(press.seen.label, QStringLiteral("Connecting…"));
-    EXPECT_FALSE(press.seen.waitCursor) << "the connection wait runs without the wait cursor";
+    EXPECT_EQ(seen.label, QStringLiteral("Connecting…"));
+    EXPECT_FALSE(seen.waitCursor) << "the connection wait runs without the wait cursor";
     ASSERT_EQ(shown.shown().size(), 1u) << "nothing said after the question";
     EXPECT_EQ(shown.shown()[0].text, kConsent);
-    EXPECT_FALSE(ProgressShowing(running));
     EXPECT_EQ(manager.OpenConnections(), 0u) << "the worker was stopped";
-    TypeOver(running, 1, "2");
-    EXPECT_EQ(Amounts(running), (Texts{"2", "1", "4"}));
+    ExpectInputTaken(running);
   });
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
@@ -196,24 +199,16 @@ TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheDownloadAtOnc
   server.Enqueue(dripping);
   ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& running) {
-    CancelPress press;
-    PressCancelAt(900, running, press);
+    const Seen seen = CancelTheUpdate(running);
 
-    ChooseMenuItem(running, "Update");
-
-    ASSERT_TRUE(press.sinceCancel.isValid()) << "the update ended before it could be cancelled";
-    EXPECT_LT(press.sinceCancel.elapsed(), 200);
-    EXPECT_TRUE(press.seen.progressShowing);
     const QRegularExpressionMatch bytes =
-        QRegularExpression(QStringLiteral("^Downloading…\n(\\d+) bytes received$")).match(press.seen.label);
-    ASSERT_TRUE(bytes.hasMatch()) << press.seen.label.toStdString();
+        QRegularExpression(QStringLiteral("^Downloading…\n(\\d+) bytes received$")).match(seen.label);
+    ASSERT_TRUE(bytes.hasMatch()) << seen.label.toStdString();
     EXPECT_GT(bytes.captured(1).toInt(), 0) << "the bytes so far are shown";
-    EXPECT_TRUE(press.seen.waitCursor);
+    EXPECT_TRUE(seen.waitCursor);
     EXPECT_TRUE(shown.shown().empty()) << "a cancelled download is no failure";
-    EXPECT_FALSE(ProgressShowing(running));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    TypeOver(running, 1, "2");
-    EXPECT_EQ(Amounts(running), (Texts{"2", "1", "4"}));
+    ExpectInputTaken(running);
   });
   EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
