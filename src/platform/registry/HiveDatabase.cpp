@@ -80,14 +80,17 @@ bool MakeFolders(const std::string& folder) {
   return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Opens the hive and runs SQLite's quick check. A check that finds faults
-// counts as SQLITE_CORRUPT; on any failure the result is not open.
+// Opens the hive and runs SQLite's integrity check. A check that finds faults
+// counts as SQLITE_CORRUPT; on any failure the result is not open. The full
+// check rather than the quick one: an index that disagrees with its table
+// passes the quick check, and a replacing write through such an index
+// deletes the wrong value. The hive is a few pages: the full check is cheap.
 Connection OpenChecked(const std::string& file, int flags, std::chrono::milliseconds wait, int* result) {
   Connection db = Connection::Open(file, flags, result);
   if (!db) return db;
   db.SetBusyTimeout(wait.count());
   {
-    Statement check(db, "PRAGMA quick_check");
+    Statement check(db, "PRAGMA integrity_check");
     *result = check.Step();
     if (*result == SQLITE_ROW) *result = check.ColumnText(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
     if (*result == SQLITE_DONE) *result = SQLITE_OK;

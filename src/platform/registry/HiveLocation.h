@@ -18,8 +18,8 @@
 // - Two programs writing at once take turns: BEGIN IMMEDIATE takes the write
 //   lock before anything is read, so neither waits on the other's read lock,
 //   and the busy time-out lets the second wait for the first to commit.
-// - A hive that SQLite cannot read as a database, or that fails its quick
-//   check, is damaged. Reading takes it as holding no keys and leaves it as it
+// - A hive that SQLite cannot read as a database, or that fails its
+//   integrity check, is damaged. Reading takes it as holding no keys and leaves it as it
 //   is. The next write renames it (and any journal of it) to
 //   "registry.sqlite3.damaged-YYYYMMDD-HHMMSS" beside it and starts a fresh
 //   hive; a lock file ("registry.lock") keeps two programs from both doing so.

@@ -90,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"pageOverwritten",
                    [](const std::string& s) { return s.substr(0, kPage) + std::string(kPage, '\xFF') + s.substr(2 * kPage); },
                    true},
+        // The index of the values names another value than its table: a
+        // write through it would replace the wrong row. Only the full
+        // integrity check sees it.
+        DamageCase{"indexDisagreesWithItsTable",
+                   [](std::string s) {
+                     s[s.rfind("Value") + 4] = 'f';
+                     return s;
+                   },
+                   true},
         // An empty file is an empty database, not a damaged one.
         DamageCase{"emptyFile", [](const std::string&) { return std::string(); }, false}),
     testing_support::ParamName());
