@@ -73,15 +73,23 @@ ScopedRegistryWaits::ScopedRegistryWaits(platform::RegistryWaits waits)
 
 ScopedRegistryWaits::~ScopedRegistryWaits() { platform::SetRegistryWaits(previous_); }
 
+namespace {
+
+// Two pipes to talk to a child process, or none.
+bool MakePipes(int (&first)[2], int (&second)[2]) {
+  if (::pipe(first) != 0) return false;
+  if (::pipe(second) == 0) return true;
+  ::close(first[0]);
+  ::close(first[1]);
+  return false;
+}
+
+}  // namespace
+
 HiveLockHolder::HiveLockHolder(const std::string& file) {
   int ready[2];
   int release[2];
-  if (::pipe(ready) != 0) return;
-  if (::pipe(release) != 0) {
-    ::close(ready[0]);
-    ::close(ready[1]);
-    return;
-  }
+  if (!MakePipes(ready, release)) return;
   child_ = ::fork();
   if (child_ == 0) {
     ::close(ready[0]);
@@ -122,12 +130,7 @@ HiveTransactionHolder::HiveTransactionHolder(const std::string& file) {
   ::signal(SIGPIPE, SIG_IGN);
   int commands[2];
   int replies[2];
-  if (::pipe(commands) != 0) return;
-  if (::pipe(replies) != 0) {
-    ::close(commands[0]);
-    ::close(commands[1]);
-    return;
-  }
+  if (!MakePipes(commands, replies)) return;
   child_ = ::fork();
   if (child_ == 0) {
     ::dup2(commands[0], STDIN_FILENO);
