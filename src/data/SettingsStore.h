@@ -41,7 +41,8 @@ void SettingDefaults();
 std::u16string GetProgramFolder();
 
 // Reads the five values, validates them and applies the Location override;
-// then rebuilds currencyFilePath.
+// then rebuilds currencyFilePath. The key's value "Source" chooses the rate
+// source unless the environment does (ChosenUpdateHost); it is only read.
 void LoadSettings();
 
 // The string value of that name in the open settingsKey, or empty text. A
@@ -49,8 +50,8 @@ void LoadSettings();
 std::u16string ReadRegistryString(const std::u16string& valueName);
 
 // Writes Currency1, Currency2, Currency3 and Amount, 260 bytes each, leaving
-// out those that could not be read and were not changed since; Location is
-// never written.
+// out those that could not be read and were not changed since; Location and
+// Source are never written.
 void SaveSettings();
 
 // The user changed a setting during the run: picked a currency, or left

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/DevicePath.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/TemporaryFiles.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ bool WriteAll(FileOperations& operations, int fd, std::string_view bytes) {
 
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
                                 FileOperations& operations) {
-  const std::string target = ToNativePath(devicePath);
+  const std::string target = PrepareWritePath(ToNativePath(devicePath));
   RemoveStaleTemporaries(target, operations);
   std::string temporary;
   int fd = -1;
