@@ -72,19 +72,27 @@ TEST(TemporaryFiles, aStoreRemovesTheLeftoversOfEndedWritersAndKeepsEverythingEl
       "currency.xml.new-" + ended + "-0123456789abcdef",
       "notes.txt",
   };
+  // Another user's leftover in a shared folder is theirs to clean up; only
+  // root can make one here.
+  std::vector<std::string> keptNames = kept;
+  const std::string othersName = ".currency.xml.new-" + ended + "-00112233445566ff";
+  if (::geteuid() == 0) keptNames.push_back(othersName);
   for (const auto& name : removed) dir.Write(name, "partial");
-  for (const auto& name : kept) dir.Write(name, "someone's");
+  for (const auto& name : keptNames) dir.Write(name, "someone's");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(dir.File(othersName).c_str(), 65534, 65534), 0);
+  }
   MakeOld(dir.File(removed.back()));
   std::filesystem::create_directory(dir.File(".currency.xml.new-" + ended + "-aaaaaaaaaaaaaaaa"));
 
   ASSERT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Stored);
 
-  std::set<std::string> expected(kept.begin(), kept.end());
+  std::set<std::string> expected(keptNames.begin(), keptNames.end());
   expected.insert("currency.xml");
   expected.insert(".currency.xml.new-" + ended + "-aaaaaaaaaaaaaaaa");  // a folder is never ours
   EXPECT_EQ(Entries(dir), expected);
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
-  for (const auto& name : kept) EXPECT_EQ(dir.Read(name), "someone's") << name;
+  for (const auto& name : keptNames) EXPECT_EQ(dir.Read(name), "someone's") << name;
 }
 
 TEST(TemporaryFiles, namesCarryThePidAndAFreshRandomPart) {
