@@ -12,8 +12,9 @@
 //     chunked transfer coding, one chunk a piece, bit 5 extra headers;
 //   byte 2: where an early ending falls, as a share of the body;
 //   byte 3: the size of the pieces (beside a cut before every zero byte);
-//   with bit 5: a count byte, then per header a name byte (from a list), a
-//     length byte and the value's bytes;
+//   with bit 5: a count byte, then per header a name byte (from a list, the
+//     last two of which frame the body the input's own way), a length byte
+//     and the value's bytes;
 //   the rest: the body B.
 //
 // Every input starts from the same current list, loaded into the table.
@@ -26,7 +27,7 @@
 //   of it from the previous table, fileVersion is its version (or the
 //   previous one), and the engine is armed.
 // - When the reply is well framed (no reset, no line break or zero byte in a
-//   header) the delivered body D is B, or B up to the early close when no
+//   header, no framing header of the input's own) the delivered body D is B, or B up to the early close when no
 //   length or chunk says more was due; a close before a due end must be
 //   refused. An accepted list then begins with D up to D's first zero byte (D
 //   itself when D has none: the code page gives back every byte), and a D
@@ -104,10 +105,15 @@ struct Setting {
   }
 };
 
-// Header names that change nothing about the framing; Content-Length and
-// Transfer-Encoding come only from the flags, so that the framing is known.
-constexpr const char* kHeaderNames[] = {"Content-Type", "Content-Encoding", "Location", "Set-Cookie", "Last-Modified",
-                                        "Content-Range", "Retry-After", "Trailer", "Vary", "X-Filler"};
+// Header names of the extra headers. The first ten change nothing about the
+// framing, which the flags then settle. The last two are framing of the
+// input's own, on top of what the flags give: a Content-Length of any value,
+// and "Transfer-Encoding: chunked", under which the client reads the body's
+// own bytes (or the server's chunks) as chunk sizes and chunks.
+constexpr const char* kHeaderNames[] = {"Content-Type", "Content-Encoding", "Location", "Set-Cookie",
+                                        "Last-Modified", "Content-Range", "Retry-After", "Trailer",
+                                        "Vary", "X-Filler", "Content-Length", "Transfer-Encoding"};
+constexpr std::size_t kFirstFramingHeader = 10;
 
 // The reply an input describes, and what the client must receive of it.
 struct FuzzedReply {
@@ -145,7 +151,9 @@ FuzzedReply ReplyFor(const std::uint8_t* data, std::size_t size) {
       const auto name = static_cast<std::uint8_t>(Take(rest, 1)[0]) % std::size(kHeaderNames);
       const std::string_view value = Take(rest, static_cast<std::uint8_t>(Take(rest, 1)[0]));
       if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) fuzzed.wellFramed = false;
-      reply.headers.emplace_back(kHeaderNames[name], std::string(value));
+      if (name >= kFirstFramingHeader) fuzzed.wellFramed = false;
+      const bool chunkedByInput = std::string_view(kHeaderNames[name]) == "Transfer-Encoding";
+      reply.headers.emplace_back(kHeaderNames[name], chunkedByInput ? std::string("chunked") : std::string(value));
     }
   }
   reply.body.assign(rest);
