@@ -194,7 +194,10 @@ bool PassesDownloadCheck(std::u16string_view text) {
 }
 
 std::vector<std::u16string> Update(testing_support::ScriptedReply reply) {
-  testing_support::LoopbackHttpServer server;
+  // Every input's server on the port of the one before (see LoopbackListener).
+  static std::uint16_t lastPort = 0;
+  testing_support::LoopbackHttpServer server(lastPort);
+  lastPort = server.port();
   server.SetDefaultReply(std::move(reply));
   g_appGlobals.updateHost = platform::Widen(server.Authority());
 
