@@ -2,7 +2,6 @@
 #include "conversion/ConversionTriggers.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "conversion/ConversionEngine.h"
@@ -18,13 +17,6 @@ void OnUpdateAmount(ConverterView& view, int k) {
   const bool otherFieldRunning = g_nRecalcSource >= 1 && g_nRecalcSource <= 3 && g_nRecalcSource != k;
   if (otherFieldRunning) return;
   Recalculate(view, k);
-}
-
-// The position as "%d" writes it.
-std::u16string DecimalText(int value) {
-  std::array<char, 16> buffer{};
-  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::u16string(buffer.data(), printed.ptr);
 }
 
 void SetCodeLabelFromList(ConverterView& view, int k) {

@@ -5,6 +5,8 @@
 #include <wctype.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <new>
 #include <vector>
 
@@ -188,6 +190,12 @@ void SaveSettings() {
 }
 
 void NoteChangedByUser(AppGlobals::Setting setting) { g_settingsStore.changedByUser[setting] = true; }
+
+std::u16string DecimalText(int value) {
+  std::array<char, 16> buffer{};
+  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::u16string(buffer.data(), printed.ptr);
+}
 
 void ClearAtExit() {
   AppGlobals& g = g_appGlobals;

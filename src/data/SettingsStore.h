@@ -59,5 +59,9 @@ void SaveSettings();
 // is saved even when its stored one could not be read.
 void NoteChangedByUser(AppGlobals::Setting setting);
 
+// A list position as the store keeps it, the way "%d" writes it: "-1", "0",
+// "112".
+std::u16string DecimalText(int value);
+
 // Empties the currency table and every AppGlobals string.
 void ClearAtExit();

@@ -14,11 +14,6 @@ namespace {
 // The positions saved for lists 1, 2 and 3 when they have no selection.
 constexpr int kFallbackPosition[] = {112, 32, 96};
 
-std::u16string DecimalText(int value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 void CConverterDlg::OnDialogDestroy() {
