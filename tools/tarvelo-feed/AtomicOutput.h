@@ -11,11 +11,11 @@ namespace feed {
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& what);
 
 // Replaces the file at `path` with `bytes` so that the path always names
-// either the old file or the complete new one: the bytes go to a temporary
-// file in the same folder, are flushed to disk, and the temporary file is
-// renamed over `path`. On any failure the temporary file is removed, `path`
-// is left as it was, and a FeedError tells why. The new file gets the usual
-// permissions of a new file (0666 less the umask), so a web server can read it.
+// either the old file or the complete new one (platform/files/
+// AtomicFileWriter.h); a symbolic link is followed and stays. On any failure
+// `path` is left as it was and a FeedError tells why. The new file gets the
+// usual permissions of a new file (0666 less the umask), so a web server can
+// read it.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace feed

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/AtomicFileWriter.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <string>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/files/DevicePath.h"
 #include "platform/files/ProgramFolder.h"
@@ -12,30 +15,40 @@ namespace platform {
 
 namespace {
 
-constexpr mode_t kFileMode = 0644;
+// open() takes the umask off, so a new file gets what the user's new files get.
+constexpr mode_t kFileMode = 0666;
 constexpr int kNameAttempts = 100;
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+ReplaceOutcome Stopped(ReplaceStep step, std::string target) {
+  return ReplaceOutcome{step, errno, std::move(target)};
 }
 
-bool WriteAll(FileOperations& operations, int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = operations.Write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+// The file that the rename is to replace, under the link rule; a failed
+// outcome when the name may not be replaced.
+ReplaceOutcome TargetOf(const std::string& path, LinkRule links) {
+  struct stat st {};
+  const bool follow = links == LinkRule::FollowTheLink;
+  if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) {
+    // Nothing by that name (or a link that leads nowhere): the rename makes it.
+    if (errno == ENOENT) return ReplaceOutcome{ReplaceStep::None, 0, path};
+    return Stopped(ReplaceStep::Inspect, path);
   }
-  return true;
+  if (!S_ISREG(st.st_mode) && !(S_ISLNK(st.st_mode) && !follow)) {
+    return ReplaceOutcome{ReplaceStep::NotRegular, 0, path};
+  }
+  if (!follow) return ReplaceOutcome{ReplaceStep::None, 0, path};
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+  if (!resolved) return Stopped(ReplaceStep::Inspect, path);
+  return ReplaceOutcome{ReplaceStep::None, 0, resolved.get()};
 }
 
 }  // namespace
 
-StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
-                                FileOperations& operations) {
-  const std::string target = PrepareWritePath(ToNativePath(devicePath));
+ReplaceOutcome ReplaceNativeFile(const std::string& path, std::string_view bytes, LinkRule links,
+                                 FileOperations& operations) {
+  ReplaceOutcome outcome = TargetOf(path, links);
+  if (outcome.failed != ReplaceStep::None) return outcome;
+  const std::string& target = outcome.target;
   RemoveStaleTemporaries(target, operations);
   std::string temporary;
   int fd = -1;
@@ -43,22 +56,48 @@ StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
     temporary = NewTemporaryName(target);
     fd = operations.CreateNew(temporary, kFileMode);
-    if (fd < 0 && errno != EEXIST) return StoreResult::NotCreated;
+    if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return StoreResult::NotCreated;
+  if (fd < 0) return Stopped(ReplaceStep::Create, target);
 
-  bool stored = WriteAll(operations, fd, bytes) && operations.Sync(fd) == 0;
+  ReplaceStep failed = ReplaceStep::None;
+  if (!WriteAll(operations, fd, bytes)) {
+    failed = ReplaceStep::Write;
+  } else if (operations.Sync(fd) != 0) {
+    failed = ReplaceStep::Sync;
+  }
+  int error = errno;
   // A close can report a write that failed late (a full disk on NFS).
-  stored = operations.Close(fd) == 0 && stored;
-  stored = stored && operations.Rename(temporary, target) == 0;
-  if (!stored) {
+  if (operations.Close(fd) != 0 && failed == ReplaceStep::None) {
+    failed = ReplaceStep::Close;
+    error = errno;
+  }
+  if (failed == ReplaceStep::None && operations.Rename(temporary, target) != 0) {
+    failed = ReplaceStep::Rename;
+    error = errno;
+  }
+  if (failed != ReplaceStep::None) {
     operations.Remove(temporary);
-    return StoreResult::Failed;
+    return ReplaceOutcome{failed, error, target};
   }
   // The new content is in place whatever this says; a folder that cannot be
   // flushed (some file systems refuse) only leaves the rename less durable.
   operations.SyncFolder(FolderOf(target));
-  return StoreResult::Stored;
+  return outcome;
+}
+
+StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
+                                FileOperations& operations) {
+  const std::string path = PrepareWritePath(ToNativePath(devicePath));
+  switch (ReplaceNativeFile(path, bytes, LinkRule::ReplaceTheLink, operations).failed) {
+    case ReplaceStep::None:
+      return StoreResult::Stored;
+    case ReplaceStep::Inspect:
+    case ReplaceStep::Create:
+      return StoreResult::NotCreated;
+    default:
+      return StoreResult::Failed;
+  }
 }
 
 }  // namespace platform

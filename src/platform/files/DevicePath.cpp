@@ -19,4 +19,10 @@ std::u16string ToDevicePath(std::string_view nativePath) {
   return device;
 }
 
+std::string FolderOf(const std::string& nativePath) {
+  const auto slash = nativePath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : nativePath.substr(0, slash);
+}
+
 }  // namespace platform

@@ -14,4 +14,8 @@ std::string ToNativePath(std::u16string_view devicePath);
 // The reverse: a Linux path in the device's form, every '/' written as '\'.
 std::u16string ToDevicePath(std::string_view nativePath);
 
+// The folder of a Linux path: all before its last '/'; "/" for a name in the
+// root, "." for a bare name.
+std::string FolderOf(const std::string& nativePath);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace platform {
@@ -37,6 +38,16 @@ int FileOperations::SyncFolder(const std::string& path) {
 FileOperations& SystemFileOperations() {
   static FileOperations system;
   return system;
+}
+
+bool WriteAll(FileOperations& operations, int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = operations.Write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
 }
 
 }  // namespace platform

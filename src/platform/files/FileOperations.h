@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -28,5 +29,9 @@ class FileOperations {
 
 // The operations as the system performs them.
 FileOperations& SystemFileOperations();
+
+// Writes every byte to `fd`, through interrupted and short writes; false with
+// errno set when the descriptor refuses one.
+bool WriteAll(FileOperations& operations, int fd, std::string_view bytes);
 
 }  // namespace platform

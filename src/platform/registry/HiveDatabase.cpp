@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/files/BaseFolders.h"
+#include "platform/files/DevicePath.h"
 #include "platform/registry/HiveLocation.h"
 
 namespace platform::registry_detail {
@@ -66,8 +67,6 @@ bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-
-std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
 
 // Opens the hive and runs SQLite's integrity check. A check that finds faults
 // counts as SQLITE_CORRUPT; on any failure the result is not open. The full
