@@ -52,6 +52,52 @@ TEST(AtomicFileWriter, aNewFileIsReadableByAll) {
   EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
+// What the user's umask allows, the new file allows: no more, no less.
+TEST(AtomicFileWriter, aNewFileKeepsTheUmask) {
+  const struct {
+    mode_t umask;
+    mode_t mode;
+  } cases[] = {{077, 0600}, {027, 0640}, {002, 0664}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("currency.xml", kOld);
+    ASSERT_EQ(::chmod(dir.File("currency.xml").c_str(), 0644), 0);
+    const mode_t previous = ::umask(c.umask);
+    EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+    ::umask(previous);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File("currency.xml").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.mode) << std::oct << c.umask;
+  }
+}
+
+// A link at the name is replaced by the new file: the file it led to stays
+// as it was, and reading the name gives the new list.
+TEST(AtomicFileWriter, aLinkAtTheNameIsReplacedAndItsFileLeftAlone) {
+  for (const bool dangling : {false, true}) {
+    TempDir dir;
+    TempDir elsewhere;
+    if (!dangling) elsewhere.Write("mine.txt", kOld);
+    std::filesystem::create_symlink(elsewhere.File("mine.txt"), dir.File("currency.xml"));
+    EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.File("currency.xml"))) << dangling;
+    EXPECT_EQ(dir.Read("currency.xml"), kNew) << dangling;
+    EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"}) << dangling;
+    EXPECT_EQ(std::filesystem::exists(elsewhere.File("mine.txt")), !dangling);
+    if (!dangling) {
+      EXPECT_EQ(elsewhere.Read("mine.txt"), kOld);
+    }
+  }
+}
+
+TEST(AtomicFileWriter, somethingOtherThanAFileAtTheNameIsNotReplaced) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("currency.xml").c_str(), 0644), 0);
+  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Failed);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("currency.xml")));
+  EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"}) << "nothing is made beside it";
+}
+
 TEST(AtomicFileWriter, emptyContentGivesAnEmptyFile) {
   TempDir dir;
   dir.Write("currency.xml", kOld);
