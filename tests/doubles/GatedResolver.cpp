@@ -51,8 +51,7 @@ std::size_t GatedResolver::Lookups() const {
 }
 
 bool GatedResolver::WaitForLookups(std::size_t count, std::chrono::milliseconds bound) const {
-  std::unique_lock guard(shared_->lock);
-  return shared_->changed.wait_for(guard, bound, [&] { return shared_->lookups >= count; });
+  return testing_support::WaitUntil([&] { return Lookups() >= count; }, bound);
 }
 
 platform::HostAddress GatedResolver::Ipv4(const char* dotted, std::uint16_t port) {

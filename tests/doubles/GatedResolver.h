@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/connection/HostAddresses.h"
+#include "support/BoundedWait.h"
 
 namespace doubles {
 
@@ -26,7 +27,7 @@ class GatedResolver {
   platform::HostResolver Resolver() const;
   void Open();
   std::size_t Lookups() const;
-  bool WaitForLookups(std::size_t count, std::chrono::milliseconds bound = std::chrono::seconds(20)) const;
+  bool WaitForLookups(std::size_t count, std::chrono::milliseconds bound = testing_support::kWaitBound) const;
 
   static platform::HostAddress Ipv4(const char* dotted, std::uint16_t port = 80);
 

@@ -25,8 +25,7 @@ std::vector<ShellStart> RecordingShellLauncher::Starts() const {
 }
 
 bool RecordingShellLauncher::WaitForStarts(std::size_t count, std::chrono::milliseconds bound) const {
-  std::unique_lock guard(lock_);
-  return changed_.wait_for(guard, bound, [&] { return starts_.size() >= count; });
+  return testing_support::WaitUntil([&] { return Starts().size() >= count; }, bound);
 }
 
 BOOL RecordingShellLauncher::Launch(const SHELLEXECUTEINFO& info) {
@@ -45,7 +44,6 @@ BOOL RecordingShellLauncher::Launch(const SHELLEXECUTEINFO& info) {
     starts_.push_back(std::move(start));
     result = result_;
   }
-  changed_.notify_all();
   return result;
 }
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/shell/ShellExecute.h"
+#include "support/BoundedWait.h"
 
 namespace doubles {
 
@@ -38,13 +38,12 @@ class RecordingShellLauncher final : public platform::ShellLauncher {
 
   std::vector<ShellStart> Starts() const;
   // Waits, up to `bound`, until at least `count` starts were recorded.
-  bool WaitForStarts(std::size_t count, std::chrono::milliseconds bound = std::chrono::seconds(20)) const;
+  bool WaitForStarts(std::size_t count, std::chrono::milliseconds bound = testing_support::kWaitBound) const;
 
   BOOL Launch(const SHELLEXECUTEINFO& info) override;
 
  private:
   mutable std::mutex lock_;
-  mutable std::condition_variable changed_;
   std::vector<ShellStart> starts_;
   BOOL result_ = TRUE;
 };

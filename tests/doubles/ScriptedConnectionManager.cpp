@@ -85,8 +85,12 @@ std::size_t ScriptedConnectionManager::OpenConnections() const {
 
 bool ScriptedConnectionManager::WaitUntil(const std::function<bool(const std::vector<ConnectionCall>&)>& done,
                                           std::chrono::milliseconds bound) const {
-  std::unique_lock guard(lock_);
-  return changed_.wait_for(guard, bound, [&] { return done(calls_); });
+  return testing_support::WaitUntil(
+      [&] {
+        std::lock_guard guard(lock_);
+        return done(calls_);
+      },
+      bound);
 }
 
 bool ScriptedConnectionManager::WaitForCalls(CallKind kind, std::size_t count,

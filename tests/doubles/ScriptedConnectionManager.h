@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/connection/ConnectionManager.h"
+#include "support/BoundedWait.h"
 
 namespace doubles {
 
@@ -84,9 +85,9 @@ class ScriptedConnectionManager final : public platform::ConnectionManager {
   std::size_t OpenConnections() const;
   // Waits, up to `bound`, until `done` holds for the calls so far.
   bool WaitUntil(const std::function<bool(const std::vector<ConnectionCall>&)>& done,
-                 std::chrono::milliseconds bound = std::chrono::seconds(20)) const;
+                 std::chrono::milliseconds bound = testing_support::kWaitBound) const;
   bool WaitForCalls(CallKind kind, std::size_t count,
-                    std::chrono::milliseconds bound = std::chrono::seconds(20)) const;
+                    std::chrono::milliseconds bound = testing_support::kWaitBound) const;
 
   HRESULT MapUrl(const char16_t* url, GUID* network, DWORD* index) override;
   HRESULT EstablishConnection(const CONNMGR_CONNECTIONINFO* request, HANDLE* connection) override;

@@ -136,7 +136,7 @@ TEST_F(RateUpdateTest, aFailingWorkerEndsTheWaitWithoutATimeOut) {
   // finds the flag cleared.
   onPause_ = [this](DWORD) {
     EXPECT_TRUE(shell_.WaitForStarts(1));
-    EXPECT_TRUE(Eventually([this] { return !Updater().m_bConnecting; }));
+    EXPECT_TRUE(testing_support::WaitUntil([this] { return !Updater().m_bConnecting; }));
   };
 
   RunUpdate();
@@ -171,7 +171,7 @@ TEST_P(WorkerReports, clearTheConnectingFlag) {
     EXPECT_TRUE(Updater().m_bConnecting) << "a request that was accepted is no report";
     Updater().StopWorker();
   }
-  EXPECT_TRUE(Eventually([this] { return !Updater().m_bConnecting; }));
+  EXPECT_TRUE(testing_support::WaitUntil([this] { return !Updater().m_bConnecting; }));
   if (row.reported) {
     EXPECT_TRUE(shell_.WaitForStarts(1));
   }
@@ -179,7 +179,7 @@ TEST_P(WorkerReports, clearTheConnectingFlag) {
   if (row.stillRuns) {
     EXPECT_EQ(manager_.OpenConnections(), 1u);
   } else {
-    EXPECT_TRUE(Eventually([this] { return manager_.OpenConnections() == 0; })) << "the worker ended";
+    EXPECT_TRUE(testing_support::WaitUntil([this] { return manager_.OpenConnections() == 0; })) << "the worker ended";
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "doubles/RecordingShellLauncher.h"
 #include "doubles/ScriptedConnectionManager.h"
+#include "support/BoundedWait.h"
 #include "support/FailingFileOperations.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
@@ -127,17 +128,6 @@ class RateUpdateTest : public ::testing::Test {
   platform::TransferLimits limits_;
   std::unique_ptr<UpdaterUnderTest> updater_;
 };
-
-// Bounded polling for a value another thread changes.
-template <class Done>
-bool Eventually(Done done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 // A currency list with the given version and these currencies, dated
 // "6 July 2026", that ends with "</list>".

@@ -128,7 +128,7 @@ const CancelCase kCancelCases[] = {
        scene.connectionIsUp();
        scene.server.Enqueue(Dripped(1, 50ms));
      },
-     [](Scene& scene) { return Eventually([&] { return scene.dialog.Waiting().Received() >= 3; }); },
+     [](Scene& scene) { return testing_support::WaitUntil([&] { return scene.dialog.Waiting().Received() >= 3; }); },
      {kBeginWait, kEndWait}},
 };
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "support/BoundedWait.h"
 #include "update/CInternetConnection.h"
 
 namespace connection_tests {
@@ -16,11 +16,8 @@ namespace connection_tests {
 class HookLog {
  public:
   void Add(std::string entry) {
-    {
-      std::lock_guard guard(lock_);
-      entries_.push_back(std::move(entry));
-    }
-    changed_.notify_all();
+    std::lock_guard guard(lock_);
+    entries_.push_back(std::move(entry));
   }
   std::vector<std::string> Entries() const {
     std::lock_guard guard(lock_);
@@ -33,18 +30,12 @@ class HookLog {
   }
   // Waits, bounded, until `entry` has been added `times` times.
   bool WaitFor(const std::string& entry, std::size_t times = 1,
-               std::chrono::milliseconds bound = std::chrono::seconds(20)) const {
-    std::unique_lock guard(lock_);
-    return changed_.wait_for(guard, bound, [&] {
-      std::size_t seen = 0;
-      for (const std::string& e : entries_) seen += e == entry ? 1 : 0;
-      return seen >= times;
-    });
+               std::chrono::milliseconds bound = testing_support::kWaitBound) const {
+    return testing_support::WaitUntil([&] { return Count(entry) >= times; }, bound);
   }
 
  private:
   mutable std::mutex lock_;
-  mutable std::condition_variable changed_;
   std::vector<std::string> entries_;
 };
 
