@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "platform/qt/CDialog.h"
@@ -16,61 +18,61 @@ namespace {
 
 const ResourceModule& R() { return ui::TarveloResources(); }
 
-TEST(Resources, mainDialogTemplate) {
-  const DialogTemplate* d = R().FindDialog(IDD_TARVELO_DIALOG);
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->caption, u"Tarvelo");
-  EXPECT_EQ(d->cx, 137);
-  EXPECT_EQ(d->cy, 102);
-  EXPECT_EQ(d->fontName, u"System");
-  EXPECT_EQ(d->pointSize, 8);
-  EXPECT_EQ(d->style, WS_VISIBLE | WS_CAPTION | DS_SETFONT);
-  EXPECT_EQ(d->exStyle, WS_EX_CAPTIONOKBTN | WS_EX_APPWINDOW);
+// What the main dialog's template is for, as the user meets it: amounts in a
+// row under their code labels inside "Conversion", the three lists one under
+// another and the last-update line below them inside "Select Currencies".
+// The screen reader's view of the same controls is tests/ui/atspi, the tab
+// order and the layout at other widths are MainDialogLayoutTest.
+TEST(Resources, theMainDialogShowsTheConverterAsTheDeviceDrewIt) {
+  CDialog dialog(R(), IDD_TARVELO_DIALOG);
+  QTimer start;
+  start.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, [&] {
+    const auto widget = [&](int id) { return dialog.GetDlgItem(id)->widget(); };
+    const auto place = [&](int id) { return widget(id)->geometry(); };
+    const int amounts[] = {IDC_AMOUNT1, IDC_AMOUNT2, IDC_AMOUNT3};
+    const int codes[] = {IDC_CODE1, IDC_CODE2, IDC_CODE3};
+    const int lists[] = {IDC_CURRENCY1, IDC_CURRENCY2, IDC_CURRENCY3};
+    const char16_t* columns[] = {u"first", u"second", u"third"};
+    const char16_t* listNames[] = {u"First", u"Second", u"Third"};
+    const QRect conversion = place(IDC_CONVERSION_GROUP);
+    const QRect currencies = place(IDC_CURRENCIES_GROUP);
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE("column " + std::to_string(k + 1));
+      ASSERT_NE(qobject_cast<QLineEdit*>(widget(amounts[k])), nullptr);
+      auto* label = qobject_cast<QLabel*>(widget(codes[k]));
+      ASSERT_NE(label, nullptr);
+      ASSERT_NE(qobject_cast<QComboBox*>(widget(lists[k])), nullptr);
+      EXPECT_EQ(label->text(), "USD");
+      EXPECT_EQ(label->buddy(), widget(amounts[k])) << "the code label names its amount field";
+      EXPECT_EQ(widget(amounts[k])->accessibleDescription().toStdU16String(),
+                u"Amount in the " + std::u16string(columns[k]) + u" currency");
+      EXPECT_EQ(widget(lists[k])->accessibleDescription().toStdU16String(),
+                std::u16string(listNames[k]) + u" currency");
 
-  constexpr DWORD edit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-  constexpr DWORD list = WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
-  constexpr DWORD label = WS_VISIBLE | SS_LEFT;
-  constexpr DWORD group = WS_VISIBLE | BS_GROUPBOX;
-  using K = ControlKind;
-  const struct {
-    int id;
-    ControlKind kind;
-    int x, y, cx, cy;
-    std::u16string text;
-    DWORD style;
-    std::u16string name;  // a fixed name; empty: the control's text or label names it
-    std::u16string description;
-    int labelFor;
-  } expected[] = {
-      {1005, K::Edit, 6, 17, 38, 12, u"", edit, u"", u"Amount in the first currency", IDC_STATIC},
-      {1006, K::Edit, 50, 17, 38, 12, u"", edit, u"", u"Amount in the second currency", IDC_STATIC},
-      {1013, K::Edit, 94, 17, 38, 12, u"", edit, u"", u"Amount in the third currency", IDC_STATIC},
-      {1003, K::DropDownList, 6, 47, 126, 65, u"", list, u"", u"First currency", IDC_STATIC},
-      {1004, K::DropDownList, 6, 61, 126, 65, u"", list, u"", u"Second currency", IDC_STATIC},
-      {1012, K::DropDownList, 6, 75, 126, 65, u"", list, u"", u"Third currency", IDC_STATIC},
-      {1018, K::StaticText, 6, 8, 38, 8, u"USD", label, u"", u"", 1005},
-      {1019, K::StaticText, 50, 8, 38, 8, u"USD", label, u"", u"", 1006},
-      {1020, K::StaticText, 94, 8, 38, 8, u"USD", label, u"", u"", 1013},
-      {1021, K::GroupBox, 2, 0, 134, 35, u"Conversion", group, u"", u"", IDC_STATIC},
-      {1022, K::GroupBox, 2, 37, 134, 63, u"Select Currencies", group, u"", u"", IDC_STATIC},
-      {IDC_STATIC, K::Placeholder, -10, -10, 5, 5, u"", 0, u"Input panel preference", u"", IDC_STATIC},
-      {1023, K::StaticText, 6, 89, 126, 8, u"Updated on: 23rd December 2006", label, u"", u"", IDC_STATIC},
-  };
-  ASSERT_EQ(d->controls.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const ControlTemplate& c = d->controls[i];
-    const auto& e = expected[i];
-    SCOPED_TRACE("control #" + std::to_string(i + 1));
-    EXPECT_EQ(c.id, e.id);
-    EXPECT_EQ(c.kind, e.kind);
-    EXPECT_EQ((std::array{c.x, c.y, c.cx, c.cy}), (std::array{e.x, e.y, e.cx, e.cy}));
-    EXPECT_EQ(c.text, e.text);
-    EXPECT_EQ(c.style, e.style);
-    EXPECT_EQ(c.accessibleName, e.name);
-    EXPECT_EQ(c.accessibleDescription, e.description);
-    EXPECT_EQ(c.labelFor, e.labelFor);
-  }
-  EXPECT_EQ(d->controls[11].windowClass, u"SIPPREF");
+      EXPECT_EQ(place(codes[k]).left(), place(amounts[k]).left());
+      EXPECT_LE(place(codes[k]).bottom(), place(amounts[k]).top()) << "the label stands above its field";
+      EXPECT_EQ(place(amounts[k]).top(), place(IDC_AMOUNT1).top()) << "the amounts stand in one row";
+      if (k > 0) {
+        EXPECT_GT(place(amounts[k]).left(), place(amounts[k - 1]).right()) << "left to right, apart";
+        EXPECT_GT(place(lists[k]).top(), place(lists[k - 1]).top()) << "one list under another";
+      }
+      EXPECT_EQ(place(lists[k]).left(), place(IDC_AMOUNT1).left());
+      EXPECT_EQ(place(lists[k]).right(), place(IDC_AMOUNT3).right()) << "as wide as the row of amounts";
+      EXPECT_TRUE(conversion.contains(place(codes[k])) && conversion.contains(place(amounts[k])));
+      EXPECT_TRUE(currencies.contains(place(lists[k])));
+    }
+    EXPECT_LT(conversion.bottom(), currencies.top());
+    EXPECT_GT(place(IDC_LAST_UPDATE).top(), place(IDC_CURRENCY3).bottom());
+    EXPECT_TRUE(currencies.contains(place(IDC_LAST_UPDATE)));
+    EXPECT_EQ(dialog.GetDlgItem(IDC_LAST_UPDATE)->GetWindowText(), u"Updated on: 23rd December 2006");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_CONVERSION_GROUP)->GetWindowText(), u"Conversion");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_CURRENCIES_GROUP)->GetWindowText(), u"Select Currencies");
+    EXPECT_EQ(dialog.GetWindowText(), u"Tarvelo");
+    dialog.EndDialog(IDOK);
+  });
+  start.start(0);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
 TEST(Resources, menuAndMenuBar134) {
