@@ -19,10 +19,6 @@ namespace {
 constexpr mode_t kFileMode = 0666;
 constexpr int kNameAttempts = 100;
 
-ReplaceOutcome Stopped(ReplaceStep step, std::string target) {
-  return ReplaceOutcome{step, errno, std::move(target)};
-}
-
 // The file that the rename is to replace, under the link rule; a failed
 // outcome when the name may not be replaced.
 ReplaceOutcome TargetOf(const std::string& path, LinkRule links) {
@@ -31,14 +27,14 @@ ReplaceOutcome TargetOf(const std::string& path, LinkRule links) {
   if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) {
     // Nothing by that name (or a link that leads nowhere): the rename makes it.
     if (errno == ENOENT) return ReplaceOutcome{ReplaceStep::None, 0, path};
-    return Stopped(ReplaceStep::Inspect, path);
+    return ReplaceOutcome{ReplaceStep::Inspect, errno, path};
   }
   if (!S_ISREG(st.st_mode) && !(S_ISLNK(st.st_mode) && !follow)) {
     return ReplaceOutcome{ReplaceStep::NotRegular, 0, path};
   }
   if (!follow) return ReplaceOutcome{ReplaceStep::None, 0, path};
   const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-  if (!resolved) return Stopped(ReplaceStep::Inspect, path);
+  if (!resolved) return ReplaceOutcome{ReplaceStep::Inspect, errno, path};
   return ReplaceOutcome{ReplaceStep::None, 0, resolved.get()};
 }
 
@@ -58,7 +54,7 @@ ReplaceOutcome ReplaceNativeFile(const std::string& path, std::string_view bytes
     fd = operations.CreateNew(temporary, kFileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return Stopped(ReplaceStep::Create, target);
+  if (fd < 0) return ReplaceOutcome{ReplaceStep::Create, errno, target};
 
   ReplaceStep failed = ReplaceStep::None;
   if (!WriteAll(operations, fd, bytes)) {
