@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One whole rate update against a loopback server, beside a plain libcurl
-// GET of the same body from the same server and the HTTP client alone. The
-// update waits a fixed 200 ms after starting the connection worker; the
-// counter beyond_pause_ms is what the update costs on top of that wait.
+// One whole rate update against a loopback server, beside its floor: a plain
+// libcurl GET of the same body from the same server, stored the same safe way
+// (ReplaceFileContents: a new file, flushed, renamed over the old) and parsed
+// into the table the same way, so that the ratio is what the update adds, not
+// what the disk costs. The update waits a fixed 200 ms after starting the
+// connection worker; the floor of that row waits it too, and the counter
+// beyond_pause_ms is what the update costs on top of that wait. The HTTP
+// client alone stands beside the plain GET.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -10,11 +14,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "doubles/ScriptedConnectionManager.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/text/CodePage.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -99,6 +105,11 @@ std::size_t Collect(char*, std::size_t size, std::size_t count, void* total) {
   return size * count;
 }
 
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
+  return size * count;
+}
+
 void BM_PlainCurlGet(benchmark::State& state) {
   UpdateSetting setting;
   const std::string url = "http://" + setting.server.Authority() + "/xml.aspx";
@@ -117,8 +128,33 @@ void BM_PlainCurlGet(benchmark::State& state) {
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
 
+void BM_UpdateFloor(benchmark::State& state) {
+  UpdateSetting setting;
+  const std::string url = "http://" + setting.server.Authority() + "/xml.aspx";
+  const std::u16string path = setting.dir.devicePath() + u"\\floor.xml";
+  const bool realPause = state.range(0) != 0;
+  std::string body;
+  bool stored = true;
+  for (auto _ : state) {
+    if (realPause) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    body.clear();
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_perform(easy);
+    curl_easy_cleanup(easy);
+    stored = platform::ReplaceFileContents(path, body) && stored;
+    ParseCurrencyList(platform::DecodeCodePage(body));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
+  state.SetLabel(stored && body == setting.body ? "complete" : "SHORT");
+}
+
 }  // namespace
 
+BENCHMARK(BM_UpdateFloor)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeUpdate)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HttpClientFetch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCurlGet)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/CurrencyItem.h"
@@ -51,12 +52,8 @@ void RefreshCurrencyLists(ConverterView& view) {
   for (int k = 1; k <= 3; ++k) positions[k] = view.GetCurrencySelection(k);
   for (int k = 1; k <= 3; ++k) view.ClearCurrencyList(k);
 
-  const auto& codes = g_currencyTable.codes();
-  const auto& names = g_currencyTable.names();
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const std::u16string item = CurrencyItemText(codes[i], names[i]);
-    for (int k = 1; k <= 3; ++k) view.AddCurrencyItem(k, item);
-  }
+  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
+  for (int k = 1; k <= 3; ++k) view.AddCurrencyItems(k, items);
 
   for (int k = 1; k <= 3; ++k) view.SelectCurrency(k, positions[k]);
   for (int k = 1; k <= 3; ++k) SetCodeLabelFromList(view, k);

@@ -76,17 +76,11 @@ void TestConverterView::ClearCurrencyList(int k) {
   column(k).selection = -1;
 }
 
-void TestConverterView::AddCurrencyItem(int k, const std::u16string& text) {
-  Record(Op::AddItem, k, text);
-  auto& items = column(k).items;
-  const auto place =
-      std::upper_bound(items.begin(), items.end(), text,
-                       [](const std::u16string& a, const std::u16string& b) { return platform::ListItemSortsBefore(a, b); });
-  // An item inserted at or before the selected one moves the selection down
-  // with the item, as a list control keeps its selected item.
-  const int at = static_cast<int>(place - items.begin());
-  items.insert(place, text);
-  if (column(k).selection >= at) ++column(k).selection;
+void TestConverterView::AddCurrencyItems(int k, const std::vector<std::u16string>& texts) {
+  for (const std::u16string& text : texts) Record(Op::AddItem, k, text);
+  Column& c = column(k);
+  c.selection = platform::AddSortedListItems(c.items, texts, [](const std::u16string& s) { return std::u16string_view(s); },
+                                             c.selection);
 }
 
 void TestConverterView::SelectCurrency(int k, int p) {

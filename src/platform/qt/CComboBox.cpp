@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/CComboBox.h"
 
+#include <utility>
+
 #include "platform/qt/ControlWidgets.h"
 
 namespace {
@@ -16,6 +18,15 @@ void CComboBox::ResetContent() {
 int CComboBox::AddString(const std::u16string& text) {
   platform::DropDownList* list = ListOf(widget());
   return list != nullptr ? list->AddItemText(QString::fromStdU16String(text)) : CB_ERR;
+}
+
+void CComboBox::AddStrings(const std::vector<std::u16string>& texts) {
+  platform::DropDownList* list = ListOf(widget());
+  if (list == nullptr) return;
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::u16string& text : texts) items.append(QString::fromStdU16String(text));
+  list->AddItemTexts(std::move(items));
 }
 
 int CComboBox::GetCount() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/qt/CWnd.h"
 
@@ -14,6 +15,9 @@ class CComboBox : public CWnd {
   // Adds an item, at its sorted place in a sorted list (platform::ListItemSortsBefore)
   // or at the end; returns its position. The selection stays on its item.
   int AddString(const std::u16string& text);
+  // Adds the items in their order, ending as AddString of each in turn would,
+  // but in one pass over the list.
+  void AddStrings(const std::vector<std::u16string>& texts);
   int GetCount() const;
   // Selects the item at `index`; -1 or a position outside the list leaves the
   // list with no selection and returns CB_ERR, otherwise returns `index`.

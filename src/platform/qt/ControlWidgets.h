@@ -36,6 +36,8 @@ class DropDownList : public QComboBox {
   bool sorted() const { return m_sorted; }
   // Returns the position the item went to.
   int AddItemText(const QString& text);
+  // Adds the items as AddItemText would one by one, in one pass over the list.
+  void AddItemTexts(QStringList texts);
 
  private:
   bool m_sorted;
