@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <string>
-#include <vector>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/CurrencyItem.h"
@@ -52,8 +51,7 @@ void RefreshCurrencyLists(ConverterView& view) {
   for (int k = 1; k <= 3; ++k) positions[k] = view.GetCurrencySelection(k);
   for (int k = 1; k <= 3; ++k) view.ClearCurrencyList(k);
 
-  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
-  for (int k = 1; k <= 3; ++k) view.AddCurrencyItems(k, items);
+  view.AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
 
   for (int k = 1; k <= 3; ++k) view.SelectCurrency(k, positions[k]);
   for (int k = 1; k <= 3; ++k) SetCodeLabelFromList(view, k);

@@ -59,7 +59,7 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   int GetCurrencySelection(int k) override;
   std::u16string GetCurrencyText(int k) override;
   void ClearCurrencyList(int k) override;
-  void AddCurrencyItems(int k, const std::vector<std::u16string>& texts) override;
+  void AddCurrencyItems(const std::vector<std::u16string>& texts) override;
   void SelectCurrency(int k, int p) override;
   void SetCodeLabel(int k, const std::u16string& text) override;
 

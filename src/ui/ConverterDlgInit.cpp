@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConversionTriggers.h"
@@ -134,8 +133,7 @@ void CConverterDlg::PromptLoadFailure() {
 void CConverterDlg::FillCurrencyLists() {
   // The rows are the same length in every table the reader builds; the item
   // texts stop at the end of names all the same.
-  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
-  for (int k = 1; k <= 3; ++k) CurrencyList(k).AddStrings(items);
+  AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
 }
 
 void CConverterDlg::RestoreSelectionsAndAmount() {

@@ -45,8 +45,8 @@ std::u16string CConverterDlg::GetCurrencyText(int k) { return CurrencyList(k).Ge
 
 void CConverterDlg::ClearCurrencyList(int k) { CurrencyList(k).ResetContent(); }
 
-void CConverterDlg::AddCurrencyItems(int k, const std::vector<std::u16string>& texts) {
-  CurrencyList(k).AddStrings(texts);
+void CConverterDlg::AddCurrencyItems(const std::vector<std::u16string>& texts) {
+  CComboBox::AddStrings({&CurrencyList(1), &CurrencyList(2), &CurrencyList(3)}, texts);
 }
 
 void CConverterDlg::SelectCurrency(int k, int p) { CurrencyList(k).SetCurSel(p); }

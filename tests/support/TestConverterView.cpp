@@ -76,11 +76,29 @@ void TestConverterView::ClearCurrencyList(int k) {
   column(k).selection = -1;
 }
 
-void TestConverterView::AddCurrencyItems(int k, const std::vector<std::u16string>& texts) {
-  for (const std::u16string& text : texts) Record(Op::AddItem, k, text);
+namespace {
+
+std::u16string_view TextOf(const std::u16string& text) { return text; }
+
+}  // namespace
+
+void TestConverterView::AddCurrencyItems(const std::vector<std::u16string>& texts) {
+  for (const std::u16string& text : texts) {
+    for (int k = 1; k <= 3; ++k) Record(Op::AddItem, k, text);
+  }
+  std::vector<std::u16string> sorted = texts;
+  platform::SortListItems(sorted, TextOf);
+  for (int k = 1; k <= 3; ++k) AddSortedItems(k, sorted);
+}
+
+void TestConverterView::AddCurrencyItem(int k, const std::u16string& text) {
+  Record(Op::AddItem, k, text);
+  AddSortedItems(k, {text});
+}
+
+void TestConverterView::AddSortedItems(int k, const std::vector<std::u16string>& sorted) {
   Column& c = column(k);
-  c.selection = platform::AddSortedListItems(c.items, texts, [](const std::u16string& s) { return std::u16string_view(s); },
-                                             c.selection);
+  c.selection = platform::MergeSortedListItems(c.items, sorted, TextOf, c.selection);
 }
 
 void TestConverterView::SelectCurrency(int k, int p) {

@@ -21,15 +21,14 @@ void EditField::SetTextNotifying(const QString& text) {
   emit updated();
 }
 
-DropDownList::DropDownList(QWidget* parent, bool sorted) : QComboBox(parent), m_sorted(sorted) {}
-
-namespace {
-
-std::u16string_view TextOf(const QString& text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+std::u16string_view ListItemText(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
 }
 
-}  // namespace
+DropDownList::DropDownList(QWidget* parent, bool sorted)
+    : QComboBox(parent), m_sorted(sorted), m_items(new QStringListModel(this)) {
+  setModel(m_items);
+}
 
 int DropDownList::AddItemText(const QString& text) {
   int position = count();
@@ -38,7 +37,7 @@ int DropDownList::AddItemText(const QString& text) {
     int high = count();
     while (low < high) {
       const int mid = low + (high - low) / 2;
-      if (ListItemSortsBefore(TextOf(text), TextOf(itemText(mid)))) {
+      if (ListItemSortsBefore(ListItemText(text), ListItemText(itemText(mid)))) {
         high = mid;
       } else {
         low = mid + 1;
@@ -52,23 +51,19 @@ int DropDownList::AddItemText(const QString& text) {
   return position;
 }
 
-void DropDownList::AddItemTexts(QStringList texts) {
+void DropDownList::AddItemTexts(const QStringList& texts) {
   if (texts.isEmpty()) return;
-  const int selected = currentIndex();
-  if (!m_sorted) {
-    insertItems(count(), texts);
-    if (selected < 0) setCurrentIndex(-1);
-    return;
+  int selected = currentIndex();
+  // The whole list is set at once, in its new order: no row is moved for
+  // each item that goes in before it.
+  QStringList items = m_items->stringList();
+  if (m_sorted) {
+    selected = MergeSortedListItems(items, texts, ListItemText, selected);
+  } else {
+    items.append(texts);
   }
-  // The whole list is built again in its new order: one insertion of all
-  // rows, instead of moving every later row for each item.
-  QStringList items;
-  items.reserve(count() + texts.size());
-  for (int i = 0; i < count(); ++i) items.append(itemText(i));
-  const int kept = AddSortedListItems(items, std::move(texts), TextOf, selected);
-  clear();
-  insertItems(0, items);
-  setCurrentIndex(kept);
+  m_items->setStringList(items);
+  setCurrentIndex(selected);
 }
 
 }  // namespace platform

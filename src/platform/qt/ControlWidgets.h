@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringListModel>
+#include <string_view>
 
 namespace platform {
 
@@ -25,10 +27,17 @@ class EditField : public QLineEdit {
   int m_settingText = 0;  // a counter: a handler may set the text again
 };
 
+// The text of a list item, as the list order compares it.
+std::u16string_view ListItemText(const QString& text);
+
 // A drop-down list. Items never select themselves (Qt picks the first item
 // added to an empty box; the device does not), and a sorted list puts each
 // new item at its place in platform::ListItemSortsBefore order, after any equal
 // ones.
+//
+// The items are plain strings (a QStringList model rather than Qt's default
+// item model, which costs far more memory and time per item), so that a list
+// of many thousand currencies is built, and held, as one list of texts.
 class DropDownList : public QComboBox {
   Q_OBJECT
  public:
@@ -36,11 +45,14 @@ class DropDownList : public QComboBox {
   bool sorted() const { return m_sorted; }
   // Returns the position the item went to.
   int AddItemText(const QString& text);
-  // Adds the items as AddItemText would one by one, in one pass over the list.
-  void AddItemTexts(QStringList texts);
+  // Adds the items as AddItemText would one by one, in one pass over the
+  // list; a sorted list takes them sorted by SortListItems (so that lists
+  // with the same items sort them once).
+  void AddItemTexts(const QStringList& texts);
 
  private:
   bool m_sorted;
+  QStringListModel* m_items;
 };
 
 }  // namespace platform

@@ -44,20 +44,26 @@ TEST(ListFill, oneFillEndsAsAddingEachItemInTurn) {
   RecordingDialog dialog;
   RunModal(dialog, [&] {
     dialog.log.clear();
-    for (CComboBox* list : {&dialog.m_sorted, &dialog.m_unsorted}) {
-      for (const auto& c : cases) {
-        const auto prepare = [&] {
+    CComboBox* const lists[] = {&dialog.m_sorted, &dialog.m_unsorted};
+    for (const auto& c : cases) {
+      const auto prepare = [&] {
+        for (CComboBox* list : lists) {
           list->ResetContent();
           for (const auto& item : c.before) list->AddString(item);
           list->SetCurSel(c.selected);
-        };
-        prepare();
+        }
+      };
+      prepare();
+      std::vector<ListState> oneByOne;
+      for (CComboBox* list : lists) {
         for (const auto& item : c.added) list->AddString(item);
-        const ListState oneByOne = StateOf(*list);
-        prepare();
-        list->AddStrings(c.added);
-        EXPECT_EQ(StateOf(*list), oneByOne) << c.name << (list == &dialog.m_sorted ? ", sorted" : ", unsorted");
+        oneByOne.push_back(StateOf(*list));
       }
+      // Both lists in one call: the sorted one sorts, the other appends.
+      prepare();
+      CComboBox::AddStrings({&dialog.m_sorted, &dialog.m_unsorted}, c.added);
+      EXPECT_EQ(StateOf(dialog.m_sorted), oneByOne[0]) << c.name << ", sorted";
+      EXPECT_EQ(StateOf(dialog.m_unsorted), oneByOne[1]) << c.name << ", unsorted";
     }
     EXPECT_TRUE(dialog.log.empty()) << "filling raises no CBN_SELCHANGE";
   });
