@@ -53,7 +53,7 @@ constexpr std::string_view kReadyLine = "startup-ready\n";
 constexpr auto kReadyTimeout = std::chrono::seconds(30);
 constexpr auto kIdleBeforeMemory = std::chrono::milliseconds(500);
 constexpr auto kPauseBetweenStarts = std::chrono::milliseconds(150);
-constexpr int kTurns = 21;
+constexpr int kTurns = 21;  // TARVELO_STARTUP_TURNS sets another number, for a quick look
 
 struct Launch {
   double seconds = 0;  // from the start of the process to its ready line
@@ -214,8 +214,10 @@ void StartupInTurns(benchmark::State& state) {
   }
 #endif
 
+  const char* turnsSet = std::getenv("TARVELO_STARTUP_TURNS");
+  const int turns = turnsSet != nullptr ? std::max(1, std::atoi(turnsSet)) : kTurns;
   for (auto _ : state) {
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
       for (Subject& subject : subjects) {
         std::string error;
         const auto launch = LaunchOnce(subject.program, environment.get(), &error);
@@ -234,7 +236,7 @@ void StartupInTurns(benchmark::State& state) {
     state.counters[subject.counter + "_ns"] = Median(subject.seconds) * 1e9;
     state.counters[subject.counter + "_rss_kb"] = Median(subject.rssKb);
   }
-  state.counters["turns"] = kTurns;
+  state.counters["turns"] = turns;
   fs::remove_all(work);
 }
 
