@@ -2,9 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -15,11 +18,34 @@ inline bool ListItemSortsBefore(std::u16string_view a, std::u16string_view b) { 
 
 // Sorts items for a sorted list as adding them one at a time in their order
 // would place them: a stable sort, equal items keeping their turn. `textOf`
-// gives an item's text.
+// gives an item's text. Each item's first four code units are packed into one
+// number whose order is theirs, so that most comparisons are one of numbers
+// and only items that agree on those units compare their texts.
 template <class List, class TextOf>
 void SortListItems(List& items, TextOf textOf) {
-  std::stable_sort(items.begin(), items.end(),
-                   [&](const auto& a, const auto& b) { return ListItemSortsBefore(textOf(a), textOf(b)); });
+  using Index = typename List::size_type;
+  struct Entry {
+    std::uint64_t prefix;
+    Index index;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(static_cast<std::size_t>(items.size()));
+  for (Index i = 0; i < items.size(); ++i) {
+    const std::u16string_view text = textOf(items[i]);
+    std::uint64_t prefix = 0;
+    // A shorter text pads with zero, which sorts it first or leaves the tie
+    // to the comparison of the texts.
+    for (std::size_t k = 0; k < 4; ++k) prefix = prefix << 16 | (k < text.size() ? text[k] : 0u);
+    entries.push_back({prefix, i});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return ListItemSortsBefore(textOf(items[a.index]), textOf(items[b.index]));
+  });
+  List sorted;
+  sorted.reserve(items.size());
+  for (const Entry& entry : entries) sorted.push_back(std::move(items[entry.index]));
+  items = std::move(sorted);
 }
 
 // Adds `sorted` (sorted by SortListItems) to the sorted `items` as adding

@@ -38,6 +38,8 @@ TEST(ListFill, oneFillEndsAsAddingEachItemInTurn) {
       {"equal items keep their turn", {}, -1, {u"EUR Euro", u"EUR", u"EUR Euro", u"EUR Euro ", u"EUR Euro"}},
       {"items before and after the selected one", {u"EUR Euro", u"GBP Pound", u"USD Dollar"}, 1,
        {u"AAA First", u"ZZZ Last", u"GBP Pound", u"CHF Franc", u"GBP Pound"}},
+      {"short texts and zero units", {}, -1,
+       {u"EURO", std::u16string(u"EU\0R", 4), u"EU", std::u16string(u"EU\0", 3), u"E", u"EURO"}},
       {"no selection stays none", {u"b", u"d"}, -1, {u"a", u"c", u"e"}},
       {"nothing added", {u"b", u"d"}, 0, {}},
   };
