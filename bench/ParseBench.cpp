@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a currency list from its bytes, as a start or an update does: the
-// decoding from the default code page and the parse into the table. Beside it
+// parse into the table with the decoding from the default code page. Beside it
 // two floors over the same bytes: the cheapest possible look (one memmem pass
 // that finds every record's closing tag), and a minimal builder of the same
 // table (each record's three fields found with memmem and decoded straight
@@ -38,7 +38,7 @@ const std::string& List(std::int64_t megabytes) {
 void BM_ParseCurrencyList(benchmark::State& state) {
   const std::string& bytes = List(state.range(0));
   for (auto _ : state) {
-    ParseCurrencyList(platform::DecodeCodePage(bytes));
+    ParseCurrencyListBytes(bytes);
     benchmark::DoNotOptimize(g_currencyTable.codes().size());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));

@@ -146,7 +146,7 @@ void BM_UpdateFloor(benchmark::State& state) {
     curl_easy_perform(easy);
     curl_easy_cleanup(easy);
     stored = platform::ReplaceFileContents(path, body) && stored;
-    ParseCurrencyList(platform::DecodeCodePage(body));
+    ParseCurrencyListBytes(body);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
   state.SetLabel(stored && body == setting.body ? "complete" : "SHORT");

@@ -168,6 +168,8 @@ std::string ReadListFileBytes(std::u16string_view path, bool* opened) {
 
 void ParseCurrencyList(std::u16string_view text) { ParseList(text); }
 
+void ParseCurrencyListBytes(std::string_view bytes) { ParseList(bytes.substr(0, bytes.find('\0'))); }
+
 std::u16string ReadListFileText(std::u16string_view path, bool* opened) {
   const std::string bytes = ReadListFileBytes(path, opened);
   try {
@@ -179,10 +181,7 @@ std::u16string ReadListFileText(std::u16string_view path, bool* opened) {
 
 // The bytes are parsed as they are, each field decoded as it is taken: the
 // same table as the decoded text gives, without decoding all of it.
-void LoadCurrencyFile(std::u16string_view path) {
-  const std::string bytes = ReadListFileBytes(path, nullptr);
-  ParseList(std::string_view(bytes));
-}
+void LoadCurrencyFile(std::u16string_view path) { ParseCurrencyListBytes(ReadListFileBytes(path, nullptr)); }
 
 void LoadDefaultFile() {
   const std::u16string path = ListPath("\\default.xml");
