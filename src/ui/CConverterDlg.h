@@ -34,6 +34,8 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
 
   const MessageMap* GetMessageMap() const override;
   void BindControls() override;
+  // Wide enough that every amount field shows a twelve-digit amount whole.
+  bool FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale, int clientWidth) const override;
   // Always false, so the platform puts the focus on no control.
   bool OnDialogInit() override;
 
@@ -49,7 +51,7 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   void OnDialogResize(UINT type, int width, int height);
   // Stretches the lists and group boxes to the client width and shares it
   // among the amount fields, from the rectangles captured as the dialog
-  // opened. Before that capture there is nothing to work from, and it does
+  // opened. Runs again whenever the width changes. Before that capture there is nothing to work from, and it does
   // nothing.
   void LayoutControls();
 

@@ -89,6 +89,7 @@ void CConverterDlg::BindControls() {
 
 bool CConverterDlg::OnDialogInit() {
   CDialog::OnDialogInit();
+  for (int k = 1; k <= 3; ++k) AmountEdit(k).AcceptUserDecimalComma();
   SetIcon(m_hAppIcon, ICON_BIG);
   SetIcon(m_hAppIcon, ICON_SMALL);
   CenterWindow();

@@ -1,9 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fitting the dialog to the screen: the rectangles captured once as it
-// opened, the layout computed from them, and its re-run on a rotation.
+// Fitting the dialog to the screen: its size on a desktop, the rectangles
+// captured once as it opened, the layout computed from them, and its re-run
+// when the width changes.
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/ScreenFrame.h"
 #include "platform/qt/SystemMetrics.h"
 #include "ui/CConverterDlg.h"
+#include "ui/resources/ResourceIds.h"
+
+namespace {
+
+// A converted amount of this many digits reads whole in a window of the
+// opening size.
+constexpr int kAmountDigitsShown = 12;
+
+}  // namespace
+
+bool CConverterDlg::FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale, int clientWidth) const {
+  const DialogTemplate* dialog = resources().FindDialog(IDD_TARVELO_DIALOG);
+  return dialog == nullptr ||
+         ui::LaidOutFieldWidth(*dialog, scale, clientWidth) >= platform::EditWidthForDigits(font, kAmountDigitsShown);
+}
 
 void CConverterDlg::CaptureTemplateRects() {
   for (std::size_t i = 0; i < ui::kTemplateRectCount; ++i) {
@@ -29,9 +46,11 @@ void CConverterDlg::LayoutControls() {
   }
 }
 
+// The window is the screen, and a desktop window is resized freely: every
+// change of its width (a rotation among them) lays the controls out again, so
+// that none lies outside; a change of the height alone (the device's input
+// panel) leaves them where they are.
 void CConverterDlg::OnDialogResize(UINT type, int width, int height) {
   CDialog::OnSize(type, width, height);
-  if (ui::ScreenRotated(m_nScreenWidth, m_nScreenHeight, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) {
-    LayoutControls();
-  }
+  if (GetSystemMetrics(SM_CXSCREEN) != m_nScreenWidth) LayoutControls();
 }

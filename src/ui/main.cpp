@@ -4,7 +4,11 @@
 // see data/ProcessData.cpp) and goes last.
 #include "platform/qt/ApplicationEntry.h"
 #include "ui/CConverterApp.h"
+#include "ui/CommandLine.h"
 
 CConverterApp theApp __attribute__((init_priority(1001)));
 
-int main(int argc, char** argv) { return platform::RunApplication(argc, argv, theApp); }
+int main(int argc, char** argv) {
+  if (const auto exitCode = ui::AnswerCommandLine(argc, argv)) return *exitCode;
+  return platform::RunApplication(argc, argv, theApp);
+}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object running the main dialog, and the two screenshots of
-// it (portrait and landscape) that the README shows. They are written to the
-// build folder's "screenshots".
+// it that the README shows: on a desktop, at the size it opens with, and
+// turned to landscape. They are written to the build folder's "screenshots".
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -52,6 +52,7 @@ void ExpectReadable(CConverterDlg& dialog, const QImage& image, const char* name
 TEST_F(ConverterDlgTest, theApplicationRunsTheDialogOnceInItsColoursAndEndsWithIt) {
   ShipDefaultList();
   StartAfresh();
+  DesktopScreen desktop;
   CConverterApp app;
   int runs = 0;
   QTimer::singleShot(0, [&] {
@@ -69,12 +70,13 @@ TEST_F(ConverterDlgTest, theApplicationRunsTheDialogOnceInItsColoursAndEndsWithI
     TypeOver(*dialog, 1, "100");
     dialog->GetDlgItem(IDC_AMOUNT1)->widget()->clearFocus();
 
+    const QSize opened = dialog->widget()->size();
     const QImage portrait = Shoot(*dialog, "tarvelo-portrait.png");
-    EXPECT_EQ(portrait.size(), QSize(240, 320));
+    EXPECT_EQ(portrait.size(), opened);
     ExpectReadable(*dialog, portrait, "portrait");
-    screen.Rotate(*dialog, 320, 240);
+    dialog->widget()->resize(opened.transposed());
     const QImage landscape = Shoot(*dialog, "tarvelo-landscape.png");
-    EXPECT_EQ(landscape.size(), QSize(320, 240));
+    EXPECT_EQ(landscape.size(), opened.transposed());
     ExpectReadable(*dialog, landscape, "landscape");
 
     QTest::mouseClick(dialog->widget()->findChild<QPushButton*>(QString::number(IDCANCEL)), Qt::LeftButton);

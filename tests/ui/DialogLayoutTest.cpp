@@ -7,6 +7,7 @@
 
 #include "platform/qt/ScreenFrame.h"
 #include "ui/resources/ResourceIds.h"
+#include "ui/resources/ResourceParts.h"
 
 namespace {
 
@@ -106,21 +107,18 @@ TEST(DialogLayout, codeLabel1AndTheLastUpdateLabelAreNeverPlaced) {
   }
 }
 
-TEST(DialogLayout, onlyARotationCallsForANewLayout) {
+// Before the dialog opens, from its template: the worked example at the
+// device's scale, and the same dialog zoomed by half.
+TEST(DialogLayout, theFieldWidthOfALayoutIsKnownFromTheTemplate) {
+  const DialogTemplate dialog = ui::resources::MainDialog();
   const struct {
-    int width, height;
-    bool rotated;
-  } cases[] = {
-      {320, 240, true},   // portrait to landscape
-      {480, 640, true},   // another screen altogether
-      {240, 320, false},  // unchanged
-      {240, 294, false},  // only the height (the input panel)
-      {300, 320, false},  // only the width
-  };
+    int zoomPercent, clientWidth, fieldWidth;
+  } cases[] = {{100, 240, 68}, {100, 320, 94}, {150, 360, 101}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ui::ScreenRotated(240, 320, c.width, c.height), c.rotated) << c.width << "x" << c.height;
+    EXPECT_EQ(ui::LaidOutFieldWidth(dialog, platform::DialogUnitScale{96, 13, c.zoomPercent}, c.clientWidth),
+              c.fieldWidth)
+        << c.zoomPercent << "% at " << c.clientWidth;
   }
-  EXPECT_FALSE(ui::ScreenRotated(320, 320, 320, 320));  // a square screen turned
 }
 
 }  // namespace

@@ -82,18 +82,90 @@ TEST_F(MainDialogLayout, denseAndSquareScreensKeepTheFieldsWhereTheyWere) {
   }
 }
 
-TEST_F(MainDialogLayout, aResizeOfOneSideOrOfASquareDoesNotLayOutAgain) {
+TEST_F(MainDialogLayout, aChangeOfTheWidthLaysOutAgainOneOfTheHeightAloneDoesNot) {
   const struct {
     int startWidth, startHeight, width, height;
-  } resizes[] = {{240, 320, 300, 320}, {240, 320, 240, 400}, {240, 320, 240, 294}, {240, 240, 240, 240}};
+    bool laidOut;
+  } resizes[] = {
+      {240, 320, 300, 320, true},   // only the width
+      {240, 320, 320, 240, true},   // turned
+      {240, 320, 240, 400, false},  // only the height
+      {240, 320, 240, 294, false},  // the input panel
+      {240, 240, 240, 240, false},  // a square screen turned
+  };
   for (const auto& r : resizes) {
     screen.Set(r.startWidth, r.startHeight, 96);
     RunDialog([&](CConverterDlg& dialog) {
       Disturb(dialog);
       screen.Rotate(dialog, r.width, r.height);
-      EXPECT_EQ(Place(dialog, IDC_CURRENCY3).size(), QSize(40, 20)) << r.width << "x" << r.height;
+      const QSize list3 = Place(dialog, IDC_CURRENCY3).size();
+      if (r.laidOut) {
+        EXPECT_EQ(list3, QSize(r.width - 18, Place(dialog, IDC_CURRENCY1).height())) << r.width << "x" << r.height;
+      } else {
+        EXPECT_EQ(list3, QSize(40, 20)) << r.width << "x" << r.height;
+      }
     });
   }
+}
+
+// Every visible control and soft key lies within the window.
+void ExpectAllInside(CConverterDlg& dialog, const QString& when) {
+  const QWidget* window = dialog.widget();
+  for (const QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (control->isHidden()) continue;
+    EXPECT_TRUE(window->rect().contains(control->geometry())) << control->objectName().toStdString() << " " << when.toStdString();
+    for (const QWidget* inner : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (inner->isHidden() || inner->isWindow()) continue;
+      EXPECT_TRUE(control->rect().contains(inner->geometry()))
+          << inner->objectName().toStdString() << " " << when.toStdString();
+    }
+  }
+}
+
+// On a desktop the window chooses its opening size and the user any other.
+class DesktopLayout : public MainDialogLayout {
+ protected:
+  DesktopScreen desktop;
+};
+
+TEST_F(DesktopLayout, aWiderOrNarrowerWindowIsLaidOutForItsWidth) {
+  RunDialog([&](CConverterDlg& dialog) {
+    QWidget* window = dialog.widget();
+    const QSize opened = window->size();
+    const QRect field1 = Place(dialog, IDC_AMOUNT1);
+    const int margin = Place(dialog, IDC_CURRENCY1).left();
+    const int gap = Place(dialog, IDC_AMOUNT2).left() - field1.right() - 1;
+    for (const int width : {opened.width() + 150, opened.width() - 20, opened.width()}) {
+      window->resize(width, opened.height());
+      const int fieldWidth = (width - 2 * margin - 2 * gap) / 3;
+      EXPECT_EQ(Place(dialog, IDC_CURRENCY3).width(), width - 2 * margin) << width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT1).width(), fieldWidth) << width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), field1.left() + 2 * (fieldWidth + gap)) << width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top(), field1.top()) << width;
+    }
+    Disturb(dialog);
+    window->resize(opened.width(), opened.height() + 100);
+    EXPECT_EQ(Place(dialog, IDC_CURRENCY3).size(), QSize(40, 20)) << "a change of the height alone";
+  });
+}
+
+TEST_F(DesktopLayout, theWindowKeepsASizeAtWhichEveryControlLiesInside) {
+  RunDialog([&](CConverterDlg& dialog) {
+    QWidget* window = dialog.widget();
+    const QSize minimum = window->minimumSize();
+    EXPECT_GT(minimum.width(), 0);
+    EXPECT_LE(minimum.width(), window->width());
+    EXPECT_LE(minimum.height(), window->height());
+    ExpectAllInside(dialog, "as opened");
+    const struct {
+      int width, height;
+    } sizes[] = {{300, 300}, {1, 1}, {minimum.width(), 2000}, {2000, minimum.height()}};
+    for (const auto& s : sizes) {
+      window->resize(s.width, s.height);
+      EXPECT_EQ(window->size(), minimum.expandedTo(QSize(s.width, s.height))) << s.width << "x" << s.height;
+      ExpectAllInside(dialog, QString("at %1x%2").arg(s.width).arg(s.height));
+    }
+  });
 }
 
 // A layout asked for before the dialog's opening rectangles exist does

@@ -58,6 +58,38 @@ TEST(Program, withoutADisplayItSaysSoInOneLineAndFails) {
   EXPECT_FALSE(fs::exists(config.File("tarvelo"))) << "nothing was saved";
 }
 
+TEST(Program, answersItsOptionsWithoutADisplay) {
+  testing_support::TempDir config;
+  const auto environment = HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", std::nullopt}});
+  const auto help = RunProgram({TARVELO_EXECUTABLE, "--help"}, environment);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  const std::string& usage = help.out;
+  EXPECT_EQ(usage.substr(0, usage.find('\n') + 1), "Usage: tarvelo [--help | --version]\n");
+  for (const char* option : {"\n  --help ", "\n  --version "}) EXPECT_NE(usage.find(option), std::string::npos) << option;
+
+  const struct {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out, err;
+  } cases[] = {
+      {{"--version"}, 0, "tarvelo " TARVELO_PROJECT_VERSION "\n", ""},
+      {{"--version", "--colour"}, 0, "tarvelo " TARVELO_PROJECT_VERSION "\n", ""},  // the first one decides
+      {{"--colour"}, 2, "", "tarvelo: unknown option '--colour'\n" + usage},
+      {{"-h"}, 2, "", "tarvelo: unknown option '-h'\n" + usage},
+      {{"rates.xml"}, 2, "", "tarvelo: unexpected argument 'rates.xml'\n" + usage},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> argv = {TARVELO_EXECUTABLE};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const auto run = RunProgram(argv, environment);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.front();
+    EXPECT_EQ(run.out, c.out) << c.arguments.front();
+    EXPECT_EQ(run.err, c.err) << c.arguments.front();
+  }
+  EXPECT_FALSE(fs::exists(config.File("tarvelo"))) << "nothing was saved";
+}
+
 TEST(Program, reportsOnceWhenItIsReadyForTheUser) {
   testing_support::TempDir config;
   const auto run = RunProgram(

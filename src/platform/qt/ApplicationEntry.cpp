@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/DecimalSeparator.h"
 #include "platform/qt/DisplayCheck.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ int RunApplication(int& argc, char** argv, CWinApp& app) {
     std::fprintf(stderr, "%s: %s\n", ProgramName(argv).c_str(), problem->c_str());
     return 1;
   }
+  ReadUserLocaleAtStart();
   std::unique_ptr<QApplication> own;
   if (QApplication::instance() == nullptr) own = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QString::fromStdU16String(app.AppName()));

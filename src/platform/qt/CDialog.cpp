@@ -70,6 +70,7 @@ bool CDialog::OnDialogInit() {
 }
 
 void CDialog::BindControls() {}
+bool CDialog::FitsAtOpening(const QFont&, const platform::DialogUnitScale&, int) const { return true; }
 void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::OnSize(UINT, int, int) {}
@@ -152,13 +153,18 @@ void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
 
   const platform::ScreenMetrics& metrics = platform::CurrentScreenMetrics();
   const int logPixelsX = metrics.LogPixelsX();
-  m_window->resize(metrics.ScreenWidth(), metrics.ScreenHeight());
-  platform::WindowScreenMetrics::OfferScreenWindow(m_window);
-
   const QFont font = platform::DialogFont(dialog, logPixelsX);
+  platform::DialogUnitScale scale = platform::ScaleFor(font, logPixelsX);
+  if (metrics.IsDesktop()) scale.zoomPercent = OpeningZoom(font, scale, metrics.ScreenWidth());
+  m_window->resize(platform::ZoomedPixels(metrics.ScreenWidth(), scale),
+                   platform::ZoomedPixels(metrics.ScreenHeight(), scale));
+  platform::WindowScreenMetrics::OfferScreenWindow(m_window);
+  // At the template's own size every control lies inside.
+  m_window->SetClientMinimum(
+      QSize(platform::HorizontalUnitsToPixels(dialog.cx, scale), platform::VerticalUnitsToPixels(dialog.cy, scale)));
+
   m_window->setFont(font);
-  for (const platform::BuiltControl& built :
-       platform::BuildControls(dialog, m_window->clientArea(), platform::ScaleFor(font, logPixelsX))) {
+  for (const platform::BuiltControl& built : platform::BuildControls(dialog, m_window->clientArea(), scale)) {
     const int id = built.control->id;
     if (auto* edit = qobject_cast<platform::EditField*>(built.widget)) {
       QObject::connect(edit, &platform::EditField::updated, m_window,
@@ -176,6 +182,25 @@ void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
   m_window->ArrangeFrame();
   m_window->ChainFocusOrder();
   Attach(m_window);
+}
+
+int CDialog::OpeningZoom(const QFont& font, platform::DialogUnitScale scale, int screenWidth) const {
+  const auto fits = [&](int zoomPercent) {
+    scale.zoomPercent = zoomPercent;
+    return FitsAtOpening(font, scale, platform::ZoomedPixels(screenWidth, scale));
+  };
+  // The fit grows with the zoom, give or take a pixel of rounding: halving
+  // the range finds a zoom that fits, next to one that does not.
+  constexpr int kLargestZoom = 1000;
+  if (fits(100)) return 100;
+  if (!fits(kLargestZoom)) return kLargestZoom;
+  int tooSmall = 100;
+  int enough = kLargestZoom;
+  while (enough - tooSmall > 1) {
+    const int middle = tooSmall + (enough - tooSmall) / 2;
+    (fits(middle) ? enough : tooSmall) = middle;
+  }
+  return enough;
 }
 
 void CDialog::DestroyDialogWindow() {

@@ -3,9 +3,10 @@
 
 // A modal dialog built from a dialog template of a resource module.
 //
-// DoModal creates the window, sized to the screen (see SystemMetrics.h), with
-// the template's caption, font and controls, then calls OnDialogInit (whose
-// base calls BindControls), then runs until EndDialog. Before the window and
+// DoModal creates the window, sized to the screen (see SystemMetrics.h; on a
+// desktop, grown as FitsAtOpening asks) and never smaller than the template,
+// with the template's caption, font and controls, then calls OnDialogInit
+// (whose base calls BindControls), then runs until EndDialog. Before the window and
 // its controls are destroyed, WM_DESTROY goes through the message map, so its
 // handler still reads the controls.
 //
@@ -24,6 +25,7 @@
 
 #include "platform/qt/CMenuBar.h"
 #include "platform/qt/CWnd.h"
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ResourceModule.h"
 
 namespace platform {
@@ -48,6 +50,11 @@ class CDialog : public CWnd {
   virtual bool OnDialogInit();
   // Binds the control members (BindControl); the base binds nothing.
   virtual void BindControls();
+  // On a desktop the window may open larger than the device's screen: the
+  // dialog units grow, and the window with them, by the smallest zoom at
+  // which this says that the dialog fits a client area `clientWidth` pixels
+  // wide. The base fits at the template's own scale.
+  virtual bool FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale, int clientWidth) const;
   // Commands 1 and 2: EndDialog(IDOK), EndDialog(IDCANCEL).
   virtual void OnOK();
   virtual void OnCancel();
@@ -94,6 +101,7 @@ class CDialog : public CWnd {
 
  private:
   void CreateDialogWindow(const DialogTemplate& dialog);
+  int OpeningZoom(const QFont& font, platform::DialogUnitScale scale, int screenWidth) const;
   void DestroyDialogWindow();
 
   const ResourceModule& m_resources;

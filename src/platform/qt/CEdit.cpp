@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DecimalSeparator.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ void CEdit::ScrollCaret() {
   // A line edit keeps its caret in view whenever it is drawn; asking for a
   // redraw is all that is left to do.
   if (platform::EditField* edit = EditOf(widget())) edit->update();
+}
+
+void CEdit::AcceptUserDecimalComma() {
+  if (platform::EditField* edit = EditOf(widget())) edit->SetCommaAsDecimalPoint(platform::UserUsesDecimalComma());
 }
 
 bool CEdit::CanBind(const QWidget* w) const { return qobject_cast<const platform::EditField*>(w) != nullptr; }

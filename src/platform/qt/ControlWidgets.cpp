@@ -1,12 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/ControlWidgets.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "platform/qt/ListOrder.h"
 
 namespace platform {
+
+// A line edit runs every change of its text through its validator before it
+// takes it: typing, pasting, dropping, an input method. The validator may
+// change the text, and the line edit then takes the changed text instead,
+// with one notification of the change.
+class CommaAsPointValidator : public QValidator {
+ public:
+  explicit CommaAsPointValidator(EditField* field) : QValidator(field), m_field(field) {}
+
+  State validate(QString& input, int&) const override {
+    if (m_field->m_settingText == 0) input.replace(u',', u'.');
+    return Acceptable;
+  }
+
+ private:
+  const EditField* m_field;
+};
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -17,8 +39,46 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent) {
 void EditField::SetTextNotifying(const QString& text) {
   ++m_settingText;
   setText(text);
+  setCursorPosition(0);
   --m_settingText;
   emit updated();
+}
+
+void EditField::SetCommaAsDecimalPoint(bool on) {
+  if (on == (validator() != nullptr)) return;
+  delete validator();
+  setValidator(on ? new CommaAsPointValidator(this) : nullptr);
+}
+
+int EditField::WidthShowing(const QString& text) const {
+  ensurePolished();
+  const QFontMetrics metrics(font());
+  // QLineEdit draws the text inside the contents rectangle that the style
+  // gives, less the text margins and 2 pixels of its own on each side, and
+  // scrolls unless the text's width and one pixel for the caret fit there.
+  constexpr int kInnerMargin = 2;
+  const QMargins margins = textMargins();
+  const int contents = metrics.horizontalAdvance(text) + 1 + 2 * kInnerMargin + margins.left() + margins.right();
+
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  option.rect = QRect(0, 0, 2 * contents, sizeHint().height());
+  const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const int byContentsRect = contents + option.rect.width() - inner.width();
+  const int bySize =
+      style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, metrics.height()), this).width();
+  return std::max(byContentsRect, bySize);
+}
+
+int EditWidthForDigits(const QFont& font, int digits) {
+  const QFontMetrics metrics(font);
+  QChar widest = u'0';
+  for (char16_t d = u'1'; d <= u'9'; ++d) {
+    if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest)) widest = QChar(d);
+  }
+  EditField probe(nullptr);
+  probe.setFont(font);
+  return probe.WidthShowing(QString(digits, widest) + u'.');
 }
 
 std::u16string_view ListItemText(const QString& text) {

@@ -5,6 +5,7 @@
 // device's behaviour where Qt's differs.
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <string_view>
@@ -18,14 +19,31 @@ class EditField : public QLineEdit {
   Q_OBJECT
  public:
   explicit EditField(QWidget* parent);
+  // Replaces the text and puts the caret at its start, so that the field
+  // shows it from its first character as the device's control does (Qt puts
+  // the caret at the end and scrolls there).
   void SetTextNotifying(const QString& text);
+
+  // With `on`, every "," the user types, pastes or drops arrives as "."; the
+  // program's own writes are left as they are.
+  void SetCommaAsDecimalPoint(bool on);
+
+  // The narrowest width at which this field, in its style and font, shows
+  // `text` whole without scrolling.
+  int WidthShowing(const QString& text) const;
 
  signals:
   void updated();
 
  private:
+  friend class CommaAsPointValidator;
+
   int m_settingText = 0;  // a counter: a handler may set the text again
 };
+
+// The narrowest framed edit field, in the application's style and `font`,
+// that shows `digits` of the font's widest digit and a decimal point whole.
+int EditWidthForDigits(const QFont& font, int digits);
 
 // The text of a list item, as the list order compares it.
 std::u16string_view ListItemText(const QString& text);

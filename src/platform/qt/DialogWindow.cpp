@@ -16,8 +16,19 @@ DialogWindow::DialogWindow(QWidget* parent, MessageSink sink, int closeCommand)
 
 void DialogWindow::SetMenuBar(QWidget* bar) {
   m_menuBar = bar;
+  ApplyMinimum();
   ArrangeFrame();
   ChainFocusOrder();
+}
+
+void DialogWindow::SetClientMinimum(QSize size) {
+  m_clientMinimum = size;
+  ApplyMinimum();
+}
+
+void DialogWindow::ApplyMinimum() {
+  const int barHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+  setMinimumSize(m_clientMinimum.width(), m_clientMinimum.height() + barHeight);
 }
 
 void DialogWindow::ArrangeFrame() {

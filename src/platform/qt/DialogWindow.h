@@ -29,6 +29,9 @@ class DialogWindow : public QDialog {
 
   // Client area on top, menu bar along the bottom, both the window's width.
   void ArrangeFrame();
+  // The window is never made smaller than a client area of this size with
+  // the menu bar under it.
+  void SetClientMinimum(QSize size);
   // Focus order = siblings' order of the controls, topmost first, then the
   // soft keys from left to right.
   void ChainFocusOrder();
@@ -48,11 +51,13 @@ class DialogWindow : public QDialog {
 
  private:
   void Send(const WindowMessage& message);
+  void ApplyMinimum();
 
   MessageSink m_sink;
   int m_closeCommand;
   QWidget* m_client;
   QPointer<QWidget> m_menuBar;
+  QSize m_clientMinimum{0, 0};
   QString m_bigIcon;
   QString m_smallIcon;
 };

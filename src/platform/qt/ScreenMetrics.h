@@ -12,6 +12,9 @@ class ScreenMetrics {
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
   virtual int LogPixelsX() const = 0;
+  // Whether the screen is a desktop, where a dialog's window chooses its own
+  // size, rather than a device's, which the dialog fills as it is.
+  virtual bool IsDesktop() const = 0;
 };
 
 }  // namespace platform

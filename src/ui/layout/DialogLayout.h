@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/qt/DialogTemplate.h"
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/WindowTypes.h"
 
 namespace ui {
@@ -57,8 +59,8 @@ constexpr std::size_t kPlacementCount = 10;
 std::array<ControlPlacement, kPlacementCount> LayoutPlacements(const TemplateRects& rects, int clientWidth,
                                                                int taskBarHeight);
 
-// Whether a WM_SIZE calls for a new layout: only when both screen dimensions
-// differ from those of the last layout, as after a rotation.
-bool ScreenRotated(int recordedWidth, int recordedHeight, int screenWidth, int screenHeight);
+// The width the amount fields get from a layout at `clientWidth` of the
+// dialog built from `dialog` at `scale`, before it has opened.
+int LaidOutFieldWidth(const DialogTemplate& dialog, const platform::DialogUnitScale& scale, int clientWidth);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/qt/FrameworkPorts.h"
 #include "platform/qt/ScreenMetrics.h"
 
 class CWnd;
@@ -26,6 +27,7 @@ class FixedScreenMetrics : public platform::ScreenMetrics {
   int ScreenWidth() const override { return width_; }
   int ScreenHeight() const override { return height_; }
   int LogPixelsX() const override;
+  bool IsDesktop() const override { return false; }
   int densityReads() const { return densityReads_; }
 
  private:
@@ -33,6 +35,20 @@ class FixedScreenMetrics : public platform::ScreenMetrics {
   int height_;
   int logPixelsX_;
   mutable int densityReads_ = 0;
+  platform::ScreenMetrics* previous_;
+};
+
+// The program's own screen metrics, a desktop's, in place of any double for
+// the object's lifetime: a dialog's window chooses its size and then stands
+// for the screen.
+class DesktopScreen {
+ public:
+  DesktopScreen() : previous_(platform::InstallScreenMetrics(nullptr)) {}
+  ~DesktopScreen() { platform::InstallScreenMetrics(previous_); }
+  DesktopScreen(const DesktopScreen&) = delete;
+  DesktopScreen& operator=(const DesktopScreen&) = delete;
+
+ private:
   platform::ScreenMetrics* previous_;
 };
 
