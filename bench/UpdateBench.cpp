@@ -100,30 +100,29 @@ void BM_HttpClientFetch(benchmark::State& state) {
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
 
-std::size_t Collect(char*, std::size_t size, std::size_t count, void* total) {
-  *static_cast<std::size_t*>(total) += size * count;
-  return size * count;
-}
-
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
   static_cast<std::string*>(body)->append(data, size * count);
   return size * count;
+}
+
+// One GET with libcurl's defaults and no proxy; the body, empty on failure.
+std::string PlainGet(const std::string& url) {
+  std::string body;
+  CURL* easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  if (curl_easy_perform(easy) != CURLE_OK) body.clear();
+  curl_easy_cleanup(easy);
+  return body;
 }
 
 void BM_PlainCurlGet(benchmark::State& state) {
   UpdateSetting setting;
   const std::string url = "http://" + setting.server.Authority() + "/xml.aspx";
   std::size_t received = 0;
-  for (auto _ : state) {
-    received = 0;
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-    curl_easy_perform(easy);
-    curl_easy_cleanup(easy);
-  }
+  for (auto _ : state) received = PlainGet(url).size();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
@@ -137,14 +136,7 @@ void BM_UpdateFloor(benchmark::State& state) {
   bool stored = true;
   for (auto _ : state) {
     if (realPause) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    body.clear();
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_perform(easy);
-    curl_easy_cleanup(easy);
+    body = PlainGet(url);
     stored = platform::ReplaceFileContents(path, body) && stored;
     ParseCurrencyListBytes(body);
   }

@@ -18,21 +18,23 @@ namespace {
 using Pos = std::ptrdiff_t;
 constexpr Pos kAbsent = -1;
 
-// The tags, for a text of Char: the decoded text or the file's bytes.
+// The opening and closing tag of one element.
+template <class Char>
+struct Element {
+  ListTag<Char> open;
+  ListTag<Char> close;
+};
+
+// The elements, for a text of Char: the decoded text or the file's bytes. The
+// code and name elements open with their CDATA marker and close with its end.
 template <class Char>
 struct Tags {
-  static constexpr ListTag<Char> currencyOpen{"<currency>"};
-  static constexpr ListTag<Char> currencyClose{"</currency>"};
-  static constexpr ListTag<Char> codeOpen{"<code><![CDATA["};
-  static constexpr ListTag<Char> codeClose{"]]></code>"};
-  static constexpr ListTag<Char> nameOpen{"<name><![CDATA["};
-  static constexpr ListTag<Char> nameClose{"]]></name>"};
-  static constexpr ListTag<Char> rateOpen{"<rate>"};
-  static constexpr ListTag<Char> rateClose{"</rate>"};
-  static constexpr ListTag<Char> dateOpen{"<date>"};
-  static constexpr ListTag<Char> dateClose{"</date>"};
-  static constexpr ListTag<Char> versionOpen{"<version>"};
-  static constexpr ListTag<Char> versionClose{"</version>"};
+  static constexpr Element<Char> currency{ListTag<Char>("<currency>"), ListTag<Char>("</currency>")};
+  static constexpr Element<Char> code{ListTag<Char>("<code><![CDATA["), ListTag<Char>("]]></code>")};
+  static constexpr Element<Char> name{ListTag<Char>("<name><![CDATA["), ListTag<Char>("]]></name>")};
+  static constexpr Element<Char> rate{ListTag<Char>("<rate>"), ListTag<Char>("</rate>")};
+  static constexpr Element<Char> date{ListTag<Char>("<date>"), ListTag<Char>("</date>")};
+  static constexpr Element<Char> version{ListTag<Char>("<version>"), ListTag<Char>("</version>")};
 };
 
 // Positions compare as the device's signed indexes: an absent tag is -1, so it
@@ -71,12 +73,11 @@ std::u16string RemoveAll(std::basic_string_view<Char> text, const ListTag<Char>&
 // One CDATA field of a record, or nothing when its markers are missing, out of
 // order or stand at the very start of the record.
 template <class Char>
-bool TakeMarkedField(std::basic_string_view<Char> record, const ListTag<Char>& open, const ListTag<Char>& close,
-                     std::u16string* value) {
-  const Pos m = Find(record, open);
-  const Pos o = Find(record, close);
+bool TakeMarkedField(std::basic_string_view<Char> record, const Element<Char>& field, std::u16string* value) {
+  const Pos m = Find(record, field.open);
+  const Pos o = Find(record, field.close);
   if (!(m > 0 && o > m)) return false;
-  *value = RemoveAll(Slice(record, m, o), open);
+  *value = RemoveAll(Slice(record, m, o), field.open);
   return true;
 }
 
@@ -85,12 +86,12 @@ void ParseRecord(std::basic_string_view<Char> record) {
   using T = Tags<Char>;
   std::u16string code;
   std::u16string name;
-  if (!TakeMarkedField(record, T::codeOpen, T::codeClose, &code)) return;
-  if (!TakeMarkedField(record, T::nameOpen, T::nameClose, &name)) return;
-  const Pos v = Find(record, T::rateOpen);
-  const Pos w = Find(record, T::rateClose);
+  if (!TakeMarkedField(record, T::code, &code)) return;
+  if (!TakeMarkedField(record, T::name, &name)) return;
+  const Pos v = Find(record, T::rate.open);
+  const Pos w = Find(record, T::rate.close);
   if (!(v > 0 && w > v)) return;
-  std::u16string rate = Decoded(Slice(record, v + static_cast<Pos>(T::rateOpen.size()), w));
+  std::u16string rate = Decoded(Slice(record, v + static_cast<Pos>(T::rate.open.size()), w));
   if (code.empty() || name.empty() || rate.empty() || StringToDouble(rate) == 0.0) return;
   g_currencyTable.AppendRow(std::move(code), std::move(name), std::move(rate));
 }
@@ -98,8 +99,8 @@ void ParseRecord(std::basic_string_view<Char> record) {
 template <class Char>
 void ParseList(std::basic_string_view<Char> text) {
   using T = Tags<Char>;
-  Pos c = Find(text, T::currencyOpen);
-  Pos d = Find(text, T::currencyClose);
+  Pos c = Find(text, T::currency.open);
+  Pos d = Find(text, T::currency.close);
   if (c == kAbsent || d == kAbsent || !(d > c)) return;
 
   g_currencyTable.Clear();
@@ -108,11 +109,11 @@ void ParseList(std::basic_string_view<Char> text) {
   for (;;) {
     if (d <= 0 || c <= 0) break;
     // Each record is read on its own: its fields are searched within it.
-    ParseRecord(Slice(text, c + static_cast<Pos>(T::currencyOpen.size()), d));
+    ParseRecord(Slice(text, c + static_cast<Pos>(T::currency.open.size()), d));
     // The next search starts at the second character after "</currency>".
-    const Pos start = d + static_cast<Pos>(T::currencyClose.size()) + 1;
-    c = Find(text, T::currencyOpen, start);
-    d = Find(text, T::currencyClose, start);
+    const Pos start = d + static_cast<Pos>(T::currency.close.size()) + 1;
+    c = Find(text, T::currency.open, start);
+    d = Find(text, T::currency.close, start);
     if (!(d > c)) break;
   }
 }
@@ -120,11 +121,10 @@ void ParseList(std::basic_string_view<Char> text) {
 // The text between the first `open` tag and the first `close` tag, when the
 // open tag exists and the close tag comes after it.
 template <class Char>
-bool TakeHeaderElement(std::basic_string_view<Char> text, const ListTag<Char>& open, const ListTag<Char>& close,
-                       std::u16string* value) {
-  const Pos found = Find(text, open);
-  const Pos s = found + static_cast<Pos>(open.size());
-  const Pos e = Find(text, close);
+bool TakeHeaderElement(std::basic_string_view<Char> text, const Element<Char>& element, std::u16string* value) {
+  const Pos found = Find(text, element.open);
+  const Pos s = found + static_cast<Pos>(element.open.size());
+  const Pos e = Find(text, element.close);
   if (found == kAbsent || !(e > s)) return false;
   *value = Decoded(Slice(text, s, e));
   return true;
@@ -134,9 +134,9 @@ template <class Char>
 ListHeader ParseHeader(std::basic_string_view<Char> text) {
   using T = Tags<Char>;
   ListHeader header;
-  TakeHeaderElement(text, T::dateOpen, T::dateClose, &header.date);
+  TakeHeaderElement(text, T::date, &header.date);
   std::u16string version;
-  if (TakeHeaderElement(text, T::versionOpen, T::versionClose, &version)) header.version = std::move(version);
+  if (TakeHeaderElement(text, T::version, &version)) header.version = std::move(version);
   return header;
 }
 
