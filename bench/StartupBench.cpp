@@ -65,7 +65,8 @@ class ChildEnvironment {
  public:
   explicit ChildEnvironment(const std::string& configFolder) {
     const std::vector<std::string> fixed = {"QT_QPA_PLATFORM=offscreen", "TARVELO_REPORT_STARTUP=1",
-                                            "XDG_CONFIG_HOME=" + configFolder};
+                                            "XDG_CONFIG_HOME=" + configFolder,
+                                            "XDG_DATA_HOME=" + configFolder};
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string_view entry(*e);
       const bool replaced = std::any_of(fixed.begin(), fixed.end(), [&](const std::string& f) {

@@ -3,10 +3,11 @@
 // libcurl GET of the same body from the same server, stored the same safe way
 // (ReplaceFileContents: a new file, flushed, renamed over the old) and parsed
 // into the table the same way, so that the ratio is what the update adds, not
-// what the disk costs. The update waits a fixed 200 ms after starting the
-// connection worker; the floor of that row waits it too, and the counter
-// beyond_pause_ms is what the update costs on top of that wait. The HTTP
-// client alone stands beside the plain GET.
+// what the disk costs; the same for an update from the reference rates over
+// TLS, whose floor also turns the rates into a list the same way. The update
+// waits a fixed 200 ms after starting the connection worker; the floor of
+// that row waits it too, and the counter beyond_pause_ms is what the update
+// costs on top of that wait. The HTTP client alone stands beside the plain GET.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -23,19 +24,24 @@
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/text/CodePage.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackTlsServer.h"
 #include "support/TempDir.h"
+#include "support/TestAuthority.h"
 #include "support/TestConverterView.h"
 #include "update/CRateUpdater.h"
 #include "update/ListDownload.h"
+#include "update/ReferenceList.h"
 
 namespace {
 
-std::string ShippedList() {
-  std::ifstream in(TARVELO_SHIPPED_LIST, std::ios::binary);
+std::string FileContent(const char* path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
 }
+
+std::string ShippedList() { return FileContent(TARVELO_SHIPPED_LIST); }
 
 // A dialog that answers every box with OK or No and draws nothing.
 class SilentDialog final : public RateUpdateUi {
@@ -71,22 +77,51 @@ class UpdateSetting {
   SilentDialog dialog;
 };
 
-void BM_WholeUpdate(benchmark::State& state) {
-  UpdateSetting setting;
+// The same, with the reference rates served over TLS by a test authority's
+// certificate, which the CA file setting names.
+class ReferenceSetting : public UpdateSetting {
+ public:
+  ReferenceSetting() {
+    tls.Http().SetDefaultReply(testing_support::ScriptedReply::Ok(rates));
+    url = "https://" + tls.Authority() + "/eurofxref-daily.xml";
+    g_appGlobals.updateHost = u"reference";
+    g_appGlobals.referenceUrl = platform::Widen(url);
+    g_appGlobals.caFile = platform::Widen(caFile);
+  }
+
+  const std::string rates = FileContent(TARVELO_REFERENCE_RATES);
+  testing_support::TestAuthority authority{"bench authority"};
+  const std::string caFile = dir.Write("authority.pem", authority.CertificatePem());
+  testing_support::LoopbackTlsServer tls{authority.Issue({"IP:127.0.0.1"})};
+  std::string url;
+};
+
+void RunUpdates(benchmark::State& state, UpdateSetting& setting, std::size_t bodyBytes) {
   RateUpdateServices services;
   const bool realPause = state.range(0) != 0;
   if (!realPause) services.pause = [](DWORD) {};
   CRateUpdater updater(setting.dialog, services);
   double seconds = 0;
   for (auto _ : state) {
+    g_bRecalcReady = false;
     const auto start = std::chrono::steady_clock::now();
     updater.UpdateRates();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   const double perUpdateMs = seconds * 1000 / static_cast<double>(state.iterations());
   state.counters["beyond_pause_ms"] = realPause ? perUpdateMs - 200 : perUpdateMs;
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bodyBytes));
   state.SetLabel(g_bRecalcReady ? "updated" : "FAILED");
+}
+
+void BM_WholeUpdate(benchmark::State& state) {
+  UpdateSetting setting;
+  RunUpdates(state, setting, setting.body.size());
+}
+
+void BM_ReferenceUpdate(benchmark::State& state) {
+  ReferenceSetting setting;
+  RunUpdates(state, setting, setting.rates.size());
 }
 
 void BM_HttpClientFetch(benchmark::State& state) {
@@ -105,12 +140,14 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) 
   return size * count;
 }
 
-// One GET with libcurl's defaults and no proxy; the body, empty on failure.
-std::string PlainGet(const std::string& url) {
+// One GET with a fresh handle, as the HTTP client takes one per request, and
+// no proxy; the body, empty on failure.
+std::string PlainGet(const std::string& url, const std::string& caFile = {}) {
   std::string body;
   CURL* easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+  if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
   if (curl_easy_perform(easy) != CURLE_OK) body.clear();
@@ -118,30 +155,54 @@ std::string PlainGet(const std::string& url) {
   return body;
 }
 
-void BM_PlainCurlGet(benchmark::State& state) {
-  UpdateSetting setting;
-  const std::string url = "http://" + setting.server.Authority() + "/xml.aspx";
+void PlainGets(benchmark::State& state, const std::string& url, const std::string& caFile, std::size_t bodyBytes) {
   std::size_t received = 0;
-  for (auto _ : state) received = PlainGet(url).size();
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
-  state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
+  for (auto _ : state) received = PlainGet(url, caFile).size();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bodyBytes));
+  state.SetLabel(received == bodyBytes ? "complete" : "SHORT");
 }
 
-void BM_UpdateFloor(benchmark::State& state) {
+void BM_PlainCurlGet(benchmark::State& state) {
   UpdateSetting setting;
-  const std::string url = "http://" + setting.server.Authority() + "/xml.aspx";
+  PlainGets(state, "http://" + setting.server.Authority() + "/xml.aspx", "", setting.body.size());
+}
+
+void BM_PlainHttpsGet(benchmark::State& state) {
+  ReferenceSetting setting;
+  PlainGets(state, setting.url, setting.caFile, setting.rates.size());
+}
+
+// The floor of an update: the optional pause, the GET, the list the body
+// becomes, stored the safe way and parsed into the table.
+template <typename ToList>
+void UpdateFloor(benchmark::State& state, UpdateSetting& setting, const std::string& url, const std::string& caFile,
+                 std::size_t bodyBytes, ToList toList) {
   const std::u16string path = setting.dir.devicePath() + u"\\floor.xml";
   const bool realPause = state.range(0) != 0;
   std::string body;
   bool stored = true;
   for (auto _ : state) {
     if (realPause) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    body = PlainGet(url);
-    stored = platform::ReplaceFileContents(path, body) && stored;
-    ParseCurrencyListBytes(body);
+    body = PlainGet(url, caFile);
+    const std::string list = toList(body);
+    stored = !list.empty() && platform::ReplaceFileContents(path, list) && stored;
+    ParseCurrencyListBytes(list);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
-  state.SetLabel(stored && body == setting.body ? "complete" : "SHORT");
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bodyBytes));
+  state.SetLabel(stored && body.size() == bodyBytes ? "complete" : "SHORT");
+}
+
+void BM_UpdateFloor(benchmark::State& state) {
+  UpdateSetting setting;
+  UpdateFloor(state, setting, "http://" + setting.server.Authority() + "/xml.aspx", "", setting.body.size(),
+              [](const std::string& body) { return body; });
+}
+
+void BM_ReferenceFloor(benchmark::State& state) {
+  ReferenceSetting setting;
+  UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [](const std::string& body) {
+    return platform::EncodeCodePage(ReferenceListText(platform::DecodeCodePage(body)));
+  });
 }
 
 }  // namespace
@@ -150,6 +211,9 @@ void BM_UpdateFloor(benchmark::State& state) {
 // first benchmark reported.
 BENCHMARK(BM_WholeUpdate)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UpdateFloor)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReferenceUpdate)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReferenceFloor)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainHttpsGet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HttpClientFetch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCurlGet)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,10 +7,26 @@ set(TARVELO_SANITIZE "" CACHE STRING
 option(TARVELO_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 option(TARVELO_BUILD_BENCHMARKS "Build the benchmarks" ON)
 
-# The update host and the web site are settings chosen at build time; the
-# environment variables TARVELO_UPDATE_HOST and TARVELO_WEBSITE override them.
-set(TARVELO_UPDATE_HOST "tarvelo.example.net" CACHE STRING "Default update host (host[:port])")
+# Where the rates come from and the web site are settings chosen at build
+# time; the environment variables of the same names override them.
+set(TARVELO_UPDATE_HOST "reference" CACHE STRING
+    "Default rate source: 'reference' (the daily reference rates) or a list host ([http[s]://]host[:port])")
+# A build folder made before keeps the former default, a host that does not
+# exist; it moves to the reference rates like a new one.
+if(TARVELO_UPDATE_HOST STREQUAL "tarvelo.example.net")
+  set_property(CACHE TARVELO_UPDATE_HOST PROPERTY VALUE "reference")
+endif()
+set(TARVELO_REFERENCE_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml" CACHE STRING
+    "Address of the daily reference rates")
+set(TARVELO_CA_FILE "" CACHE STRING
+    "PEM file of the certificates that HTTPS trusts instead of the system's store (empty: the system's)")
 set(TARVELO_WEBSITE "http://tarvelo.example.net/" CACHE STRING "Default web site address shown in About")
+
+# The program's id on the desktop: the name of its desktop entry, its icons
+# and its AppStream metadata, and its Wayland application id.
+set(TARVELO_APP_ID "net.example.tarvelo")
+# The date of this version's release, for its AppStream metadata and package.
+set(TARVELO_RELEASE_DATE "2026-12-22")
 
 add_library(tarvelo_warnings INTERFACE)
 target_compile_options(tarvelo_warnings INTERFACE
@@ -34,5 +50,9 @@ if(TARVELO_BUILD_FUZZERS)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Every GUI test runs without a display server.
-set(TARVELO_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+# Every GUI test runs without a display server. What the program writes into
+# its own folder goes to $XDG_DATA_HOME/tarvelo: each test that lets it write
+# there gives the variable a temporary folder of its own, and the value here,
+# where nothing can be made, turns a test that forgot into a failing one
+# rather than one that writes into the home folder.
+set(TARVELO_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "XDG_DATA_HOME=/dev/null/tarvelo-tests-set-their-own")

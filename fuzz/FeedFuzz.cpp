@@ -14,15 +14,15 @@
 #include <string>
 #include <string_view>
 
-#include "CurrencyNames.h"
-#include "DollarRates.h"
-#include "FeedError.h"
 #include "FuzzSupport.h"
-#include "ListFromRates.h"
-#include "ReferenceRates.h"
 #include "conversion/NumberText.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "feed/CurrencyNames.h"
+#include "feed/DollarRates.h"
+#include "feed/FeedError.h"
+#include "feed/ListFromRates.h"
+#include "feed/ReferenceRates.h"
 #include "platform/text/CodePage.h"
 
 namespace {

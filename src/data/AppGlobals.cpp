@@ -13,4 +13,6 @@ AppGlobals::AppGlobals()
       currencyFilePath(dataFolder + u"\\" + currencyFileName),
       programVersion(u"" TARVELO_PROGRAM_VERSION),
       fileVersion(programVersion),
-      updateHost(ConfiguredUpdateHost()) {}
+      updateHost(ConfiguredUpdateHost()),
+      referenceUrl(ConfiguredReferenceUrl()),
+      caFile(ConfiguredCaFile()) {}

@@ -22,7 +22,12 @@ struct AppGlobals {
   std::u16string currencyFilePath;
   std::u16string programVersion;
   std::u16string fileVersion;
+  // The rate source setting: "reference" (or empty) or the list host.
   std::u16string updateHost;
+  // Beside it: the address of the reference rates, and the certificates that
+  // HTTPS trusts (empty: the system's store).
+  std::u16string referenceUrl;
+  std::u16string caFile;
 };
 
 // The process-wide record, constructed after the currency table.

@@ -7,17 +7,33 @@
 
 namespace {
 
-std::u16string FromEnvironment(const char* name, const char* fallback) {
+constexpr char kUpdateHostVariable[] = "TARVELO_UPDATE_HOST";
+
+const char* FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
-  return platform::FromUtf8(value != nullptr && *value != '\0' ? value : fallback);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+std::u16string FromEnvironment(const char* name, const char* fallback) {
+  const char* value = FromEnvironment(name);
+  return platform::FromUtf8(value != nullptr ? value : fallback);
 }
 
 }  // namespace
 
-std::u16string ConfiguredUpdateHost() {
-  return FromEnvironment("TARVELO_UPDATE_HOST", TARVELO_DEFAULT_UPDATE_HOST);
+std::u16string ConfiguredUpdateHost() { return FromEnvironment(kUpdateHostVariable, TARVELO_DEFAULT_UPDATE_HOST); }
+
+std::u16string ConfiguredReferenceUrl() {
+  return FromEnvironment("TARVELO_REFERENCE_URL", TARVELO_DEFAULT_REFERENCE_URL);
 }
 
-std::u16string ConfiguredWebsite() {
-  return FromEnvironment("TARVELO_WEBSITE", TARVELO_DEFAULT_WEBSITE);
+std::u16string ConfiguredCaFile() { return FromEnvironment("TARVELO_CA_FILE", TARVELO_DEFAULT_CA_FILE); }
+
+std::u16string ConfiguredWebsite() { return FromEnvironment("TARVELO_WEBSITE", TARVELO_DEFAULT_WEBSITE); }
+
+std::u16string ChosenUpdateHost(std::u16string_view registrySource) {
+  if (FromEnvironment(kUpdateHostVariable) == nullptr && !registrySource.empty()) {
+    return std::u16string(registrySource);
+  }
+  return ConfiguredUpdateHost();
 }

@@ -12,6 +12,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/HostSettings.h"
 #include "platform/module/ModuleFile.h"
 #include "platform/text/CodePage.h"
 
@@ -113,6 +114,7 @@ void LoadSettings() {
     }
     std::u16string& amount = g.settingValues[AppGlobals::Amount];
     if (amount.empty() || StringToDouble(amount) == 0.0) amount = Widen("1");
+    g.updateHost = ChosenUpdateHost(ReadRegistryString(Widen("Source")));
     RegCloseKey(g_settingsStore.settingsKey);
     g_settingsStore.settingsKey = nullptr;
   }
@@ -165,8 +167,9 @@ void SaveSettings() {
 void ClearAtExit() {
   AppGlobals& g = g_appGlobals;
   g_currencyTable.Clear();
-  for (std::u16string* text : {&g.registryKeyPath, &g.currencyFileName, &g.updateHost, &g.programVersion,
-                               &g.fileVersion, &g.dataFolder, &g.currencyFilePath}) {
+  for (std::u16string* text : {&g.registryKeyPath, &g.currencyFileName, &g.updateHost, &g.referenceUrl,
+                               &g.caFile, &g.programVersion, &g.fileVersion, &g.dataFolder,
+                               &g.currencyFilePath}) {
     text->clear();
   }
   for (int i = 0; i < AppGlobals::kSettingCount; ++i) {

@@ -33,7 +33,8 @@ void SettingDefaults();
 std::u16string GetProgramFolder();
 
 // Reads the five values, validates them and applies the Location override;
-// then rebuilds currencyFilePath.
+// then rebuilds currencyFilePath. The key's value "Source" chooses the rate
+// source unless the environment does (ChosenUpdateHost); it is only read.
 void LoadSettings();
 
 // The string value of that name in the open settingsKey, or empty text. A
@@ -41,7 +42,7 @@ void LoadSettings();
 std::u16string ReadRegistryString(const std::u16string& valueName);
 
 // Writes Currency1, Currency2, Currency3 and Amount, 260 bytes each; Location
-// is never written.
+// and Source are never written.
 void SaveSettings();
 
 // Empties the currency table and every AppGlobals string.

@@ -152,6 +152,7 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
 void CConverterDlg::CreateSoftKeys() {
   if (!CreateMenuBar(IDR_MENUBAR)) return;
   GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0, u"Exit"});
+  LoadAccelerators(IDR_MENUBAR);
 }
 
 void CConverterDlg::SetCodeLabelsFromLists() {

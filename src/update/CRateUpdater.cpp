@@ -15,6 +15,8 @@
 #include "platform/threads/Threads.h"
 #include "update/ListDownload.h"
 #include "update/ProductPage.h"
+#include "update/RateSource.h"
+#include "update/ReferenceList.h"
 #include "update/UpdateDecisions.h"
 
 namespace {
@@ -45,6 +47,8 @@ class WaitCursor {
  private:
   RateUpdateUi& ui_;
 };
+
+RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
 
 std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
   const auto* begin = std::begin(proxy.szProxyServer);
@@ -123,7 +127,8 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
 }
 
 void CRateUpdater::UpdateRates() {
-  if (!AwaitConnection(u"http://" + g_appGlobals.updateHost)) return;
+  const RateSource source = ConfiguredSource();
+  if (!AwaitConnection(source.Destination())) return;
 
   WaitCursor wait(m_ui);
   const std::u16string list = DownloadRates();
@@ -135,17 +140,18 @@ void CRateUpdater::UpdateRates() {
   if (!platform::ReplaceFileContents(g_appGlobals.currencyFilePath, platform::EncodeCodePage(list), files)) return;
   // An empty table is the caller's to reload (the load-failure prompt does).
   if (g_currencyTable.names().empty()) return;
-  ReloadAndReport();
+  // A reference list names no version; an older list's version is no offer.
+  ReloadAndReport(!source.reference);
 }
 
-void CRateUpdater::ReloadAndReport() {
+void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   m_ui.ShowLastUpdate();
   LoadCurrentFile();
   RefreshCurrencyLists(m_ui.CurrencyView());
   m_ui.MessageBox(kUpdated, kNotice);
   g_bRecalcReady = true;
 
-  if (!IsNewerVersion(g_appGlobals.fileVersion, g_appGlobals.programVersion)) return;
+  if (!offerNewVersion || !IsNewerVersion(g_appGlobals.fileVersion, g_appGlobals.programVersion)) return;
   Pause(kPauseBeforeOffer);
   const std::u16string offer = u"Version " + g_appGlobals.fileVersion + u" is now available." +
                                u" Do you wish to visit the website to download now?";
@@ -156,12 +162,20 @@ void CRateUpdater::ReloadAndReport() {
 }
 
 std::u16string CRateUpdater::DownloadRates() {
-  char16_t machine[260] = {};
-  platform::SystemParametersInfoW(platform::SPI_GETOEMINFO, sizeof machine, machine, 0);
-
+  const RateSource source = ConfiguredSource();
   ListRequest request;
-  request.host = g_appGlobals.updateHost;
-  request.userAgent = FormatUserAgent(g_appGlobals.programVersion, machine);
+  request.host = source.server;
+  request.object = source.object;
+  request.secure = source.secure;
+  request.caFile = g_appGlobals.caFile;
+  if (source.reference) {
+    // A public address learns nothing about the machine.
+    request.userAgent = ReferenceUserAgent(g_appGlobals.programVersion);
+  } else {
+    char16_t machine[260] = {};
+    platform::SystemParametersInfoW(platform::SPI_GETOEMINFO, sizeof machine, machine, 0);
+    request.userAgent = FormatUserAgent(g_appGlobals.programVersion, machine);
+  }
   request.limits = m_services.limits;
   // One consistent reading: the worker may be writing the settings meanwhile.
   const ProxySnapshot proxy = Proxy();
@@ -169,6 +183,7 @@ std::u16string CRateUpdater::DownloadRates() {
   if (proxy.found) request.proxyServer = proxyServer.c_str();
 
   std::u16string list = FetchListText(request);
+  if (source.reference) list = ReferenceListText(list);
   if (!IsAcceptableList(list)) {
     list.clear();
     m_ui.MessageBox(kDownloadFailed, kFailure);

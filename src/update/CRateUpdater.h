@@ -37,9 +37,9 @@ class CRateUpdater : public CInternetConnection {
   // The "Update" command, run synchronously on the user-interface thread.
   void UpdateRates();
 
-  // Fetches the list from the update host; the body when it holds "</list>"
-  // after its first character, else empty text after "Failed to download
-  // update." has been shown.
+  // Fetches the list from the list host, or makes it from the reference
+  // rates; the list when it holds "</list>" after its first character, else
+  // empty text after "Failed to download update." has been shown.
   std::u16string DownloadRates();
 
  protected:
@@ -56,7 +56,7 @@ class CRateUpdater : public CInternetConnection {
  private:
   // False when the connection did not come up; the message has been shown.
   bool AwaitConnection(const std::u16string& url);
-  void ReloadAndReport();
+  void ReloadAndReport(bool offerNewVersion);
   void Pause(DWORD milliseconds);
 
   RateUpdateUi& m_ui;

@@ -15,10 +15,12 @@ std::u16string FetchListText(const ListRequest& request) {
           ? InternetOpenW(request.userAgent.c_str(), INTERNET_OPEN_TYPE_PROXY, request.proxyServer, nullptr, 0)
           : InternetOpenW(request.userAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   SetTransferLimits(root.get(), request.limits);
-  ScopedInternetHandle connection(InternetConnectW(root.get(), request.host.c_str(), INTERNET_DEFAULT_HTTP_PORT,
-                                                   u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
-  ScopedInternetHandle get(
-      HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
+  SetCertificateAuthorities(root.get(), request.caFile.c_str());
+  const INTERNET_PORT port = request.secure ? INTERNET_DEFAULT_HTTPS_PORT : INTERNET_DEFAULT_HTTP_PORT;
+  ScopedInternetHandle connection(
+      InternetConnectW(root.get(), request.host.c_str(), port, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
+  ScopedInternetHandle get(HttpOpenRequestW(connection.get(), nullptr, request.object.c_str(), nullptr, nullptr,
+                                            nullptr, request.secure ? INTERNET_FLAG_SECURE : 0, 0));
   if (!HttpSendRequestW(get.get(), nullptr, 0, nullptr, 0)) return text;
 
   // The body is already in memory, capped by the limits, so this loop ends.

@@ -7,15 +7,18 @@
 
 // One fetch of the currency list: where from, how, and within which limits.
 struct ListRequest {
-  std::u16string host;  // the update host setting, "name" or "name:port"
+  std::u16string host;  // "name" or "name:port"
+  std::u16string object = u"xml.aspx";
+  bool secure = false;  // https, on port 443 unless the host names one
+  std::u16string caFile;  // the certificates https trusts; empty: the system's
   std::u16string userAgent;
   // The proxy to name, or null for the desktop's own proxy settings.
   const char16_t* proxyServer = nullptr;
   platform::TransferLimits limits;
 };
 
-// GETs "xml.aspx" from the host's root on port 80 (or the host's own port)
-// and returns the body: each piece as it arrived, decoded from the default
+// GETs the object from the host's root on port 80, or 443 for https (or the
+// host's own port), and returns the body: each piece as it arrived, decoded from the default
 // code page up to its first zero byte. Empty when the request could not be
 // sent or no response came; the status and headers are not looked at.
 std::u16string FetchListText(const ListRequest& request);

@@ -5,9 +5,11 @@
 
 #include "data/AppGlobals.h"
 #include "platform/shell/ShellExecute.h"
+#include "update/RateSource.h"
 
 void OpenProductPage() {
-  const std::u16string page = u"http://" + g_appGlobals.updateHost + u"/software/mobile.asp?p=Tarvelo";
+  const RateSource source = ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl);
+  const std::u16string page = source.Site() + u"/software/mobile.asp?p=Tarvelo";
   SHELLEXECUTEINFO info{};
   info.cbSize = SHELLEXECUTEINFO_SIZE;
   info.lpFile = u"\\Windows\\iexplore.exe";

@@ -22,3 +22,7 @@ std::u16string FormatUserAgent(std::u16string_view programVersion, std::u16strin
   agent.append(AsCString(programVersion)).append(u"; ").append(AsCString(machineName));
   return agent;
 }
+
+std::u16string ReferenceUserAgent(std::u16string_view programVersion) {
+  return u"Tarvelo/" + std::u16string(AsCString(programVersion));
+}

@@ -17,3 +17,7 @@ bool IsNewerVersion(std::u16string_view fileVersion, std::u16string_view program
 // "Tarvelo;PPC;" + version + "; " + machine name, each taken up to its first
 // zero character as "%s" takes a C string.
 std::u16string FormatUserAgent(std::u16string_view programVersion, std::u16string_view machineName);
+
+// "Tarvelo/" + version: the agent for the public reference rates, which
+// names nothing about the machine.
+std::u16string ReferenceUserAgent(std::u16string_view programVersion);

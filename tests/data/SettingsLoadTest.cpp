@@ -13,6 +13,7 @@
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "data/SettingsStore.h"
+#include "doubles/ScopedVariable.h"
 #include "platform/files/DevicePath.h"
 #include "platform/module/ModuleFile.h"
 #include "support/ParamName.h"
@@ -115,6 +116,38 @@ TEST_F(SettingsTest, theOverrideTakesEffectOnlyAfterTheListsWereRead) {
   LoadCurrentFile();
   EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"OVR"}));
 }
+
+struct SourceCase {
+  const char* name;
+  std::optional<std::u16string> stored;  // the registry's "Source"
+  const char* environment;               // TARVELO_UPDATE_HOST, null: unset
+  std::u16string chosen;
+};
+
+class RateSourceSetting : public SettingsTest, public ::testing::WithParamInterface<SourceCase> {};
+
+TEST_P(RateSourceSetting, comesFromTheEnvironmentTheRegistryOrTheBuild) {
+  const SourceCase& c = GetParam();
+  const doubles::ScopedVariable variable("TARVELO_UPDATE_HOST", c.environment);
+  Store(u"Unrelated", u"x");
+  if (c.stored) Store(u"Source", *c.stored);
+  const auto before = Stored(u"Source");
+  InitDataPaths();
+  EXPECT_EQ(g_appGlobals.updateHost, c.chosen);
+  SaveSettings();
+  EXPECT_EQ(Stored(u"Source"), before) << "the program wrote Source";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RateSourceSetting,
+    ::testing::Values(SourceCase{"shippedDefaultIsTheReferenceRates", std::nullopt, nullptr, u"reference"},
+                      SourceCase{"emptyValueKeepsTheDefault", u"", nullptr, u"reference"},
+                      SourceCase{"registryNamesAListHost", u"https://lists.example.org", nullptr,
+                                 u"https://lists.example.org"},
+                      SourceCase{"environmentWins", u"lists.example.org", "127.0.0.1:8080", u"127.0.0.1:8080"},
+                      SourceCase{"environmentAsksForTheReference", u"lists.example.org", "reference", u"reference"},
+                      SourceCase{"emptyEnvironmentIsUnset", u"lists.example.org", "", u"lists.example.org"}),
+    testing_support::ParamName());
 
 struct ProgramPathCase {
   const char* name;

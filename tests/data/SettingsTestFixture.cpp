@@ -34,7 +34,7 @@ std::optional<RawValue> SettingsTest::Stored(const std::u16string& name) const {
 
 void SettingsTest::ShipLists() const {
   program.Write("default.xml", OneCurrencyList("default date", "DEF"));
-  program.Write("currency.xml", OneCurrencyList("current date", "CUR"));
+  userData.Write("currency.xml", OneCurrencyList("current date", "CUR"));
 }
 
 }  // namespace testing_support

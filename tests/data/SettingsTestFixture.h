@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/registry/RegistryTestSupport.h"
+#include "support/TempDataHome.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
@@ -19,8 +20,9 @@ inline const std::u16string kSettingsKey = u"Software\\Apps\\Orlenby Tarvelo";
 std::string OneCurrencyList(const std::string& date, const std::string& code);
 
 // Each test starts as the program does: process data at their initial values,
-// an empty hive of its own, and a program "tarvelo" in a folder of its own
-// (which holds nothing until a test puts lists there).
+// an empty hive of its own, a program "tarvelo" in a folder of its own
+// (which holds nothing until a test puts lists there) and a user's data
+// folder of its own.
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -31,11 +33,13 @@ class SettingsTest : public ::testing::Test {
   void StoreRaw(const std::u16string& name, const RawValue& value) const;
   std::optional<RawValue> Stored(const std::u16string& name) const;
 
-  // "default.xml" with DEF and "currency.xml" with CUR in the program folder.
+  // "default.xml" with DEF in the program folder and "currency.xml" with CUR
+  // where the program keeps it, in the user's data folder.
   void ShipLists() const;
 
   TempHive hive;
   TempDir program;
+  TempDataHome userData;
 };
 
 }  // namespace testing_support

@@ -57,21 +57,6 @@ RecordedRequest ParseHead(std::string_view head) {
   return request;
 }
 
-sockaddr_in LoopbackAddress(std::uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
-std::uint16_t BoundPort(int fd) {
-  sockaddr_in bound{};
-  socklen_t length = sizeof bound;
-  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) return 0;
-  return ntohs(bound.sin_port);
-}
-
 }  // namespace
 
 std::optional<std::string> RecordedRequest::Header(std::string_view name) const {
@@ -81,38 +66,17 @@ std::optional<std::string> RecordedRequest::Header(std::string_view name) const 
   return std::nullopt;
 }
 
-LoopbackHttpServer::LoopbackHttpServer() {
-  int wake[2];
-  if (::pipe2(wake, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  wakeRead_ = wake[0];
-  wakeWrite_ = wake[1];
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in address = LoopbackAddress(0);
-  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listenFd_, 16) != 0 || (port_ = BoundPort(listenFd_)) == 0) {
-    Stop();
-    throw std::runtime_error("cannot listen on 127.0.0.1");
-  }
-  thread_ = std::thread([this] { Serve(); });
-}
+LoopbackHttpServer::LoopbackHttpServer() : thread_([this] { Serve(); }) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 
 void LoopbackHttpServer::Stop() {
-  if (wakeWrite_ >= 0) {
-    const char stop = 's';
-    // The pipe stays readable from now on, which ends every wait of the thread.
-    while (::write(wakeWrite_, &stop, 1) < 0 && errno == EINTR) {
-    }
-  }
+  wake_.Wake();
   if (thread_.joinable()) thread_.join();
-  for (int* fd : {&listenFd_, &wakeRead_, &wakeWrite_}) {
-    if (*fd >= 0) ::close(*fd);
-    *fd = -1;
-  }
+  listener_.Close();
 }
 
-std::string LoopbackHttpServer::Authority() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackHttpServer::Authority() const { return "127.0.0.1:" + std::to_string(port()); }
 
 void LoopbackHttpServer::Enqueue(ScriptedReply reply) {
   std::lock_guard lock(mutex_);
@@ -149,7 +113,7 @@ ScriptedReply LoopbackHttpServer::NextReply() {
 }
 
 LoopbackHttpServer::Wait LoopbackHttpServer::WaitFor(int fd, short events, int timeoutMs) const {
-  pollfd fds[2] = {{fd, events, 0}, {wakeRead_, POLLIN, 0}};
+  pollfd fds[2] = {{fd, events, 0}, {wake_.fd(), POLLIN, 0}};
   for (;;) {
     const int ready = ::poll(fds, 2, timeoutMs);
     if (ready < 0 && errno == EINTR) continue;
@@ -160,7 +124,7 @@ LoopbackHttpServer::Wait LoopbackHttpServer::WaitFor(int fd, short events, int t
 
 bool LoopbackHttpServer::Pause(std::chrono::milliseconds pause) const {
   if (pause.count() <= 0) return true;
-  pollfd wake{wakeRead_, POLLIN, 0};
+  pollfd wake{wake_.fd(), POLLIN, 0};
   const auto until = std::chrono::steady_clock::now() + pause;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
@@ -183,8 +147,8 @@ bool LoopbackHttpServer::SendAll(int fd, std::string_view bytes) const {
 
 void LoopbackHttpServer::Serve() {
   for (;;) {
-    if (WaitFor(listenFd_, POLLIN) != Wait::Ready) return;
-    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (WaitFor(listener_.fd(), POLLIN) != Wait::Ready) return;
+    const int fd = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
     HandleConnection(fd);
     ::close(fd);
@@ -194,7 +158,10 @@ void LoopbackHttpServer::Serve() {
 void LoopbackHttpServer::HandleConnection(int fd) {
   std::string head;
   char buffer[4096];
-  while (head.find("\r\n\r\n") == std::string::npos) {
+  // A client that speaks no HTTP (a TLS handshake begins with 0x16) is
+  // answered at once, as a real server answers a request it cannot read.
+  const auto speaksHttp = [&head] { return head.empty() || (head[0] >= 'A' && head[0] <= 'Z'); };
+  while (head.find("\r\n\r\n") == std::string::npos && speaksHttp()) {
     if (head.size() > kMaxRequestHead || WaitFor(fd, POLLIN) != Wait::Ready) return;
     const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -254,27 +221,11 @@ void LoopbackHttpServer::HandleConnection(int fd) {
   }
 }
 
-std::uint16_t UnusedLoopbackPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error("socket failed");
-  const sockaddr_in address = LoopbackAddress(0);
-  std::uint16_t port = 0;
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) port = BoundPort(fd);
-  ::close(fd);
-  if (port == 0) throw std::runtime_error("no free loopback port");
-  return port;
-}
+std::uint16_t UnusedLoopbackPort() { return LoopbackListener(1).port(); }
 
-UnansweredListener::UnansweredListener() {
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in address = LoopbackAddress(0);
-  // A backlog of 0 leaves room for one connection; the rest only wait.
-  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listenFd_, 0) != 0 || (port_ = BoundPort(listenFd_)) == 0) {
-    if (listenFd_ >= 0) ::close(listenFd_);
-    throw std::runtime_error("cannot listen on 127.0.0.1");
-  }
-  const sockaddr_in target = LoopbackAddress(port_);
+// A backlog of 0 leaves room for one connection; the rest only wait.
+UnansweredListener::UnansweredListener() : listener_(0) {
+  const sockaddr_in target = LoopbackAddress(listener_.port());
   for (int i = 0; i < 3; ++i) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) continue;
@@ -285,9 +236,8 @@ UnansweredListener::UnansweredListener() {
 
 UnansweredListener::~UnansweredListener() {
   for (int fd : fillers_) ::close(fd);
-  ::close(listenFd_);
 }
 
-std::string UnansweredListener::Authority() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string UnansweredListener::Authority() const { return "127.0.0.1:" + std::to_string(listener_.port()); }
 
 }  // namespace testing_support

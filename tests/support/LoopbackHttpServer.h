@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/LoopbackSockets.h"
+
 namespace testing_support {
 
 // What the server does with one connection, in order: read the request, wait
@@ -63,7 +65,8 @@ struct RecordedRequest {
 
 // An HTTP/1.1 server on 127.0.0.1 at a port the kernel picks, answering from
 // a script on its own thread. Each connection gets the next scripted reply
-// (or the default one) and is closed after it. Every wait of the server ends
+// (or the default one) and is closed after it; one that does not begin like
+// an HTTP request gets it as soon as its first bytes are in. Every wait of the server ends
 // when it is stopped, so destruction is prompt whatever the script said.
 // Used as a proxy, it records the absolute-form target it was sent.
 class LoopbackHttpServer {
@@ -73,7 +76,7 @@ class LoopbackHttpServer {
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-  std::uint16_t port() const { return port_; }
+  std::uint16_t port() const { return listener_.port(); }
   // "127.0.0.1:port", the form the update host setting takes.
   std::string Authority() const;
 
@@ -99,10 +102,8 @@ class LoopbackHttpServer {
   bool SendAll(int fd, std::string_view bytes) const;
   bool Pause(std::chrono::milliseconds pause) const;
 
-  int listenFd_ = -1;
-  int wakeRead_ = -1;
-  int wakeWrite_ = -1;
-  std::uint16_t port_ = 0;
+  WakePipe wake_;
+  LoopbackListener listener_{16};
   mutable std::mutex mutex_;
   mutable std::condition_variable requestSeen_;
   std::deque<ScriptedReply> queue_;
@@ -127,9 +128,8 @@ class UnansweredListener {
   std::string Authority() const;
 
  private:
-  int listenFd_ = -1;
+  LoopbackListener listener_;
   std::vector<int> fillers_;
-  std::uint16_t port_ = 0;
 };
 
 }  // namespace testing_support

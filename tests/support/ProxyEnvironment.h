@@ -8,8 +8,8 @@
 
 namespace testing_support {
 
-// Clears the proxy variables that libcurl reads (http_proxy, all_proxy,
-// no_proxy and their capitals) for the lifetime of the object, so that a
+// Clears the proxy variables that libcurl reads (http_proxy, https_proxy,
+// all_proxy, no_proxy and their capitals) for the lifetime of the object, so that a
 // test's loopback traffic goes where the test says; Set names one for the
 // test. Everything is put back on destruction.
 class ProxyEnvironment {

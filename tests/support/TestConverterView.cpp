@@ -76,29 +76,23 @@ void TestConverterView::ClearCurrencyList(int k) {
   column(k).selection = -1;
 }
 
-namespace {
-
-std::u16string_view TextOf(const std::u16string& text) { return text; }
-
-}  // namespace
-
 void TestConverterView::AddCurrencyItems(const std::vector<std::u16string>& texts) {
   for (const std::u16string& text : texts) {
-    for (int k = 1; k <= 3; ++k) Record(Op::AddItem, k, text);
+    for (int k = 1; k <= 3; ++k) AddCurrencyItem(k, text);
   }
-  std::vector<std::u16string> sorted = texts;
-  platform::SortListItems(sorted, TextOf);
-  for (int k = 1; k <= 3; ++k) AddSortedItems(k, sorted);
 }
 
 void TestConverterView::AddCurrencyItem(int k, const std::u16string& text) {
   Record(Op::AddItem, k, text);
-  AddSortedItems(k, {text});
-}
-
-void TestConverterView::AddSortedItems(int k, const std::vector<std::u16string>& sorted) {
-  Column& c = column(k);
-  c.selection = platform::MergeSortedListItems(c.items, sorted, TextOf, c.selection);
+  auto& items = column(k).items;
+  const auto place =
+      std::upper_bound(items.begin(), items.end(), text,
+                       [](const std::u16string& a, const std::u16string& b) { return platform::ListItemSortsBefore(a, b); });
+  // An item inserted at or before the selected one moves the selection down
+  // with the item, as a list control keeps its selected item.
+  const int at = static_cast<int>(place - items.begin());
+  items.insert(place, text);
+  if (column(k).selection >= at) ++column(k).selection;
 }
 
 void TestConverterView::SelectCurrency(int k, int p) {

@@ -17,9 +17,9 @@ namespace testing_support {
 //   call, into OnUpdateAmount1..3, every time (also when the text is the same),
 //   so the engine's own writes meet the handlers' guard for real;
 // - a write puts the caret at the end of the new text, as a line edit does;
-// - AddCurrencyItems inserts each item into each list at the place
-//   platform::ListItemSortsBefore gives, after any equal items, and keeps the
-//   selection on its item;
+// - AddCurrencyItems inserts each item, one at a time, into each list at the
+//   place platform::ListItemSortsBefore gives, after any equal items, and
+//   keeps the selection on its item;
 // - SelectCurrency with -1 or a position past the end leaves no selection,
 //   and raises no notification;
 // - Type and Pick are the user: they change a field or a list and raise the
@@ -92,7 +92,6 @@ class TestConverterView : public ConverterView {
   void Record(Op op, int k, std::u16string text = {}, long long value = 0);
   void NotifyAmountChanged(int k);
   void NotifyPicked(int k);
-  void AddSortedItems(int k, const std::vector<std::u16string>& sorted);
 
   std::array<Column, 3> columns_;
   std::vector<Call> log_;

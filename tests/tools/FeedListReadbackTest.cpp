@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "CurrencyNames.h"
-#include "ListFromRates.h"
 #include "RateFileText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "feed/CurrencyNames.h"
+#include "feed/ListFromRates.h"
 #include "platform/text/CodePage.h"
 #include "support/ParamName.h"
 #include "support/ProcessDataReset.h"

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "CurrencyNames.h"
-#include "DollarRates.h"
-#include "FeedError.h"
-#include "ListText.h"
-#include "RateDate.h"
 #include "RateFileText.h"
-#include "RateNumbers.h"
-#include "ReferenceRates.h"
+#include "feed/CurrencyNames.h"
+#include "feed/DollarRates.h"
+#include "feed/FeedError.h"
+#include "feed/ListText.h"
+#include "feed/RateDate.h"
+#include "feed/RateNumbers.h"
+#include "feed/ReferenceRates.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
 
@@ -329,6 +329,7 @@ struct ArgsCase {
   std::optional<std::string> input, output;  // expected when `problem` is empty
   bool help;
   const char* problem;
+  bool version = false;
 };
 
 void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.name; }
@@ -348,6 +349,7 @@ TEST_P(CommandLine, readsInputAndOutput) {
   EXPECT_EQ(line->input, c.input);
   EXPECT_EQ(line->output, c.output);
   EXPECT_EQ(line->help, c.help);
+  EXPECT_EQ(line->version, c.version);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"dashIsStandardInput", {"-"}, std::nullopt, std::nullopt, false, ""},
         ArgsCase{"inputAfterDoubleDash", {"--", "-o"}, "-o", std::nullopt, false, ""},
         ArgsCase{"help", {"--help"}, std::nullopt, std::nullopt, true, ""},
+        ArgsCase{"version", {"--version"}, std::nullopt, std::nullopt, false, "", true},
         ArgsCase{"outputWithoutName", {"in.xml", "-o"}, std::nullopt, std::nullopt, false, "-o needs a file name"},
         ArgsCase{"outputTwice", {"-o", "a", "-o", "b"}, std::nullopt, std::nullopt, false, "-o given twice"},
         ArgsCase{"twoInputs", {"a.xml", "b.xml"}, std::nullopt, std::nullopt, false, "more than one INPUT"},

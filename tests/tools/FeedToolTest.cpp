@@ -116,10 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommand{"unknownOption", {"--verbose", "good.xml"}, 2, "unknown option --verbose"}),
     testing_support::ParamName());
 
-TEST_F(FeedTool, helpShowsTheUsage) {
-  const FeedRun run = RunFeed(dir.path(), {"--help"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err.rfind("usage: tarvelo-feed [INPUT] [-o OUTPUT]\n", 0), 0U) << run.err;
+// Asked for, they are the output: standard output, nothing on standard error.
+TEST_F(FeedTool, helpAndVersionGoToStandardOutput) {
+  const struct {
+    const char* option;
+    std::string outStart;
+  } cases[] = {{"--help", "usage: tarvelo-feed [INPUT] [-o OUTPUT]\n"},
+               {"-h", "usage: tarvelo-feed [INPUT] [-o OUTPUT]\n"},
+               {"--version", "tarvelo-feed 0.7.4\n"}};
+  for (const auto& c : cases) {
+    const FeedRun run = RunFeed(dir.path(), {c.option});
+    EXPECT_EQ(run.exitCode, 0) << c.option;
+    EXPECT_EQ(run.out.rfind(c.outStart, 0), 0U) << c.option << ": " << run.out;
+    EXPECT_EQ(run.err, "") << c.option;
+  }
+  EXPECT_EQ(RunFeed(dir.path(), {"--version"}).out, "tarvelo-feed 0.7.4\n");
 }
 
 // ---- the output file

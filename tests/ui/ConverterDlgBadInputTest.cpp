@@ -2,7 +2,6 @@
 // The dialog when the data is missing or damaged: list files it cannot use,
 // a program folder it cannot write, a settings store it cannot read.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -41,7 +40,7 @@ TEST_F(ConverterDlgTest, withoutAUsableListTheDialogOffersADownloadAndOnNoStaysE
   for (const auto& c : cases) {
     std::filesystem::remove(program.File("default.xml"));
     if (c.defaultList) Ship("default.xml", *c.defaultList);
-    if (c.currentList) Ship("currency.xml", *c.currentList);
+    if (c.currentList) StoreCurrentList(*c.currentList);
     StoreSettings({u"2", u"1", u"0", u"4"});
     ScriptedMessageBoxes answers;
     answers.Answer(IDNO);
@@ -54,7 +53,7 @@ TEST_F(ConverterDlgTest, withoutAUsableListTheDialogOffersADownloadAndOnNoStaysE
       EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.lastUpdate) << c.name;
     });
     // The current list is removed, so the next start falls back to the default.
-    EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml"))) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(CurrentListFile())) << c.name;
     // Nothing was saved: the settings are those of before.
     EXPECT_EQ(Saved(u"Currency1"), u"2") << c.name;
     EXPECT_EQ(Saved(u"Amount"), u"4") << c.name;
@@ -62,7 +61,7 @@ TEST_F(ConverterDlgTest, withoutAUsableListTheDialogOffersADownloadAndOnNoStaysE
 }
 
 TEST_F(ConverterDlgTest, aMissingDefaultListIsNoProblemWhileTheCurrentListIsGood) {
-  Ship("currency.xml", SmallList());
+  StoreCurrentList(SmallList());
   RunDialog([](CConverterDlg& dialog) {
     EXPECT_EQ(CurrencyListBox(dialog, 1)->count(), 4);
     EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
@@ -88,9 +87,9 @@ TEST_F(ConverterDlgTest, aDamagedSettingsStoreGivesTheDefaultsAndIsReplacedOnClo
 }
 
 // A program folder the user may not write, as after a system-wide install:
-// the dialog reads its lists from it as usual, and the current list that it
-// cannot remove is simply left there. (Running as root, the folder is
-// writable whatever its mode; the dialog must start the same way.)
+// the dialog reads its lists from it as usual, and a current list found there
+// (none of the user's own) is left there: the load failure removes only the
+// user's copy.
 TEST_F(ConverterDlgTest, aReadOnlyProgramFolderStillStarts) {
   const struct {
     const char* name;
@@ -111,9 +110,7 @@ TEST_F(ConverterDlgTest, aReadOnlyProgramFolderStillStarts) {
         ExpectEmptyState(dialog, c.name);
       }
     });
-    if (::geteuid() != 0) {
-      EXPECT_TRUE(std::filesystem::exists(program.File("currency.xml"))) << c.name;
-    }
+    EXPECT_TRUE(std::filesystem::exists(program.File("currency.xml"))) << c.name;
     ASSERT_EQ(::chmod(program.path().c_str(), 0755), 0);
   }
 }

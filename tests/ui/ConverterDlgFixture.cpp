@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <fstream>
 #include <sstream>
 
@@ -152,6 +153,18 @@ void Pick(CConverterDlg& dialog, int k, int position) {
   EXPECT_TRUE(QTest::qWaitFor([items] { return !items->window()->isVisible(); }));
 }
 
+void PressKey(CConverterDlg& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* control) {
+  QWidget* window = dialog.widget();
+  // Straight to the platform: a closed drop-down list can stay the focus
+  // window of the offscreen platform, which then counts the dialog, its
+  // transient parent, as active already.
+  window->windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+  if (control != nullptr) control->setFocus();
+  QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+  QTest::keyClick(target, key, modifiers);
+}
+
 void ChooseMenuItem(CConverterDlg& dialog, const QString& text) {
   QTest::mouseClick(dialog.widget()->findChild<QPushButton*>(QString::number(IDM_MENU)), Qt::LeftButton);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -159,7 +172,7 @@ void ChooseMenuItem(CConverterDlg& dialog, const QString& text) {
   for (QAction* item : menu->actions()) {
     if (item->isSeparator()) continue;
     QTest::keyClick(menu, Qt::Key_Down);
-    if (item->text() == text) {
+    if (QString(item->text()).remove(u'&') == text) {
       QTest::keyClick(menu, Qt::Key_Return);
       return;
     }

@@ -2,7 +2,8 @@
 #pragma once
 
 // What every test of the real main dialog starts from: the process data as
-// at the program's start, a settings hive and a program folder of its own, a
+// at the program's start, a settings hive, a program folder and a user's data
+// folder of its own, a
 // portrait screen of 240 x 320 at 96 pixels per logical inch, and message
 // boxes answered by the test. Widgets are reached by their control numbers
 // and driven by keystrokes and clicks, as a user drives them.
@@ -22,6 +23,7 @@
 #include "platform/qt/support/FixedScreenMetrics.h"
 #include "platform/qt/support/ScriptedMessageBoxes.h"
 #include "platform/registry/RegistryTestSupport.h"
+#include "support/TempDataHome.h"
 #include "support/TempDir.h"
 #include "ui/CConverterDlg.h"
 
@@ -47,6 +49,9 @@ class ConverterDlgTest : public ::testing::Test {
   void Ship(std::string_view fileName, std::string_view text) const;
   // The program's own "default.xml" in the program folder.
   void ShipDefaultList() const;
+  // The current list where the program keeps it, in the user's data folder.
+  void StoreCurrentList(std::string_view text) const { userData.Write("currency.xml", text); }
+  std::string CurrentListFile() const { return userData.File("currency.xml"); }
 
   // The four settings the dialog saves, as the program stores them.
   void StoreSettings(const std::array<std::u16string, 4>& currenciesAndAmount) const;
@@ -66,6 +71,7 @@ class ConverterDlgTest : public ::testing::Test {
 
   TempHive hive;
   TempDir program;
+  TempDataHome userData;
   FixedScreenMetrics screen{240, 320, 96};
   ScriptedMessageBoxes boxes;
 };
@@ -83,7 +89,13 @@ std::array<int, 3> Selections(CConverterDlg& dialog);
 void TypeOver(CConverterDlg& dialog, int k, std::string_view keys);
 // The user opens list k and clicks the item at `position`.
 void Pick(CConverterDlg& dialog, int k, int position);
-// The user opens "Menu" and chooses the item with that text by keyboard.
+// The user presses `key` in the control that has the focus, or in `control`,
+// which gets the focus first; the window is made the active one, as the
+// desktop makes it, so that the window's own keys work.
+void PressKey(CConverterDlg& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              QWidget* control = nullptr);
+// The user opens "Menu" and chooses the item that reads `text` (its mnemonic
+// mark left out) by keyboard.
 void ChooseMenuItem(CConverterDlg& dialog, const QString& text);
 
 }  // namespace testing_support

@@ -55,7 +55,7 @@ TEST_F(ConverterDlgTest, theLastUpdateLineGivesTheDateOfTheCurrentList) {
   };
   for (const auto& c : cases) {
     ShipDefaultList();
-    if (!c.currentList.empty()) Ship("currency.xml", c.currentList);
+    if (!c.currentList.empty()) StoreCurrentList(c.currentList);
     RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.line) << c.name; });
   }
 }

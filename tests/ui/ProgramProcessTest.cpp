@@ -3,6 +3,8 @@
 // start-up report, installed with `cmake --install`, and pointed at a data
 // folder of its own with tarvelo-set-location.
 #include <gtest/gtest.h>
+
+#include <QImage>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,11 +36,13 @@ std::string ReadAll(const std::string& path) {
 }
 
 // What the program sees on a desktop session that has no display at all.
-std::vector<std::string> HeadlessEnvironment(const std::string& configHome,
+// Its settings and its data folder lie in `home`.
+std::vector<std::string> HeadlessEnvironment(const std::string& home,
                                              std::vector<std::pair<std::string, std::optional<std::string>>> more) {
   more.push_back({"DISPLAY", std::nullopt});
   more.push_back({"WAYLAND_DISPLAY", std::nullopt});
-  more.push_back({"XDG_CONFIG_HOME", configHome});
+  more.push_back({"XDG_CONFIG_HOME", home + "/config"});
+  more.push_back({"XDG_DATA_HOME", home + "/data"});
   return EnvironmentWith(more);
 }
 
@@ -55,7 +59,7 @@ TEST(Program, withoutADisplayItSaysSoInOneLineAndFails) {
     EXPECT_EQ(run.err, "tarvelo: cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)\n")
         << c.name;
   }
-  EXPECT_FALSE(fs::exists(config.File("tarvelo"))) << "nothing was saved";
+  EXPECT_FALSE(fs::exists(config.File("config"))) << "nothing was saved";
 }
 
 TEST(Program, answersItsOptionsWithoutADisplay) {
@@ -142,18 +146,41 @@ TEST_F(Installed, theProgramAndItsListShareOneFolderThatTheLauncherLinksTo) {
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);
 }
 
-TEST_F(Installed, theDesktopFindsTheEntryAndTheIcon) {
-  const std::string entry = ReadAll(At("share/applications/tarvelo.desktop"));
+TEST_F(Installed, theDesktopFindsTheEntryTheIconsAndTheMetadata) {
+  const std::string id = "net.example.tarvelo";
+  const std::string entry = ReadAll(At("share/applications/" + id + ".desktop"));
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
-  for (const std::string line : {"Type=Application", "Name=Tarvelo", "Icon=tarvelo", "Terminal=false"}) {
+  for (const std::string& line : {std::string("Type=Application"), std::string("Name=Tarvelo"), "Icon=" + id,
+                                  std::string("Terminal=false")}) {
     EXPECT_NE(entry.find("\n" + line + "\n"), std::string::npos) << line;
   }
   EXPECT_NE(entry.find("\nExec=" + At("bin/tarvelo") + "\n"), std::string::npos) << entry;
-  for (const char* icon : {"scalable/apps/tarvelo.svg", "32x32/apps/tarvelo.png", "16x16/apps/tarvelo.png"}) {
-    EXPECT_TRUE(fs::is_regular_file(At(std::string("share/icons/hicolor/") + icon))) << icon;
+  EXPECT_TRUE(fs::is_regular_file(At("share/icons/hicolor/scalable/apps/" + id + ".svg")));
+  // Rendered from the drawing, with its transparent corners.
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string png = At("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" + id + ".png");
+    const QImage image(QString::fromStdString(png));
+    ASSERT_FALSE(image.isNull()) << png;
+    EXPECT_EQ(image.size(), QSize(size, size)) << png;
+    EXPECT_TRUE(image.hasAlphaChannel()) << png;
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << png;
+    EXPECT_EQ(qAlpha(image.pixel(size / 3, size / 3)), 255) << png;
   }
-  EXPECT_EQ(ReadAll(At("share/icons/hicolor/32x32/apps/tarvelo.png")),
-            ReadAll(TARVELO_SOURCE_DIR "/src/ui/resources/icons/tarvelo-32.png"));
+  const std::string metainfo = ReadAll(At("share/metainfo/" + id + ".metainfo.xml"));
+  EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
+  EXPECT_NE(metainfo.find("<release version=\"0.7.4\" date=\""), std::string::npos);
+}
+
+TEST_F(Installed, theFeedToolTheManualsAndTheCopyrightComeAlong) {
+  struct stat st {};
+  ASSERT_EQ(::stat(At("bin/tarvelo-feed").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+  EXPECT_EQ(RunProgram({At("bin/tarvelo-feed"), "--version"}, EnvironmentWith({})).out, "tarvelo-feed 0.7.4\n");
+  for (const char* page : {"tarvelo.1.gz", "tarvelo-feed.1.gz", "tarvelo-set-location.1.gz"}) {
+    const std::string bytes = ReadAll(At(std::string("share/man/man1/") + page));
+    EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << page << " is compressed";
+  }
+  EXPECT_NE(ReadAll(At("share/doc/tarvelo/copyright")).find("License: GPL-3.0-or-later"), std::string::npos);
 }
 
 // Started through the link, the program still finds its list: it starts
@@ -187,6 +214,7 @@ TEST_F(Installed, setLocationPointsTheProgramAtAWritableFolder) {
     const auto run = RunProgram({At("bin/tarvelo-set-location"), folder},
                                  EnvironmentWith({{"XDG_CONFIG_HOME", hive.configHome().path()}}));
     ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out + run.err, "") << c.name << ": success is silent";
     const std::string expected = fs::canonical(folder).string();
     EXPECT_TRUE(fs::is_directory(expected)) << c.name;
 

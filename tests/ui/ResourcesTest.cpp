@@ -38,21 +38,23 @@ TEST(Resources, mainDialogTemplate) {
     int x, y, cx, cy;
     std::u16string text;
     DWORD style;
-    std::u16string name;
+    std::u16string name;  // a fixed name; empty: the control's text or label names it
+    std::u16string description;
+    int labelFor;
   } expected[] = {
-      {1005, K::Edit, 6, 17, 38, 12, u"", edit, u"Amount 1"},
-      {1006, K::Edit, 50, 17, 38, 12, u"", edit, u"Amount 2"},
-      {1013, K::Edit, 94, 17, 38, 12, u"", edit, u"Amount 3"},
-      {1003, K::DropDownList, 6, 47, 126, 65, u"", list, u"Currency 1"},
-      {1004, K::DropDownList, 6, 61, 126, 65, u"", list, u"Currency 2"},
-      {1012, K::DropDownList, 6, 75, 126, 65, u"", list, u"Currency 3"},
-      {1018, K::StaticText, 6, 8, 38, 8, u"USD", label, u"Code 1"},
-      {1019, K::StaticText, 50, 8, 38, 8, u"USD", label, u"Code 2"},
-      {1020, K::StaticText, 94, 8, 38, 8, u"USD", label, u"Code 3"},
-      {1021, K::GroupBox, 2, 0, 134, 35, u"Conversion", group, u"Conversion"},
-      {1022, K::GroupBox, 2, 37, 134, 63, u"Select Currencies", group, u"Select Currencies"},
-      {IDC_STATIC, K::Placeholder, -10, -10, 5, 5, u"", 0, u"Input panel preference"},
-      {1023, K::StaticText, 6, 89, 126, 8, u"Updated on: 23rd December 2006", label, u"Last update"},
+      {1005, K::Edit, 6, 17, 38, 12, u"", edit, u"", u"Amount in the first currency", IDC_STATIC},
+      {1006, K::Edit, 50, 17, 38, 12, u"", edit, u"", u"Amount in the second currency", IDC_STATIC},
+      {1013, K::Edit, 94, 17, 38, 12, u"", edit, u"", u"Amount in the third currency", IDC_STATIC},
+      {1003, K::DropDownList, 6, 47, 126, 65, u"", list, u"", u"First currency", IDC_STATIC},
+      {1004, K::DropDownList, 6, 61, 126, 65, u"", list, u"", u"Second currency", IDC_STATIC},
+      {1012, K::DropDownList, 6, 75, 126, 65, u"", list, u"", u"Third currency", IDC_STATIC},
+      {1018, K::StaticText, 6, 8, 38, 8, u"USD", label, u"", u"", 1005},
+      {1019, K::StaticText, 50, 8, 38, 8, u"USD", label, u"", u"", 1006},
+      {1020, K::StaticText, 94, 8, 38, 8, u"USD", label, u"", u"", 1013},
+      {1021, K::GroupBox, 2, 0, 134, 35, u"Conversion", group, u"", u"", IDC_STATIC},
+      {1022, K::GroupBox, 2, 37, 134, 63, u"Select Currencies", group, u"", u"", IDC_STATIC},
+      {IDC_STATIC, K::Placeholder, -10, -10, 5, 5, u"", 0, u"Input panel preference", u"", IDC_STATIC},
+      {1023, K::StaticText, 6, 89, 126, 8, u"Updated on: 23rd December 2006", label, u"", u"", IDC_STATIC},
   };
   ASSERT_EQ(d->controls.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -65,6 +67,8 @@ TEST(Resources, mainDialogTemplate) {
     EXPECT_EQ(c.text, e.text);
     EXPECT_EQ(c.style, e.style);
     EXPECT_EQ(c.accessibleName, e.name);
+    EXPECT_EQ(c.accessibleDescription, e.description);
+    EXPECT_EQ(c.labelFor, e.labelFor);
   }
   EXPECT_EQ(d->controls[11].windowClass, u"SIPPREF");
 }
@@ -75,10 +79,10 @@ TEST(Resources, menuAndMenuBar134) {
   ASSERT_EQ(menu->popups.size(), 1u);
   const std::vector<MenuItemTemplate>& items = menu->popups[0].items;
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_EQ(items[0].text, u"Update");
+  EXPECT_EQ(items[0].text, u"&Update");
   EXPECT_EQ(items[0].command, 1002);
   EXPECT_TRUE(items[1].separator);
-  EXPECT_EQ(items[2].text, u"About");
+  EXPECT_EQ(items[2].text, u"&About");
   EXPECT_EQ(items[2].command, 1009);
 
   const MenuBarTemplate* bar = R().FindMenuBar(IDR_MENUBAR);
@@ -94,6 +98,13 @@ TEST(Resources, menuAndMenuBar134) {
   EXPECT_EQ(R().LoadString(key.textStringId), u"Menu");
   EXPECT_EQ(R().LoadString(32773), u"Menu");
   EXPECT_EQ(R().LoadString(1), u"");
+
+  const AcceleratorTable* keys = R().FindAccelerators(IDR_MENUBAR);
+  ASSERT_NE(keys, nullptr);
+  std::vector<std::pair<std::u16string, int>> entries;
+  for (const AcceleratorTemplate& entry : keys->entries) entries.emplace_back(entry.keys, entry.command);
+  EXPECT_EQ(entries, (std::vector<std::pair<std::u16string, int>>{
+                         {u"F10", 32771}, {u"Alt+M", 32771}, {u"F5", 1002}, {u"Ctrl+U", 1002}, {u"Ctrl+Q", IDCANCEL}}));
 }
 
 TEST(Resources, icon128HasBothImagesWithoutAlphaAndADrawing) {
@@ -162,6 +173,7 @@ TEST(Resources, theMainDialogBuildsWithEveryControlFoundByNumber) {
       CWnd* item = dialog.GetDlgItem(c.id);
       ASSERT_NE(item, nullptr) << c.id;
       EXPECT_EQ(item->widget()->accessibleName().toStdU16String(), c.accessibleName);
+      EXPECT_EQ(item->widget()->accessibleDescription().toStdU16String(), c.accessibleDescription);
       if (c.kind != ControlKind::DropDownList) {
         EXPECT_EQ(item->GetWindowText(), c.text) << c.id;
       }

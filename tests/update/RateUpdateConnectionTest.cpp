@@ -21,7 +21,6 @@ using doubles::Status;
 const UiEvent kConsent = MessageEvent(u"Allow connection to the internet?", MB_YESNO | MB_ICONQUESTION);
 const UiEvent kConnectFailed = MessageEvent(u"Failed to connect to internet.", MB_OK);
 const UiEvent kTimedOut = MessageEvent(u"Timed out while trying to connect to internet.", MB_OK);
-const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
 
 const ScriptedConnection kUnavailable{S_OK, {Status(CONNMGR_STATUS_WAITINGCONNECTION)}};
 const ScriptedConnection kAvailable{S_OK, {Status(CONNMGR_STATUS_CONNECTED)}};

@@ -19,13 +19,7 @@ namespace update_testing {
 namespace {
 
 using testing_support::ScriptedReply;
-using Codes = std::vector<std::u16string>;
 
-const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
-const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
-const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
-const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
-const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};
 const Codes kPreviousCodes = {u"USD", u"EUR", u"JPY"};
 
 std::vector<std::u16string> Sorted(std::vector<std::u16string> items) {

@@ -36,6 +36,16 @@ void PrintTo(const UiEvent& event, std::ostream* out);
 
 UiEvent MessageEvent(std::u16string text, UINT style);
 
+// What most updates show.
+inline const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
+inline const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
+inline const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
+inline const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
+// The last-update line for a list dated as ListText dates it.
+inline const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};
+
+using Codes = std::vector<std::u16string>;
+
 // The dialog as the update sees it. Questions take the scripted answers in
 // order; a question with none left fails the test and answers No, and so
 // does an answer that was never asked for.

@@ -21,10 +21,6 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
-const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
-const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
-const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};
 const UiEvent kEndDialog{UiEvent::EndDialog, {}, 0};
 
 UiEvent Offer(const std::u16string& version) {

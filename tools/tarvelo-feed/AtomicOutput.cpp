@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "FeedError.h"
+#include "feed/FeedError.h"
 
 namespace feed {
 

@@ -27,6 +27,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       optionsEnded = true;
     } else if (isOption && (arg == "-h" || arg == "--help")) {
       line.help = true;
+    } else if (isOption && arg == "--version") {
+      line.version = true;
     } else if (isOption && (arg == "-o" || arg == "--output")) {
       if (i + 1 == args.size()) {
         *problem = arg + " needs a file name";

@@ -12,17 +12,21 @@ inline constexpr const char* kUsage =
     "Turns a daily euro reference-rate file (INPUT, or standard input when it is\n"
     "missing or \"-\") into a Tarvelo currency list with rates per US dollar,\n"
     "written to OUTPUT (replaced only once the whole list is written) or to\n"
-    "standard output.\n";
+    "standard output.\n"
+    "  -o, --output OUTPUT  write the list to OUTPUT\n"
+    "  -h, --help           show this help and exit\n"
+    "      --version        show the version and exit\n";
 
 struct CommandLine {
   std::optional<std::string> input;   // none: standard input
   std::optional<std::string> output;  // none: standard output
   bool help = false;
+  bool version = false;
 };
 
 // The arguments after the program's name: at most one INPUT, "-o OUTPUT"
 // (also "-oOUTPUT", "--output OUTPUT", "--output=OUTPUT"), "-h" or "--help",
-// and "--" before an INPUT that begins with '-'. Nothing, with `problem`
+// "--version", and "--" before an INPUT that begins with '-'. Nothing, with `problem`
 // set, for anything else.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string* problem);
 

@@ -10,11 +10,11 @@
 
 #include "AtomicOutput.h"
 #include "CommandLine.h"
-#include "CurrencyNames.h"
-#include "FeedError.h"
-#include "FileBytes.h"
-#include "ListFromRates.h"
-#include "ReferenceRates.h"
+#include "feed/CurrencyNames.h"
+#include "feed/FeedError.h"
+#include "feed/FileBytes.h"
+#include "feed/ListFromRates.h"
+#include "feed/ReferenceRates.h"
 
 namespace {
 
@@ -51,8 +51,13 @@ int main(int argc, char** argv) {
     std::fputs(feed::kUsage, stderr);
     return 2;
   }
+  // Asked for, the help and the version are the output: standard output.
   if (line->help) {
-    std::fputs(feed::kUsage, stderr);
+    std::fputs(feed::kUsage, stdout);
+    return 0;
+  }
+  if (line->version) {
+    std::printf("tarvelo-feed %s\n", TARVELO_PROGRAM_VERSION);
     return 0;
   }
   try {

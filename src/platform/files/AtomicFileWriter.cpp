@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/files/DevicePath.h"
+#include "platform/files/ProgramFolder.h"
 
 namespace platform {
 
@@ -47,7 +48,7 @@ bool WriteAll(FileOperations& operations, int fd, std::string_view bytes) {
 
 bool ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
                          FileOperations& operations) {
-  const std::string target = ToNativePath(devicePath);
+  const std::string target = PrepareWritePath(ToNativePath(devicePath));
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {

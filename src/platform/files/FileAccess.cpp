@@ -9,16 +9,17 @@
 #include <utility>
 
 #include "platform/files/DevicePath.h"
+#include "platform/files/ProgramFolder.h"
 
 namespace platform {
 
 bool PathExists(std::u16string_view devicePath) {
   struct stat st {};
-  return ::stat(ToNativePath(devicePath).c_str(), &st) == 0;
+  return ::stat(ReadPathOf(ToNativePath(devicePath)).c_str(), &st) == 0;
 }
 
 std::optional<ReadableFile> ReadableFile::Open(std::u16string_view devicePath) {
-  const int fd = ::open(ToNativePath(devicePath).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(ReadPathOf(ToNativePath(devicePath)).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -60,7 +61,7 @@ std::size_t ReadableFile::Read(char* buffer, std::size_t count) {
 }
 
 void RemoveFile(std::u16string_view devicePath) {
-  if (::unlink(ToNativePath(devicePath).c_str()) != 0) throw CFileException{errno};
+  if (::unlink(WritePathOf(ToNativePath(devicePath)).c_str()) != 0) throw CFileException{errno};
 }
 
 }  // namespace platform

@@ -89,7 +89,8 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
   CURL* h = easy.get();
   bool configured =
       curl_easy_setopt(h, CURLOPT_URL, request.url.c_str()) == CURLE_OK &&
-      curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, request.url.starts_with("https://") ? "https" : "http") ==
+          CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_USERAGENT, request.userAgent.c_str()) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK &&
@@ -105,6 +106,11 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
                        static_cast<curl_off_t>(request.limits.maxBodyBytes)) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &TakePiece) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
+  // Verification stays at libcurl's default (on); only what is trusted changes.
+  if (configured && !request.caFile.empty()) {
+    configured = curl_easy_setopt(h, CURLOPT_CAINFO, request.caFile.c_str()) == CURLE_OK &&
+                 curl_easy_setopt(h, CURLOPT_CAPATH, nullptr) == CURLE_OK;
+  }
   if (configured && request.proxy) {
     configured = curl_easy_setopt(h, CURLOPT_PROXY, request.proxy->c_str()) == CURLE_OK &&
                  curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP)) == CURLE_OK &&

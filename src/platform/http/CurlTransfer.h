@@ -15,9 +15,13 @@ struct GetRequest {
   // Absent: the environment's proxy settings, as libcurl reads them.
   std::optional<std::string> proxy;
   TransferLimits limits;
+  // For https: the PEM file of the certificates to trust; empty for the
+  // system's store.
+  std::string caFile;
 };
 
-// One GET on libcurl's easy interface. On success `body` holds the body in
+// One GET on libcurl's easy interface, of an http or https URL; the
+// certificate of an https server is verified, redirects are not followed. On success `body` holds the body in
 // the pieces libcurl delivered; on failure it is empty.
 bool PerformGet(const GetRequest& request, std::deque<std::string>& body);
 

@@ -24,6 +24,7 @@ struct Root {
   std::string userAgent;
   std::optional<std::string> proxy;
   TransferLimits limits;
+  std::string caFile;  // empty: the system's store
 };
 
 struct Connection {
@@ -116,6 +117,14 @@ BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits) {
   return TRUE;
 }
 
+BOOL SetCertificateAuthorities(HINTERNET root, const char16_t* caFile) {
+  std::shared_ptr<Handle> keep;
+  Root* found = FindAs<Root>(root, keep);
+  if (found == nullptr) return FALSE;
+  found->caFile = IsEmpty(caFile) ? std::string() : ToUtf8(caFile);
+  return TRUE;
+}
+
 HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port,
                            const char16_t* userName, const char16_t* password, DWORD service,
                            DWORD flags, DWORD_PTR /*context*/) {
@@ -140,7 +149,8 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   std::shared_ptr<Handle> keep;
   const Connection* found = FindAs<Connection>(connection, keep);
   if (found == nullptr || (!IsEmpty(verb) && std::u16string_view(verb) != u"GET") ||
-      !IsEmpty(version) || !IsEmpty(referrer) || acceptTypes != nullptr || flags != 0) {
+      !IsEmpty(version) || !IsEmpty(referrer) || acceptTypes != nullptr ||
+      (flags != 0 && flags != INTERNET_FLAG_SECURE)) {
     return nullptr;
   }
   std::string object = objectName != nullptr ? ToUtf8(objectName) : std::string();
@@ -154,10 +164,12 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   if (object.empty() || object.front() != '/') object.insert(object.begin(), '/');
 
   Request request;
-  request.get.url = "http://" + FormatHostPort(found->server) + object;
+  const char* scheme = flags == INTERNET_FLAG_SECURE ? "https://" : "http://";
+  request.get.url = scheme + FormatHostPort(found->server) + object;
   request.get.userAgent = found->root.userAgent;
   request.get.proxy = found->root.proxy;
   request.get.limits = found->root.limits;
+  request.get.caFile = found->root.caFile;
   return Handles().Add(std::move(request));
 }
 

@@ -2,9 +2,10 @@
 #pragma once
 
 // The HTTP client that the rate update calls: one GET of one object from one
-// host, directly or through a named proxy, with the body handed over in the
-// pieces in which it arrived. Realised on libcurl; status and headers of the
-// response are never examined.
+// host, over HTTP or HTTPS, directly or through a named proxy, with the body
+// handed over in the pieces in which it arrived. Realised on libcurl; status
+// and headers of the response are never examined, redirects are not
+// followed, and an HTTPS server's certificate is always verified.
 
 #include <chrono>
 #include <cstddef>
@@ -26,6 +27,8 @@ constexpr DWORD INTERNET_OPEN_TYPE_PRECONFIG = 0;
 constexpr DWORD INTERNET_OPEN_TYPE_PROXY = 3;
 constexpr DWORD INTERNET_SERVICE_HTTP = 3;
 constexpr INTERNET_PORT INTERNET_DEFAULT_HTTP_PORT = 80;
+constexpr INTERNET_PORT INTERNET_DEFAULT_HTTPS_PORT = 443;
+constexpr DWORD INTERNET_FLAG_SECURE = 0x00800000;
 
 // What keeps a download from hanging or filling memory. A transfer that hits
 // one of them fails as a whole.
@@ -50,6 +53,11 @@ HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t*
 // Replaces the limits of a root handle; connections opened afterwards use them.
 BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits);
 
+// Makes HTTPS requests of connections opened afterwards trust only the
+// certificates of this PEM file (a private or test authority) instead of the
+// system's store; null or empty puts the system's store back.
+BOOL SetCertificateAuthorities(HINTERNET root, const char16_t* caFile);
+
 // A connection handle for an HTTP server: a host name, an IPv4 address or a
 // bracketed IPv6 address, which may carry its own port ("host:port",
 // "[v6]:port") that then wins over `port`; port 0 means 80. Anything else in
@@ -61,15 +69,17 @@ HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_
                            DWORD flags, DWORD_PTR context);
 
 // A request handle for a GET (verb absent or "GET") of the object at the
-// server's root; "xml.aspx" asks for "/xml.aspx". Only the defaults are
-// supported for the version, referrer, accept types and flags.
+// server's root; "xml.aspx" asks for "/xml.aspx". INTERNET_FLAG_SECURE makes
+// it HTTPS (give the connection port 443 for the usual one). Only the defaults
+// are supported for the version, referrer, accept types and other flags.
 HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const char16_t* objectName,
                            const char16_t* version, const char16_t* referrer,
                            const char16_t* const* acceptTypes, DWORD flags, DWORD_PTR context);
 
 // Performs the whole exchange and keeps the body. Nonzero when a response came,
-// whatever its status; zero when the server could not be reached, a limit was
-// hit, the connection broke, or extra headers or a body were given.
+// whatever its status; zero when the server could not be reached, its
+// certificate did not verify, a limit was hit, the connection broke, or extra
+// headers or a body were given.
 BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength,
                       const void* optional, DWORD optionalLength);
 

@@ -3,11 +3,10 @@
 
 // The path of the running program, in the device's form: the Linux path of
 // /proc/self/exe with every '/' written as '\', so that the program's own
-// folder logic works unchanged.
+// folder logic works unchanged. Tests name another program with
+// platform::SetProgramPathForTesting.
 
-#include <optional>
-#include <string>
-
+#include "platform/files/ProgramLocation.h"
 #include "platform/types/WinTypes.h"
 
 // The program's own module is the null module; there are no others.
@@ -18,12 +17,3 @@ using HMODULE = void*;
 // and a zero are written and `size` is returned. Returns 0, writing nothing,
 // when the path cannot be obtained, for another module, or without room.
 DWORD GetModuleFileNameW(HMODULE module, char16_t* fileName, DWORD size) noexcept;
-
-namespace platform {
-
-// Makes GetModuleFileNameW report `nativePath` (a Linux path) instead of the
-// real program; an empty path stands for one that cannot be obtained, and
-// nullopt brings the real program back. For tests.
-void SetProgramPathForTesting(std::optional<std::string> nativePath);
-
-}  // namespace platform

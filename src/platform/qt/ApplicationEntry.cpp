@@ -10,6 +10,7 @@
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/DecimalSeparator.h"
 #include "platform/qt/DisplayCheck.h"
+#include "platform/qt/PlatformPlugins.h"
 
 namespace platform {
 
@@ -24,15 +25,24 @@ std::string ProgramName(char** argv) {
 }  // namespace
 
 int RunApplication(int& argc, char** argv, CWinApp& app) {
-  if (const auto problem = DisplayProblem([](const char* name) { return std::getenv(name); })) {
-    std::fprintf(stderr, "%s: %s\n", ProgramName(argv).c_str(), problem->c_str());
+  const DisplayChoice display =
+      ChooseDisplay([](const char* name) { return std::getenv(name); }, PlatformPluginInstalled);
+  if (display.problem) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName(argv).c_str(), display.problem->c_str());
     return 1;
   }
   ReadUserLocaleAtStart();
   std::unique_ptr<QApplication> own;
-  if (QApplication::instance() == nullptr) own = std::make_unique<QApplication>(argc, argv);
+  if (QApplication::instance() == nullptr) {
+    // The choice is for Qt alone: the programs this one starts (the browser)
+    // get the environment as it was.
+    if (display.platform) ::setenv("QT_QPA_PLATFORM", display.platform->c_str(), 1);
+    own = std::make_unique<QApplication>(argc, argv);
+    if (display.platform) ::unsetenv("QT_QPA_PLATFORM");
+  }
   QApplication::setApplicationName(QString::fromStdU16String(app.AppName()));
-  QGuiApplication::setDesktopFileName(QString::fromStdString(ProgramName(argv)));
+  // Wayland's application id: the name of the desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TARVELO_APP_ID));
   if (!app.StartApplication()) return 0;
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/DialogBuilder.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/FrameworkPorts.h"
+#include "platform/qt/KeyCommands.h"
 #include "platform/qt/WindowScreenMetrics.h"
 
 CDialog::CDialog(const ResourceModule& resources, int templateId, CWnd* parent)
@@ -114,6 +115,18 @@ bool CDialog::CreateMenuBar(int menuBarId) {
   const bool loaded = m_menuBar->Load(m_resources, *bar);
   m_window->SetMenuBar(m_menuBar->widget());
   return loaded;
+}
+
+bool CDialog::LoadAccelerators(int tableId) {
+  const AcceleratorTable* table = m_resources.FindAccelerators(tableId);
+  if (m_window == nullptr || table == nullptr) return false;
+  new platform::KeyCommands(m_window, *table, [this](int command) { RunKeyCommand(command); });
+  return true;
+}
+
+void CDialog::RunKeyCommand(int command) {
+  if (m_menuBar != nullptr && m_menuBar->PressButton(command)) return;
+  SendMessage(CommandMessage(command));
 }
 
 void CDialog::CenterWindow() {

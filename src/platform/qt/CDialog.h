@@ -79,6 +79,12 @@ class CDialog : public CWnd {
   bool CreateMenuBar(int menuBarId);
   CMenuBar* GetMenuBar() { return m_menuBar.get(); }
 
+  // The keys of key table `tableId`, each sending its command: a key whose
+  // command is a soft key's presses that key (a drop-down key opens its menu),
+  // any other sends the command as WM_COMMAND with code 0. False when the
+  // table is missing.
+  bool LoadAccelerators(int tableId);
+
   // Null when the module has no such icon.
   HICON LoadIcon(int id) const { return m_resources.FindIcon(id); }
   // Centres the window on the desktop's screen.
@@ -103,6 +109,7 @@ class CDialog : public CWnd {
   void CreateDialogWindow(const DialogTemplate& dialog);
   int OpeningZoom(const QFont& font, platform::DialogUnitScale scale, int screenWidth) const;
   void DestroyDialogWindow();
+  void RunKeyCommand(int command);
 
   const ResourceModule& m_resources;
   int m_templateId;

@@ -35,6 +35,17 @@ bool CMenuBar::Load(const ResourceModule& resources, const MenuBarTemplate& bar)
 
 BOOL CMenuBar::InsertButton(int index, const SoftKeyButton& button) { return Insert(index, button, nullptr); }
 
+bool CMenuBar::PressButton(int command) {
+  const QString name = QString::number(command);
+  for (const QPointer<QPushButton>& key : m_keys) {
+    if (key && key->objectName() == name && key->isEnabled()) {
+      key->click();
+      return true;
+    }
+  }
+  return false;
+}
+
 BOOL CMenuBar::Insert(int index, const SoftKeyButton& button, const PopupTemplate* popup) {
   QWidget* bar = widget();
   if (bar == nullptr || index < 0 || index > GetButtonCount()) return FALSE;

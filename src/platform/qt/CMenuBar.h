@@ -33,6 +33,9 @@ class CMenuBar : public CWnd {
   // `index` is beyond the last position.
   BOOL InsertButton(int index, const SoftKeyButton& button);
   int GetButtonCount() const { return static_cast<int>(m_keys.size()); }
+  // Presses the enabled key of `command` as a click does. False when there is
+  // none.
+  bool PressButton(int command);
 
  private:
   BOOL Insert(int index, const SoftKeyButton& button, const PopupTemplate* popup);

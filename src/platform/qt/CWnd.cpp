@@ -9,6 +9,7 @@
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/FrameworkPorts.h"
+#include "platform/qt/LabelText.h"
 #include "platform/qt/ScreenFrame.h"
 
 int CWnd::GetDlgCtrlID() const {
@@ -24,7 +25,7 @@ void CWnd::SetWindowText(const std::u16string& text) {
   if (auto* edit = qobject_cast<platform::EditField*>(w)) {
     edit->SetTextNotifying(value);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(value);
+    platform::SetLabelText(*label, value);
   } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
     group->setTitle(value);
   } else if (w != nullptr && w->isWindow()) {
@@ -36,7 +37,7 @@ std::u16string CWnd::GetWindowText() const {
   const QWidget* w = widget();
   if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text().toStdU16String();
   if (const auto* list = qobject_cast<const QComboBox*>(w)) return list->currentText().toStdU16String();
-  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text().toStdU16String();
+  if (const auto* label = qobject_cast<const QLabel*>(w)) return platform::LabelText(*label).toStdU16String();
   if (const auto* group = qobject_cast<const QGroupBox*>(w)) return group->title().toStdU16String();
   if (w != nullptr && w->isWindow()) return w->windowTitle().toStdU16String();
   return {};

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/LabelText.h"
 
 namespace platform {
 
@@ -76,6 +77,7 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, QWidget* c
     QWidget* w = MakeWidget(c, client, scale, rect);
     if (c.id != IDC_STATIC) w->setObjectName(QString::number(c.id));
     w->setAccessibleName(QString::fromStdU16String(c.accessibleName));
+    w->setAccessibleDescription(QString::fromStdU16String(c.accessibleDescription));
     w->setGeometry(rect.x, rect.y, rect.width, rect.height);
     if (w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((c.style & WS_VISIBLE) == 0) w->hide();
@@ -84,6 +86,23 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, QWidget* c
   // Qt stacks later children above earlier ones; the template's first control
   // is the topmost.
   for (const BuiltControl& b : built) b.widget->lower();
+  for (const BuiltControl& b : built) {
+    // A window of its own, never shown, keeps a placeholder out of the
+    // dialog's children as screen readers see them; made one after the
+    // lowering above, it keeps its place among the siblings.
+    if (b.control->kind == ControlKind::Placeholder) b.widget->setWindowFlags(Qt::Window);
+  }
+  for (const BuiltControl& b : built) {
+    auto* label = qobject_cast<QLabel*>(b.widget);
+    if (label == nullptr || b.control->labelFor == IDC_STATIC) continue;
+    const auto target = std::find_if(built.begin(), built.end(),
+                                     [&b](const BuiltControl& other) { return other.control->id == b.control->labelFor; });
+    if (target == built.end()) continue;
+    // The buddy gives the pair their labelled-by and label-for relations and
+    // names the labelled control by the label's text.
+    label->setBuddy(target->widget);
+    SetLabelText(*label, QString::fromStdU16String(b.control->text));
+  }
   return built;
 }
 

@@ -26,7 +26,8 @@ struct BuiltControl {
 
 // Creates the controls in `client`, in template order, so that the first is
 // the topmost sibling and the first in the focus order. Each widget's object
-// name is its control number and its accessible name says what it is.
+// name is its control number; its accessible name and description are the
+// template's, and a static text labels the control that the template says.
 std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, QWidget* client, const DialogUnitScale& scale);
 
 }  // namespace platform

@@ -45,8 +45,14 @@ struct ControlTemplate {
   int cy = 0;  // for a drop-down list: the height with the list dropped
   std::u16string text;
   DWORD style = 0;
-  // What the control is, for screen readers and tests ("Amount 1").
+  // A fixed name for screen readers. Left empty, a static text or a group box
+  // is named by its own text, which a reader then follows as it changes, and
+  // a control with a label (see labelFor) by its label's text.
   std::u16string accessibleName;
+  // What a screen reader tells after the name ("Amount in the first currency").
+  std::u16string accessibleDescription;
+  // For a static text: the control it labels, IDC_STATIC for none.
+  int labelFor = IDC_STATIC;
   // The initial items of a drop-down list.
   std::vector<std::u16string> items;
   // The device's window class of a placeholder ("SIPPREF"); kept as data.

@@ -67,7 +67,9 @@ void DialogWindow::Send(const WindowMessage& message) {
   if (m_sink) m_sink(message);
 }
 
-void DialogWindow::reject() { Send(CommandMessage(IDCANCEL)); }
+// QDialog's answer to Escape. An open list or menu has taken its Escape
+// before this; the window itself stays.
+void DialogWindow::reject() {}
 
 bool DialogWindow::event(QEvent* event) {
   switch (event->type()) {

@@ -14,8 +14,9 @@ namespace platform {
 // under it the menu bar once there is one. It turns Qt's events into the
 // dialog's messages: a resize into WM_SIZE (with the client size), the
 // window's close button into a command (1 when the caption has an OK button,
-// else 2), Escape into command 2, and a change of the desktop's theme, fonts
-// or locale into WM_SETTINGCHANGE. Nothing closes it but the dialog's own end.
+// else 2), and a change of the desktop's theme, fonts or locale into
+// WM_SETTINGCHANGE. Escape does nothing, as in a desktop main window. Nothing
+// closes it but the dialog's own end.
 class DialogWindow : public QDialog {
   Q_OBJECT
  public:

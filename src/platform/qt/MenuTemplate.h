@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Menus and menu bars as the resources describe them, and the button that a
-// dialog inserts into its menu bar.
+// Menus, menu bars and key tables as the resources describe them, and the
+// button that a dialog inserts into its menu bar.
 
 #include <cstdint>
 #include <string>
@@ -59,4 +59,16 @@ struct SoftKeyButton {
   std::uint8_t style = TBSTYLE_AUTOSIZE;
   std::uintptr_t data = 0;
   std::u16string text;
+};
+
+// A key that sends a command to the dialog. `keys` in Qt's portable text form
+// ("Ctrl+U", "F5").
+struct AcceleratorTemplate {
+  std::u16string keys;
+  int command = 0;
+};
+
+struct AcceleratorTable {
+  int id = 0;
+  std::vector<AcceleratorTemplate> entries;
 };

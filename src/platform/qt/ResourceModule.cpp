@@ -17,6 +17,7 @@ const DialogTemplate* ResourceModule::FindDialog(int id) const { return FindById
 const MenuTemplate* ResourceModule::FindMenu(int id) const { return FindById(menus, id); }
 const MenuBarTemplate* ResourceModule::FindMenuBar(int id) const { return FindById(menuBars, id); }
 HICON ResourceModule::FindIcon(int id) const { return FindById(icons, id); }
+const AcceleratorTable* ResourceModule::FindAccelerators(int id) const { return FindById(accelerators, id); }
 
 std::u16string ResourceModule::LoadString(int id) const {
   const auto it = strings.find(id);

@@ -2,9 +2,9 @@
 #pragma once
 
 // All the resources of one program: dialogs, menus, menu bars, strings,
-// icons and markers, found by number. A dialog keeps a reference to the
-// module it was made from, so the module must outlive it (the program's own is
-// a process-wide constant).
+// icons, markers and key tables, found by number. A dialog keeps a reference
+// to the module it was made from, so the module must outlive it (the
+// program's own is a process-wide constant).
 
 #include <cstdint>
 #include <map>
@@ -42,11 +42,13 @@ struct ResourceModule {
   std::map<int, std::u16string> strings;
   std::vector<IconResource> icons;
   std::vector<MarkerResource> markers;
+  std::vector<AcceleratorTable> accelerators;
 
   // Null (or empty text) when the module holds no such resource.
   const DialogTemplate* FindDialog(int id) const;
   const MenuTemplate* FindMenu(int id) const;
   const MenuBarTemplate* FindMenuBar(int id) const;
   HICON FindIcon(int id) const;
+  const AcceleratorTable* FindAccelerators(int id) const;
   std::u16string LoadString(int id) const;
 };

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/files/BaseFolders.h"
 #include "platform/registry/HiveLocation.h"
 
 namespace platform::registry_detail {
@@ -57,18 +58,6 @@ bool IsRegularFile(const std::string& path) {
 }
 
 std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
-
-// Makes the folder and every missing one above it, mode 0700 as the XDG base
-// directory rules ask.
-bool MakeFolders(const std::string& folder) {
-  for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
-    const std::string part = folder.substr(0, at);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (at == std::string::npos) break;
-  }
-  struct stat st {};
-  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // Opens the hive and runs SQLite's quick check. A check that finds faults
 // counts as SQLITE_CORRUPT; on any failure the result is not open.

@@ -18,4 +18,14 @@ ControlTemplate Control(int id, ControlKind kind, int x, int y, int cx, int cy, 
   return c;
 }
 
+ControlTemplate Described(ControlTemplate c, std::u16string description) {
+  c.accessibleDescription = std::move(description);
+  return c;
+}
+
+ControlTemplate Labelling(ControlTemplate c, int labelled) {
+  c.labelFor = labelled;
+  return c;
+}
+
 }  // namespace ui::resources

@@ -4,14 +4,15 @@
 
 namespace ui::resources {
 
+// "&" marks an item's mnemonic.
 MenuTemplate MainMenu() {
   MenuTemplate menu;
   menu.id = IDR_MENUBAR;
   menu.popups = {PopupTemplate{u"Menu",
                                {
-                                   MenuItemTemplate{IDM_UPDATE, u"Update", false},
+                                   MenuItemTemplate{IDM_UPDATE, u"&Update", false},
                                    MenuItemTemplate{0, u"", true},
-                                   MenuItemTemplate{IDM_ABOUT, u"About", false},
+                                   MenuItemTemplate{IDM_ABOUT, u"&About", false},
                                }}};
   return menu;
 }
@@ -26,6 +27,18 @@ MenuBarTemplate MainMenuBar() {
   menuKey.textStringId = IDS_MENU;
   menuKey.subMenu = 0;
   return MenuBarTemplate{IDR_MENUBAR, IDR_MENUBAR, {menuKey}};
+}
+
+// The desktop's keys for the menu bar and its commands.
+AcceleratorTable MainKeys() {
+  return AcceleratorTable{IDR_MENUBAR,
+                          {
+                              {u"F10", IDM_MENU},
+                              {u"Alt+M", IDM_MENU},
+                              {u"F5", IDM_UPDATE},
+                              {u"Ctrl+U", IDM_UPDATE},
+                              {u"Ctrl+Q", IDCANCEL},
+                          }};
 }
 
 }  // namespace ui::resources

@@ -10,11 +10,16 @@ namespace ui::resources {
 // One control of a dialog template, positions and sizes in dialog units.
 ControlTemplate Control(int id, ControlKind kind, int x, int y, int cx, int cy, std::u16string text, DWORD style,
                         std::u16string accessibleName);
+// The control with a description for screen readers.
+ControlTemplate Described(ControlTemplate c, std::u16string description);
+// The static text `c` as the label of control `labelled`.
+ControlTemplate Labelling(ControlTemplate c, int labelled);
 
 DialogTemplate MainDialog();
 DialogTemplate SettingsDialog();
 MenuTemplate MainMenu();
 MenuBarTemplate MainMenuBar();
+AcceleratorTable MainKeys();
 std::map<int, std::u16string> StringTable();
 IconResource AppIcon();
 

@@ -14,6 +14,7 @@ const ResourceModule& TarveloResources() {
       {resources::AppIcon()},
       // The program draws itself for the screen's real density.
       {MarkerResource{u"CEUX", u"HI_RES_AWARE", 1}},
+      {resources::MainKeys()},
   };
   return module;
 }

@@ -118,6 +118,10 @@ TEST(LinuxConnectionManager, loopbackIsConnected) {
   EXPECT_EQ(FirstStatus(manager, u"http://127.0.0.1:8080/xml.aspx"), CONNMGR_STATUS_CONNECTED);
   EXPECT_EQ(FirstStatus(manager, u"http://localhost/"), CONNMGR_STATUS_CONNECTED);
   EXPECT_EQ(FirstStatus(manager, u"http://127.0.0.1/", TRUE), CONNMGR_STATUS_CONNECTED);
+  // The reference rates are asked for by their whole https address.
+  EXPECT_EQ(FirstStatus(manager, u"https://localhost/stats/eurofxref/eurofxref-daily.xml"),
+            CONNMGR_STATUS_CONNECTED);
+  EXPECT_EQ(FirstStatus(manager, u"https://127.0.0.1:8443/eurofxref-daily.xml", TRUE), CONNMGR_STATUS_CONNECTED);
 }
 
 TEST(LinuxConnectionManager, aNameThatDoesNotResolveFails) {

@@ -354,6 +354,12 @@ TEST(HttpHandles, unsupportedArgumentsAndClosedHandlesFail) {
   EXPECT_EQ(HttpOpenRequestW(connection.get(), u"POST", u"xml.aspx", nullptr, nullptr, nullptr, 0, 0), nullptr);
   EXPECT_EQ(HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx?a=1", nullptr, nullptr, nullptr, 0, 0), nullptr);
   EXPECT_EQ(HttpOpenRequestW(connection.get(), nullptr, u"x ml", nullptr, nullptr, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr,
+                             INTERNET_FLAG_SECURE | 0x1, 0),
+            nullptr)
+      << "only the secure flag is supported";
+  EXPECT_FALSE(SetCertificateAuthorities(connection.get(), u"/etc/ssl/certs/ca-certificates.crt"))
+      << "a connection is no root";
   EXPECT_EQ(HttpOpenRequestW(root.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0), nullptr)
       << "a root is no connection";
 

@@ -32,9 +32,9 @@ TEST(Controls, eachControlCarriesItsNumberAndWhatItIs) {
     const char* accessibleName;
     const char* qtClass;
   } cases[] = {
-      {kEdit, "Amount", "QLineEdit"},        {kOtherEdit, "Other amount", "QLineEdit"},
+      {kEdit, "Amount", "QLineEdit"},        {kOtherEdit, "", "QLineEdit"},
       {kSortedList, "Sorted list", "QComboBox"}, {kUnsortedList, "Unsorted list", "QComboBox"},
-      {kLabel, "Label", "QLabel"},           {kGroup, "Group", "QGroupBox"},
+      {kLabel, "", "QLabel"},                {kGroup, "Group", "QGroupBox"},
   };
   RecordingDialog dialog;
   RunModal(dialog, [&] {

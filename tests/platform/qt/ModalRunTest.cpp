@@ -21,7 +21,6 @@ TEST(ModalRun, eachWayOfEndingGivesItsResult) {
   } cases[] = {
       {"close button with an OK caption", kTestDialog, [](RecordingDialog& d) { d.widget()->close(); }, IDOK},
       {"close button without", kPlainDialog, [](RecordingDialog& d) { d.widget()->close(); }, IDCANCEL},
-      {"Escape", kTestDialog, [](RecordingDialog& d) { QTest::keyClick(d.widget(), Qt::Key_Escape); }, IDCANCEL},
       {"command 1", kTestDialog, [](RecordingDialog& d) { d.SendMessage(CommandMessage(IDOK)); }, IDOK},
       {"command 2", kTestDialog, [](RecordingDialog& d) { d.SendMessage(CommandMessage(IDCANCEL)); }, IDCANCEL},
       {"EndDialog", kTestDialog, [](RecordingDialog& d) { d.EndDialog(42); }, 42},
@@ -39,6 +38,18 @@ TEST(ModalRun, eachWayOfEndingGivesItsResult) {
     EXPECT_TRUE(endedTheRun) << c.name;
     EXPECT_EQ(dialog.log.back(), "destroy") << c.name;
   }
+}
+
+// A desktop main window stays open on Escape, in a field or on the window.
+TEST(ModalRun, escapeEndsNothing) {
+  RecordingDialog dialog;
+  EXPECT_EQ(RunModal(dialog,
+                     [&] {
+                       QTest::keyClick(dialog.widget()->findChild<QLineEdit*>(QString::number(kEdit)), Qt::Key_Escape);
+                       QTest::keyClick(dialog.widget(), Qt::Key_Escape);
+                       EXPECT_TRUE(dialog.widget()->isVisible());
+                     }),
+            -2);
 }
 
 TEST(ModalRun, endingDuringInitialisationSkipsTheLoopButNotTheDestroy) {

@@ -39,14 +39,16 @@ DialogTemplate Dialog(int id, DWORD exStyle) {
   d.exStyle = exStyle;
   d.controls = {
       Control(kEdit, K::Edit, 4, u"", kEditStyle, u"Amount"),
-      Control(kOtherEdit, K::Edit, 18, u"start", kEditStyle, u"Other amount"),
+      Control(kOtherEdit, K::Edit, 18, u"start", kEditStyle, u""),
       Control(kSortedList, K::DropDownList, 32, u"", kListStyle | CBS_SORT, u"Sorted list"),
       Control(kUnsortedList, K::DropDownList, 46, u"", kListStyle, u"Unsorted list"),
-      Control(kLabel, K::StaticText, 60, u"label", WS_VISIBLE | SS_LEFT, u"Label"),
+      Control(kLabel, K::StaticText, 60, u"label", WS_VISIBLE | SS_LEFT, u""),
       Control(kGroup, K::GroupBox, 0, u"Group", WS_VISIBLE | BS_GROUPBOX, u"Group"),
       Control(IDC_STATIC, K::Placeholder, -10, u"", 0, u"Placeholder"),
   };
   d.controls[3].items = {u"pear", u"apple"};
+  d.controls[1].accessibleDescription = u"The second field";
+  d.controls[4].labelFor = kOtherEdit;
   return d;
 }
 
@@ -63,6 +65,7 @@ const ResourceModule& TestResources() {
                        {SoftKeyTemplate{I_IMAGENONE, kMenuKey, TBSTATE_ENABLED, TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE,
                                         kMenuString, 0}}}},
       {{kMenuString, u"Menu"}},
+      {},
       {},
       {},
   };

@@ -17,7 +17,8 @@
 namespace test_dialogs {
 
 // Dialog kTestDialog: two edits, a sorted and an unsorted drop-down list, a
-// label, a group box and a hidden placeholder, in that template order. The
+// label (of the second edit, which has a description; neither has a fixed
+// name), a group box and a hidden placeholder, in that template order. The
 // caption has an OK button. kPlainDialog has the same controls and none.
 constexpr int kTestDialog = 200;
 constexpr int kPlainDialog = 201;

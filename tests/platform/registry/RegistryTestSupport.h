@@ -13,23 +13,10 @@
 
 #include "platform/registry/HiveLocation.h"
 #include "platform/registry/Registry.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
-
-// Sets an environment variable (or removes it, for nullopt) for the life of
-// the object and puts the previous state back afterwards.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(std::string name, const std::optional<std::string>& value);
-  ~ScopedEnvironment();
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> previous_;
-};
 
 // XDG_CONFIG_HOME pointed at a fresh temporary folder: the hive lives at
 // <folder>/tarvelo/registry.sqlite3 and goes away with the folder.

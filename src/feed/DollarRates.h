@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "feed/ReferenceRates.h"
+
+namespace feed {
+
+// One record of the list: units of the currency per one US dollar.
+struct DollarRate {
+  std::string code;
+  double perDollar = 0.0;
+};
+
+// The source's rates rebased on the US dollar: the euro first, then every
+// other currency in the source's order. The dollar itself is left out: the
+// list reader always puts it first as its base row, and a record for it
+// would give the table a second one. Throws FeedError (naming `what`) when
+// the source has no dollar rate.
+std::vector<DollarRate> RebaseOnDollar(const ReferenceRates& source, const std::string& what);
+
+}  // namespace feed

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "feed/RateDate.h"
+
+namespace feed {
+
+// One entry of the source: units of the currency per one euro.
+struct EuroRate {
+  std::string code;
+  double perEuro = 0.0;
+};
+
+// The rates of one day, in the order the source lists them.
+struct ReferenceRates {
+  CalendarDate date;
+  std::vector<EuroRate> rates;
+};
+
+// The largest input the tool reads; a daily file is under two kilobytes.
+inline constexpr std::size_t kMaxRateFileBytes = 1024 * 1024;
+
+// Reads a daily reference-rate file: an "Envelope" root holding exactly one
+// "Cube" with a "time" attribute (the date, YYYY-MM-DD), whose "Cube"
+// children each carry a "currency" (three capital letters) and a positive
+// "rate". Any departure from that is a FeedError naming `what` and, where it
+// has one, the line. A currency code is never repaired: a code that is not
+// three letters A-Z rejects the file, since a list record cannot carry it
+// safely and a guessed code would publish a rate under the wrong name.
+ReferenceRates ReadReferenceRates(std::string_view bytes, const std::string& what);
+
+}  // namespace feed

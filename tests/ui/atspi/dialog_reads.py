@@ -1,0 +1,252 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the running program through the accessibility bus, as a screen
+reader does: the names, roles, descriptions and relations of the dialog's
+controls, a code label's name after a currency pick, the last-update line
+after an update from a list server on 127.0.0.1, the update's message box,
+and the end by "Exit". Run by ./run, which provides the display and the buses.
+
+Usage: dialog_reads.py PROGRAM LIST_FILE
+"""
+
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+BOUND = 20.0  # seconds for anything to happen
+COLUMNS = ("first", "second", "third")
+
+# The list the server hands out: a new date, the program's own version.
+SERVED_LIST = (
+    '<?xml version="1.0" encoding="windows-1252"?>\n<list>\n<date>6 July 2026</date>\n'
+    "<version>0.7.4</version>\n"
+    "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.8</rate>\n</currency>\n"
+    "<currency>\n<code><![CDATA[JPY]]></code>\n<name><![CDATA[Yen]]></name>\n<rate>150</rate>\n</currency>\n"
+    "</list>\n"
+).encode("cp1252")
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+    return ok
+
+
+def wait_for(condition, what):
+    """Runs the bus's events until condition() gives a true value."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + BOUND
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("gave up waiting for " + what)
+
+
+def fresh(node):
+    """The bus caches what it read; a value that changed without an event
+    (a control named by its label) must be read again."""
+    Atspi.Accessible.clear_cache(node)
+    return node
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def related(node, relation):
+    targets = []
+    for r in node.getRelationSet():
+        if r.getRelationType() == relation:
+            targets += [r.getTarget(i) for i in range(r.getNTargets())]
+    return targets
+
+
+def one(nodes, what):
+    nodes = list(nodes)
+    if len(nodes) != 1:
+        raise AssertionError("%s: found %d, expected one" % (what, len(nodes)))
+    return nodes[0]
+
+
+def press(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check(action in names, "%r offers %r (it offers %r)" % (node.name, action, names))
+    actions.doAction(names.index(action))
+
+
+def keys(*names, into=None):
+    """Types keys through the X server: into the window that has the focus,
+    or into X window `into`, given the focus first (with no window manager,
+    the focus goes nowhere when a message box closes)."""
+    focus = ["windowfocus", "--sync", into] if into else []
+    subprocess.run(["xdotool", *focus, "key", "--clearmodifiers", *names], check=True, timeout=BOUND)
+
+
+def x_window_of(pid):
+    """The program's one shown X window, while it shows only its dialog."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=BOUND).stdout.split()
+    return one(found, "shown X windows of the program")
+
+
+class ListServer(http.server.BaseHTTPRequestHandler):
+    requests = []
+
+    def do_GET(self):  # noqa: N802 (the library's name)
+        ListServer.requests.append(self.path)
+        self.send_response(200)
+        self.send_header("Content-Type", "text/xml")
+        self.send_header("Content-Length", str(len(SERVED_LIST)))
+        self.end_headers()
+        self.wfile.write(SERVED_LIST)
+
+    def log_message(self, *args):
+        pass
+
+
+def application_of(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def read_dialog(dialog):
+    nodes = list(walk(dialog))
+    by_role = lambda role: [n for n in nodes if n.getRole() == role]  # noqa: E731
+
+    check(not [n for n in nodes if n.name == "Input panel preference"], "the hidden input-panel control is not exposed")
+    check(sorted(n.name for n in by_role(pyatspi.ROLE_PUSH_BUTTON)) == ["Exit", "Menu"], "the soft keys")
+
+    labels = by_role(pyatspi.ROLE_LABEL)
+    check(sorted(n.name for n in labels) == ["EUR", "EUR", "EUR", "Last Update: 14 March 2008"],
+          "static texts read as they show: %r" % sorted(n.name for n in labels))
+
+    fields = []
+    for column in COLUMNS:
+        field = one((n for n in nodes if n.description == "Amount in the %s currency" % column),
+                    "amount field of the %s column" % column)
+        check(field.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "field %s is a text field" % column)
+        label = one(related(field, pyatspi.RELATION_LABELLED_BY), "label of the %s field" % column)
+        check(label.getRole() == pyatspi.ROLE_LABEL and label.name == "EUR", "the %s field is labelled by its code" % column)
+        check(related(label, pyatspi.RELATION_LABEL_FOR) == [field], "the %s code label is the label for its field" % column)
+        check(field.name == "EUR", "the %s field is named by its code label: %r" % (column, field.name))
+        fields.append((field, label))
+
+    lists = []
+    for column in COLUMNS:
+        box = one((n for n in nodes if n.description == column.capitalize() + " currency"), "list of the %s column" % column)
+        check(box.getRole() == pyatspi.ROLE_COMBO_BOX, "list %s is a combo box" % column)
+        check(box.name == "EUR Euro", "list %s reads its current item: %r" % (column, box.name))
+        lists.append(box)
+    last_update = one((n for n in labels if n.name.startswith("Last Update")), "last-update label")
+    return fields, lists, last_update
+
+
+def main():
+    program, list_file = sys.argv[1], sys.argv[2]
+    work = tempfile.mkdtemp(prefix="tarvelo-atspi-")
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ListServer)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    process = None
+    try:
+        # A program folder of its own: the program, the HTTP client module
+        # that it loads from its folder, and its shipped list.
+        folder = os.path.join(work, "program")
+        os.mkdir(folder)
+        shutil.copy2(program, os.path.join(folder, "tarvelo"))
+        shutil.copy2(os.path.join(os.path.dirname(program), "tarvelo-http.so"), folder)
+        shutil.copy(list_file, os.path.join(folder, "default.xml"))
+        env = {k: v for k, v in os.environ.items() if k.lower() not in ("http_proxy", "https_proxy", "all_proxy")}
+        runtime = os.path.join(work, "runtime")
+        os.mkdir(runtime, 0o700)
+        env.update({
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(work, "config"),
+            "XDG_DATA_HOME": os.path.join(work, "data"),
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_ACCESSIBILITY": "1",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "TARVELO_UPDATE_HOST": "127.0.0.1:%d" % server.server_address[1],
+            "TARVELO_REPORT_STARTUP": "1",
+        })
+        process = subprocess.Popen([os.path.join(folder, "tarvelo")], env=env, stdout=subprocess.PIPE, text=True)
+        check(process.stdout.readline() == "startup-ready\n", "the program starts")
+        window = x_window_of(process.pid)
+
+        app = wait_for(lambda: application_of(process.pid), "the program on the accessibility bus")
+        renamed = []
+        listener = lambda event: renamed.append(event.source)  # noqa: E731
+        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+        dialog = wait_for(lambda: next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                                        if w is not None and w.name == "Tarvelo"), None), "the dialog")
+        fields, lists, last_update = read_dialog(dialog)
+
+        # A currency picked in the second list: its code label says so, with
+        # the event a reader announces, and names the field below it anew.
+        press(lists[1], "ShowMenu")
+        wait_for(lambda: fresh(lists[1]).getState().contains(pyatspi.STATE_EXPANDED), "the second list open")
+        field, label = fields[1]
+        keys("Down", "Return")
+        wait_for(lambda: label in renamed, "the name change of the second code label")
+        check(fresh(label).name == "JPY", "the second code label reads the picked code")
+        check(fresh(field).name == "JPY", "the second field is named by the new code")
+        check(fresh(fields[0][1]).name == "EUR", "the first code label keeps its code")
+
+        # F5: the update; its message box is read, and the last-update line.
+        keys("F5", into=window)
+        box = wait_for(lambda: next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                                     if w is not None and w != dialog
+                                     and fresh(w).getState().contains(pyatspi.STATE_SHOWING)), None), "the message box")
+        texts = [n.name for n in walk(box) if n.getRole() == pyatspi.ROLE_LABEL]
+        check("Currency Rates Updated Successfully!" in texts, "the message box's text is read: %r" % texts)
+        ok = one((n for n in walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), "the message box's button")
+        check(ok.name == "OK", "the message box's button is read: %r" % ok.name)
+        press(ok, "Press")
+        wait_for(lambda: last_update in renamed, "the new last-update line")
+        check(fresh(last_update).name == "Last Update: 6 July 2026", "the last-update line reads the new date")
+        check(ListServer.requests == ["/xml.aspx"], "one download: %r" % ListServer.requests)
+
+        # "Exit" pressed as a reader's user presses it: the program ends and
+        # saves what it shows.
+        press(one((n for n in walk(dialog) if n.name == "Exit"), "the Exit soft key"), "Press")
+        check(process.wait(timeout=BOUND) == 0, "Exit ends the program")
+        check(os.path.exists(os.path.join(work, "config", "tarvelo", "registry.sqlite3")), "the settings were saved")
+    except (AssertionError, subprocess.TimeoutExpired) as error:
+        check(False, str(error))
+    finally:
+        if process is not None and process.poll() is None:
+            process.kill()
+            process.wait()
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+    print("%d failed" % len(failures) if failures else "all read as shown", flush=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
