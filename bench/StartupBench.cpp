@@ -6,13 +6,14 @@
 // The programs are started in turns (bare dialog, Tarvelo, Tarvelo on 3 000,
 // Tarvelo on 30 000, bare dialog, ...), so that whatever else the machine
 // does meets them all alike. Each start runs without a display
-// (QT_QPA_PLATFORM=offscreen), with TARVELO_REPORT_STARTUP=1 and an empty
-// settings folder of its own; it is timed from the start of the process until
-// it prints its one line "startup-ready" (its dialog drawn with the first
-// converted amounts, the event loop idle). Its resident memory (VmRSS) is read
-// after it has stayed idle for kIdleBeforeMemory, then it is ended, and the
-// next start waits kPauseBetweenStarts. The counters are the medians over all
-// turns.
+// (QT_QPA_PLATFORM=offscreen; TARVELO_STARTUP_PLATFORM=xcb starts them on the
+// display instead, such as an Xvfb server's), with TARVELO_REPORT_STARTUP=1
+// and an empty settings folder of its own; it is timed from the start of the
+// process until it prints its one line "startup-ready" (its dialog drawn with
+// the first converted amounts, the event loop idle). Its resident memory
+// (VmRSS) is read after it has stayed idle for kIdleBeforeMemory, then it is
+// ended, and the next start waits kPauseBetweenStarts. The counters are the
+// medians over all turns.
 //
 // Each Tarvelo runs from a program folder of its own, a copy of the built
 // one whose "default.xml" holds the list: the program reads its lists from
@@ -64,7 +65,9 @@ struct Launch {
 class ChildEnvironment {
  public:
   explicit ChildEnvironment(const std::string& configFolder) {
-    const std::vector<std::string> fixed = {"QT_QPA_PLATFORM=offscreen", "TARVELO_REPORT_STARTUP=1",
+    const char* platform = std::getenv("TARVELO_STARTUP_PLATFORM");
+    const std::vector<std::string> fixed = {std::string("QT_QPA_PLATFORM=") + (platform != nullptr ? platform : "offscreen"),
+                                            "TARVELO_REPORT_STARTUP=1",
                                             "XDG_CONFIG_HOME=" + configFolder,
                                             "XDG_DATA_HOME=" + configFolder};
     for (char** e = environ; *e != nullptr; ++e) {
