@@ -65,9 +65,9 @@ struct Launch {
 class ChildEnvironment {
  public:
   explicit ChildEnvironment(const std::string& configFolder) {
-    const char* platform = std::getenv("TARVELO_STARTUP_PLATFORM");
-    const std::vector<std::string> fixed = {std::string("QT_QPA_PLATFORM=") + (platform != nullptr ? platform : "offscreen"),
-                                            "TARVELO_REPORT_STARTUP=1",
+    const char* display = std::getenv("TARVELO_STARTUP_PLATFORM");
+    const std::string platform = display != nullptr ? display : "offscreen";
+    const std::vector<std::string> fixed = {"QT_QPA_PLATFORM=" + platform, "TARVELO_REPORT_STARTUP=1",
                                             "XDG_CONFIG_HOME=" + configFolder,
                                             "XDG_DATA_HOME=" + configFolder};
     for (char** e = environ; *e != nullptr; ++e) {
