@@ -138,7 +138,7 @@ TEST_F(Installed, theProgramAndItsListShareOneFolderThatTheLauncherLinksTo) {
   ASSERT_EQ(::stat(At("lib/tarvelo/tarvelo").c_str(), &st), 0);
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);
   EXPECT_EQ(ReadAll(At("lib/tarvelo/default.xml")), ReadAll(TARVELO_SOURCE_DIR "/data/default.xml"));
-  EXPECT_TRUE(fs::is_regular_file(At("lib/tarvelo/tarvelo-http.so"))) << "the HTTP client, loaded from there";
+  EXPECT_TRUE(fs::is_regular_file(At("lib/tarvelo/modules/tarvelo-http.so"))) << "the HTTP client, loaded from there";
   ASSERT_TRUE(fs::is_symlink(At("bin/tarvelo")));
   EXPECT_EQ(fs::canonical(At("bin/tarvelo")), fs::canonical(At("lib/tarvelo/tarvelo")));
   EXPECT_EQ(fs::read_symlink(At("bin/tarvelo")), fs::path("../lib/tarvelo/tarvelo")) << "a move of the prefix keeps it";

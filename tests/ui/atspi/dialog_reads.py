@@ -179,7 +179,7 @@ def main():
         folder = os.path.join(work, "program")
         os.mkdir(folder)
         shutil.copy2(program, os.path.join(folder, "tarvelo"))
-        shutil.copy2(os.path.join(os.path.dirname(program), "tarvelo-http.so"), folder)
+        shutil.copytree(os.path.join(os.path.dirname(program), "modules"), os.path.join(folder, "modules"))
         shutil.copy(list_file, os.path.join(folder, "default.xml"))
         env = {k: v for k, v in os.environ.items() if k.lower() not in ("http_proxy", "https_proxy", "all_proxy")}
         runtime = os.path.join(work, "runtime")
