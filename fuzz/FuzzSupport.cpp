@@ -25,4 +25,10 @@ void PreferMemoryTempFolder() {
   }
 }
 
+bool OneInputIn(const std::uint8_t* data, std::size_t size, unsigned n) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 0x100000001b3ull;
+  return hash % n == 0;
+}
+
 }  // namespace fuzz_support

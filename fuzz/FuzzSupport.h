@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace fuzz_support {
@@ -13,5 +15,10 @@ void Require(bool condition, const char* what, std::u16string_view detail = {});
 // temporary folders of a target live in memory: a target that writes files
 // on every input then spends its time in the code, not waiting for the disk.
 void PreferMemoryTempFolder();
+
+// True for about one input in `n`, chosen by a hash of the input's bytes, so
+// that an input takes the same path whenever it runs again and the fuzzer
+// cannot crowd its corpus with inputs that take the slow one.
+bool OneInputIn(const std::uint8_t* data, std::size_t size, unsigned n);
 
 }  // namespace fuzz_support

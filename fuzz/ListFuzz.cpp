@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a list file: the table must keep its invariants and the header
-// reader must not fail. The same bytes stored as the current list file must
-// give, through the file readers, exactly what the text gave in memory.
+// reader must not fail. For one input in 16 the same bytes are also stored as
+// the current list file, which must give, through the file readers, exactly
+// what the text gave in memory; the others stay in memory, where an input
+// costs a fraction of a file's write and two reads.
 //
 // Every input starts from the same table (the base row and one record), so
 // that a text which leaves the table alone is judged the same way each time.
@@ -84,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ListHeader header = ParseListHeader(text);
   Require(header.date.size() <= text.size(), "the date is longer than the text");
   Require(!header.version || !header.version->empty(), "an empty version was taken");
-  CheckFileReaders(bytes, Snapshot(), header);
+  if (fuzz_support::OneInputIn(data, size, 16)) CheckFileReaders(bytes, Snapshot(), header);
   return 0;
 }

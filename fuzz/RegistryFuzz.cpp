@@ -7,9 +7,10 @@
 // runs this target with -detect_leaks=0 (AddressSanitizer's own leak check
 // still runs at exit).
 //
-// Input: byte 0 picks the path (committed when its low three bits are 001,
-// held otherwise: a commit and a fresh read of the hive cost some hundred
-// times more), byte 1 the type word; the rest is the value's data.
+// Input: byte 0 is reserved (earlier it picked the path), byte 1 the type
+// word; the rest is the value's data. One input in 32, chosen by its bytes,
+// takes the committed path as well; the others stay held, in memory: a
+// commit and a fresh read of the hive cost some hundred times more.
 // - Held: the value is set on an open key and read back at once by
 //   ReadRegistryString from the key's own unflushed values (fast). The text
 //   must be the data's little-endian UTF-16 units (an odd last byte as a unit
@@ -140,7 +141,7 @@ void LoadCommitted(DWORD type, const std::uint8_t* data, std::size_t size, const
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Hive hive;
   if (size < 2) return 0;
-  const bool committed = (data[0] & 7) == 1;
+  const bool committed = fuzz_support::OneInputIn(data, size, 32);
   const DWORD type = data[1];
   const std::u16string read = ReadHeld(hive, type, data + 2, size - 2);
   if (committed) LoadCommitted(type, data + 2, size - 2, read);

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as the body that the update host sends: one whole "Update" per
-// input, through the real HTTP client against a server on 127.0.0.1, the
-// download check, the store of the list and the reload, with the connection
-// scripted as up and every question answered No.
+// Any bytes as the reply of the update host: one whole "Update" per input,
+// through the real HTTP client against a server on 127.0.0.1, the download
+// check, the store of the list and the reload, with the connection scripted
+// as up and every question answered No.
 //
-// Input: byte 0 picks the status line (the update must not care), byte 1 how
-// the body goes out (bit 0: without Content-Length, ending at the close; bit
-// 1: in pieces cut before every zero byte and in the middle); the rest is the
-// body B.
+// Input, all from the same bytes (ReplyFor):
+//   byte 0: the status line (the update must not care);
+//   byte 1: how the body goes out: bit 0 without Content-Length (ending at
+//     the close), bit 1 in pieces, bits 2-3 the ending (1: the server closes
+//     after a part of the body, 2: it resets the connection there), bit 4 in
+//     chunked transfer coding, one chunk a piece, bit 5 extra headers;
+//   byte 2: where an early ending falls, as a share of the body;
+//   byte 3: the size of the pieces (beside a cut before every zero byte);
+//   with bit 5: a count byte, then per header a name byte (from a list, the
+//     last two of which frame the body the input's own way), a length byte
+//     and the value's bytes;
+//   the rest: the body B.
 //
 // Every input starts from the same current list, loaded into the table.
 // - The update shows either "Failed to download update." alone, or "Currency
@@ -15,12 +23,16 @@
 //   when the stored version sorts after "0.7.4". Nothing else.
 // - Refused: the stored list, the table and fileVersion are as they were.
 // - Accepted: the stored list holds no zero byte and its text has "</list>"
-//   first after its first character; it begins with B up to B's first zero
-//   byte (B itself when B has none: the code page gives back every byte); the
-//   table is what the list reader makes of it from the previous table, and
-//   fileVersion is its version (or the previous one), and the engine is armed.
-// - A body without zero bytes is accepted exactly when its text has "</list>"
-//   first after its first character.
+//   first after its first character; the table is what the list reader makes
+//   of it from the previous table, fileVersion is its version (or the
+//   previous one), and the engine is armed.
+// - When the reply is well framed (no reset, no line break or zero byte in a
+//   header, no framing header of the input's own) the delivered body D is B, or B up to the early close when no
+//   length or chunk says more was due; a close before a due end must be
+//   refused. An accepted list then begins with D up to D's first zero byte (D
+//   itself when D has none: the code page gives back every byte), and a D
+//   without zero bytes is accepted exactly when its text has "</list>" first
+//   after its first character.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,22 +105,84 @@ struct Setting {
   }
 };
 
-testing_support::ScriptedReply ReplyFor(const std::uint8_t* data, std::size_t size) {
-  // No 204 or 304: those replies have no body by definition.
-  constexpr int kStatuses[] = {200, 404, 500, 301, 999};
+// Header names of the extra headers. The first ten change nothing about the
+// framing, which the flags then settle. The last two are framing of the
+// input's own, on top of what the flags give: a Content-Length of any value,
+// and "Transfer-Encoding: chunked", under which the client reads the body's
+// own bytes (or the server's chunks) as chunk sizes and chunks.
+constexpr const char* kHeaderNames[] = {"Content-Type", "Content-Encoding", "Location", "Set-Cookie",
+                                        "Last-Modified", "Content-Range", "Retry-After", "Trailer",
+                                        "Vary", "X-Filler", "Content-Length", "Transfer-Encoding"};
+constexpr std::size_t kFirstFramingHeader = 10;
+
+// The reply an input describes, and what the client must receive of it.
+struct FuzzedReply {
   testing_support::ScriptedReply reply;
-  reply.status = kStatuses[data[0] % std::size(kStatuses)];
-  reply.body.assign(reinterpret_cast<const char*>(data + 2), size - 2);
-  reply.announceLength = (data[1] & 1) == 0;
-  if ((data[1] & 2) != 0) {
-    reply.cutBodyAt.push_back(reply.body.size() / 2);
-    for (std::size_t i = 1; i < reply.body.size(); ++i) {
-      if (reply.body[i] == '\0') reply.cutBodyAt.push_back(i);
+  std::string_view body;
+  bool wellFramed = true;            // the delivered body is known
+  bool mustFail = false;             // the connection ended before a due end
+  std::string_view delivered;        // when well framed
+};
+
+// Consumes `count` bytes from the front of `rest`; fewer when fewer are left.
+std::string_view Take(std::string_view& rest, std::size_t count) {
+  const std::string_view taken = rest.substr(0, count);
+  rest.remove_prefix(taken.size());
+  return taken;
+}
+
+FuzzedReply ReplyFor(const std::uint8_t* data, std::size_t size) {
+  // No 204 or 304: those replies have no body by definition.
+  constexpr int kStatuses[] = {200, 404, 500, 301, 999, 206, 203, 410};
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  const auto status = static_cast<std::uint8_t>(Take(rest, 1)[0]);
+  const auto flags = static_cast<std::uint8_t>(Take(rest, 1)[0]);
+  const std::string_view endAt = Take(rest, 1);
+  const std::string_view pieceByte = Take(rest, 1);
+
+  FuzzedReply fuzzed;
+  testing_support::ScriptedReply& reply = fuzzed.reply;
+  reply.status = kStatuses[status % std::size(kStatuses)];
+  reply.announceLength = (flags & 1) == 0;
+  reply.chunked = (flags & 16) != 0;
+  if ((flags & 32) != 0 && !rest.empty()) {
+    const std::size_t count = static_cast<std::uint8_t>(Take(rest, 1)[0]) % 4 + 1;
+    for (std::size_t i = 0; i < count && rest.size() >= 2; ++i) {
+      const auto name = static_cast<std::uint8_t>(Take(rest, 1)[0]) % std::size(kHeaderNames);
+      const std::string_view value = Take(rest, static_cast<std::uint8_t>(Take(rest, 1)[0]));
+      if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) fuzzed.wellFramed = false;
+      if (name >= kFirstFramingHeader) fuzzed.wellFramed = false;
+      const bool chunkedByInput = std::string_view(kHeaderNames[name]) == "Transfer-Encoding";
+      reply.headers.emplace_back(kHeaderNames[name], chunkedByInput ? std::string("chunked") : std::string(value));
+    }
+  }
+  reply.body.assign(rest);
+  fuzzed.body = rest;
+
+  const std::size_t endPoint = endAt.empty() ? 0 : rest.size() * static_cast<std::uint8_t>(endAt[0]) / 255;
+  const int ending = (flags >> 2) & 3;
+  const bool early = (ending == 1 || ending == 2) && endPoint < rest.size();
+  if (early) {
+    reply.ending = ending == 1 ? testing_support::ScriptedReply::Ending::CloseMidBody
+                               : testing_support::ScriptedReply::Ending::ResetMidBody;
+    reply.endBodyAfter = endPoint;
+  }
+  fuzzed.delivered = early ? rest.substr(0, endPoint) : rest;
+  if (early && ending == 2) fuzzed.wellFramed = false;
+  fuzzed.mustFail = early && (reply.chunked || reply.announceLength);
+
+  if ((flags & 2) != 0) {
+    // At most some hundred pieces, so that a long body stays quick to send.
+    const std::size_t piece =
+        std::max<std::size_t>(pieceByte.empty() ? 1 : static_cast<std::uint8_t>(pieceByte[0]) + 1, rest.size() / 256);
+    for (std::size_t at = piece; at < rest.size(); at += piece) reply.cutBodyAt.push_back(at);
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+      if (rest[i] == '\0') reply.cutBodyAt.push_back(i);
     }
     std::sort(reply.cutBodyAt.begin(), reply.cutBodyAt.end());
     reply.cutBodyAt.erase(std::unique(reply.cutBodyAt.begin(), reply.cutBodyAt.end()), reply.cutBodyAt.end());
   }
-  return reply;
+  return fuzzed;
 }
 
 bool PassesDownloadCheck(std::u16string_view text) {
@@ -141,14 +215,18 @@ std::vector<std::u16string> Update(testing_support::ScriptedReply reply) {
   return dialog.messages;
 }
 
-void CheckAccepted(Setting& setting, std::string_view body, const std::vector<std::u16string>& messages) {
+void CheckAccepted(Setting& setting, const FuzzedReply& reply, const std::vector<std::u16string>& messages) {
   const std::string stored = setting.folder.Read("currency.xml");
   Require(stored.find('\0') == std::string::npos, "the stored list holds a zero byte");
   const std::u16string storedText = platform::DecodeCodePage(stored);
   Require(PassesDownloadCheck(storedText), "a list that fails the download check was stored");
-  const std::string_view beforeZero = body.substr(0, body.find('\0'));
-  Require(std::string_view(stored).starts_with(beforeZero), "the stored list does not begin as the body");
-  if (beforeZero.size() == body.size()) Require(stored == body, "the stored list differs from the body");
+  if (reply.wellFramed) {
+    Require(!reply.mustFail, "a body cut short before its announced end was accepted");
+    const std::string_view delivered = reply.delivered;
+    const std::string_view beforeZero = delivered.substr(0, delivered.find('\0'));
+    Require(std::string_view(stored).starts_with(beforeZero), "the stored list does not begin as the body");
+    if (beforeZero.size() == delivered.size()) Require(stored == delivered, "the stored list differs from the body");
+  }
 
   const Table updated = Snapshot();
   const std::u16string version = g_appGlobals.fileVersion;
@@ -176,8 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (setting.previousTable.codes.empty()) setting.previousTable = Snapshot();
   Require(Snapshot() == setting.previousTable, "the previous list did not load");
 
-  const std::vector<std::u16string> messages = Update(ReplyFor(data, size));
-  const std::string_view body(reinterpret_cast<const char*>(data + 2), size - 2);
+  const FuzzedReply reply = ReplyFor(data, size);
+  const std::vector<std::u16string> messages = Update(reply.reply);
   const bool refused = !messages.empty() && messages.front() == kFailed;
   if (refused) {
     Require(messages.size() == 1, "more than the failure was shown");
@@ -185,10 +263,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Snapshot() == setting.previousTable, "a refused body changed the table");
     Require(g_appGlobals.fileVersion == kProgramVersion, "a refused body changed fileVersion");
   } else {
-    CheckAccepted(setting, body, messages);
+    CheckAccepted(setting, reply, messages);
   }
-  if (body.find('\0') == std::string_view::npos) {
-    Require(refused != PassesDownloadCheck(platform::DecodeCodePage(body)), "the download check judged the body wrongly");
+  if (reply.wellFramed && !reply.mustFail && reply.delivered.find('\0') == std::string_view::npos) {
+    Require(refused != PassesDownloadCheck(platform::DecodeCodePage(reply.delivered)),
+            "the download check judged the body wrongly");
   }
   return 0;
 }

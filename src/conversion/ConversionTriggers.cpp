@@ -9,6 +9,7 @@
 #include "conversion/CurrencyItem.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "data/SettingsStore.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void SetCodeLabelFromList(ConverterView& view, int k) {
 
 void OnSelChangeCurrency(ConverterView& view, int k) {
   g_appGlobals.settingValues[static_cast<std::size_t>(k)] = DecimalText(view.GetCurrencySelection(k));
+  NoteChangedByUser(static_cast<AppGlobals::Setting>(k));
   SetCodeLabelFromList(view, k);
   Recalculate(view, k);
 }

@@ -66,6 +66,31 @@ std::vector<BYTE> ValueData(const std::u16string& value) {
   return data;
 }
 
+// ReadRegistryString, with the registry's result in *result: ERROR_SUCCESS,
+// ERROR_FILE_NOT_FOUND for a value that is not there, or why it could not be
+// read.
+std::u16string ReadRegistryValue(const std::u16string& valueName, LONG* result) {
+  SettingsStoreState& s = g_settingsStore;
+  // The reported type is not looked at, and is not kept in valueType either:
+  // a value of another type read here must not change the type of the writes.
+  DWORD reportedType = REG_NONE;
+  *result = RegQueryValueExW(s.settingsKey, valueName.c_str(), nullptr, &reportedType, nullptr, &s.valueSize);
+  if (*result != ERROR_SUCCESS) return {};
+  try {
+    // Room for valueSize + 1 characters, zero-filled, so that the text always
+    // ends within it.
+    std::vector<BYTE> room((static_cast<std::size_t>(s.valueSize) + 1) * 2, 0);
+    *result = RegQueryValueExW(s.settingsKey, valueName.c_str(), nullptr, &reportedType, room.data(), &s.valueSize);
+    if (*result != ERROR_SUCCESS) return {};
+    std::u16string text = CharactersOf(room, s.valueSize);
+    if (!text.empty() && !IsLetterOrDigit(text.back())) text.pop_back();
+    return text;
+  } catch (const std::bad_alloc&) {
+    *result = ERROR_OUTOFMEMORY;
+    return {};
+  }
+}
+
 }  // namespace
 
 void InitDataPaths() {
@@ -103,10 +128,22 @@ std::u16string GetProgramFolder() {
 
 void LoadSettings() {
   AppGlobals& g = g_appGlobals;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, g.registryKeyPath.c_str(), 0, 0, &g_settingsStore.settingsKey) ==
-      ERROR_SUCCESS) {
+  SettingsStoreState& s = g_settingsStore;
+  const LONG opened = RegOpenKeyExW(HKEY_LOCAL_MACHINE, g.registryKeyPath.c_str(), 0, 0, &s.settingsKey);
+  // No hive or no key: nothing is stored, and the defaults may be saved.
+  s.valueKnown.fill(opened == ERROR_SUCCESS || opened == ERROR_FILE_NOT_FOUND);
+  if (opened == ERROR_SUCCESS) {
     for (int i = 0; i < AppGlobals::kSettingCount; ++i) {
-      g.settingValues[i] = ReadRegistryString(g.settingNames[i]);
+      // After one read has failed the others would only wait as long again.
+      if (i > 0 && !s.valueKnown[i - 1]) {
+        s.valueKnown[i] = false;
+        continue;
+      }
+      LONG result = ERROR_SUCCESS;
+      std::u16string text = ReadRegistryValue(g.settingNames[i], &result);
+      s.valueKnown[i] = result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+      // A value that could not be read keeps its default.
+      if (s.valueKnown[i]) g.settingValues[i] = std::move(text);
     }
     if (g.settingValues[AppGlobals::Location].size() > 4) g.dataFolder = g.settingValues[AppGlobals::Location];
     for (int i : {AppGlobals::Currency1, AppGlobals::Currency2, AppGlobals::Currency3}) {
@@ -122,39 +159,25 @@ void LoadSettings() {
 }
 
 std::u16string ReadRegistryString(const std::u16string& valueName) {
-  SettingsStoreState& s = g_settingsStore;
-  // The reported type is not looked at, and is not kept in valueType either:
-  // a value of another type read here must not change the type of the writes.
-  DWORD reportedType = REG_NONE;
-  if (RegQueryValueExW(s.settingsKey, valueName.c_str(), nullptr, &reportedType, nullptr, &s.valueSize) !=
-      ERROR_SUCCESS) {
-    return {};
-  }
-  try {
-    // Room for valueSize + 1 characters, zero-filled, so that the text always
-    // ends within it.
-    std::vector<BYTE> room((static_cast<std::size_t>(s.valueSize) + 1) * 2, 0);
-    if (RegQueryValueExW(s.settingsKey, valueName.c_str(), nullptr, &reportedType, room.data(), &s.valueSize) !=
-        ERROR_SUCCESS) {
-      return {};
-    }
-    std::u16string text = CharactersOf(room, s.valueSize);
-    if (!text.empty() && !IsLetterOrDigit(text.back())) text.pop_back();
-    return text;
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  LONG ignored = ERROR_SUCCESS;
+  return ReadRegistryValue(valueName, &ignored);
 }
 
 void SaveSettings() {
   AppGlobals& g = g_appGlobals;
+  const SettingsStoreState& s = g_settingsStore;
   g.settingValues[AppGlobals::Location] = g.dataFolder;
+  std::vector<int> written;
+  for (int i : {AppGlobals::Currency1, AppGlobals::Currency2, AppGlobals::Currency3, AppGlobals::Amount}) {
+    if (s.valueKnown[i] || s.changedByUser[i]) written.push_back(i);
+  }
+  if (written.empty()) return;
   DWORD disposition = 0;
   if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, g.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr,
                       &g_settingsStore.settingsKey, &disposition) != ERROR_SUCCESS) {
     return;
   }
-  for (int i : {AppGlobals::Currency1, AppGlobals::Currency2, AppGlobals::Currency3, AppGlobals::Amount}) {
+  for (int i : written) {
     const std::vector<BYTE> data = ValueData(g.settingValues[i]);
     RegSetValueExW(g_settingsStore.settingsKey, g.settingNames[i].c_str(), 0, g_settingsStore.valueType,
                    data.data(), kValueBytes);
@@ -163,6 +186,8 @@ void SaveSettings() {
   RegCloseKey(g_settingsStore.settingsKey);
   g_settingsStore.settingsKey = nullptr;
 }
+
+void NoteChangedByUser(AppGlobals::Setting setting) { g_settingsStore.changedByUser[setting] = true; }
 
 void ClearAtExit() {
   AppGlobals& g = g_appGlobals;

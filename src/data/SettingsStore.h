@@ -8,8 +8,10 @@
 // silent: what cannot be read keeps its default, what cannot be written is
 // not written.
 
+#include <array>
 #include <string>
 
+#include "data/AppGlobals.h"
 #include "platform/registry/Registry.h"
 
 // The store's own process-wide values.
@@ -17,6 +19,12 @@ struct SettingsStoreState {
   HKEY settingsKey = nullptr;  // open only inside LoadSettings and SaveSettings
   DWORD valueType = REG_SZ;    // the type word of every write
   DWORD valueSize = 0;         // byte count of the value being read
+  // Per setting: whether LoadSettings learnt what the registry holds (the
+  // value, or that there is none). A value that could not be read (a hive
+  // held busy past the wait, a failing disk) is written back only when the
+  // user changed it during the run, so that a default never replaces it.
+  std::array<bool, AppGlobals::kSettingCount> valueKnown{true, true, true, true, true};
+  std::array<bool, AppGlobals::kSettingCount> changedByUser{};
 };
 extern SettingsStoreState g_settingsStore;
 
@@ -41,9 +49,15 @@ void LoadSettings();
 // last character that is not a letter or digit is dropped.
 std::u16string ReadRegistryString(const std::u16string& valueName);
 
-// Writes Currency1, Currency2, Currency3 and Amount, 260 bytes each; Location
-// and Source are never written.
+// Writes Currency1, Currency2, Currency3 and Amount, 260 bytes each, leaving
+// out those that could not be read and were not changed since; Location and
+// Source are never written.
 void SaveSettings();
+
+// The user changed a setting during the run: picked a currency, or left
+// another amount in the first field than the run started with. Such a value
+// is saved even when its stored one could not be read.
+void NoteChangedByUser(AppGlobals::Setting setting);
 
 // Empties the currency table and every AppGlobals string.
 void ClearAtExit();

@@ -25,6 +25,7 @@ constexpr char16_t kConsentQuestion[] = u"Allow connection to the internet?";
 constexpr char16_t kConnectFailed[] = u"Failed to connect to internet.";
 constexpr char16_t kConnectTimedOut[] = u"Timed out while trying to connect to internet.";
 constexpr char16_t kDownloadFailed[] = u"Failed to download update.";
+constexpr char16_t kStoreFailed[] = u"Failed to store update.";
 constexpr char16_t kUpdated[] = u"Currency Rates Updated Successfully!";
 
 constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION;
@@ -133,11 +134,15 @@ void CRateUpdater::UpdateRates() {
   WaitCursor wait(m_ui);
   const std::u16string list = DownloadRates();
   if (list.empty()) return;
-  // A failed store leaves the previous list in place and, like a list file
-  // that cannot be opened for writing, reports nothing.
+  // Either way the previous list stays in place. A list file that cannot be
+  // created reports nothing; one that failed after that (a full disk, a
+  // refused rename) tells the user that the download was in vain.
   platform::FileOperations& files =
       m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
-  if (!platform::ReplaceFileContents(g_appGlobals.currencyFilePath, platform::EncodeCodePage(list), files)) return;
+  const platform::StoreResult stored =
+      platform::ReplaceFileContents(g_appGlobals.currencyFilePath, platform::EncodeCodePage(list), files);
+  if (stored == platform::StoreResult::Failed) m_ui.MessageBox(kStoreFailed, kFailure);
+  if (stored != platform::StoreResult::Stored) return;
   // An empty table is the caller's to reload (the load-failure prompt does).
   if (g_currencyTable.names().empty()) return;
   // A reference list names no version; an older list's version is no offer.

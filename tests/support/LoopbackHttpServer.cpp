@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -189,11 +190,23 @@ void LoopbackHttpServer::HandleConnection(int fd) {
   const std::uint64_t total = reply.body.size() + reply.fillerBytes;
   std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
   for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
-  if (reply.announceLength) response += "Content-Length: " + std::to_string(total) + "\r\n";
+  if (reply.chunked) {
+    response += "Transfer-Encoding: chunked\r\n";
+  } else if (reply.announceLength) {
+    response += "Content-Length: " + std::to_string(total) + "\r\n";
+  }
   response += "Connection: close\r\n\r\n";
   if (!SendAll(fd, reply.rawHead ? *reply.rawHead : response)) return;
 
-  const std::uint64_t toSend = reply.ending == ScriptedReply::Ending::CloseMidBody ? total / 2 : total;
+  const bool endsEarly =
+      reply.ending == ScriptedReply::Ending::CloseMidBody || reply.ending == ScriptedReply::Ending::ResetMidBody;
+  const std::uint64_t toSend = endsEarly ? std::min(total, reply.endBodyAfter.value_or(total / 2)) : total;
+  auto sendPiece = [&](std::string_view piece) {
+    if (!reply.chunked) return SendAll(fd, piece);
+    char size[24];
+    std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+    return SendAll(fd, size) && SendAll(fd, piece) && SendAll(fd, "\r\n");
+  };
   std::uint64_t sent = 0;
   std::size_t pieceStart = 0;
   std::vector<std::size_t> cuts = reply.cutBodyAt;
@@ -202,16 +215,23 @@ void LoopbackHttpServer::HandleConnection(int fd) {
     cut = std::min<std::size_t>({cut, reply.body.size(), static_cast<std::size_t>(toSend)});
     if (cut <= pieceStart) continue;
     if (pieceStart > 0 && !Pause(reply.pauseBetweenPieces)) return;
-    if (!SendAll(fd, std::string_view(reply.body).substr(pieceStart, cut - pieceStart))) return;
+    if (!sendPiece(std::string_view(reply.body).substr(pieceStart, cut - pieceStart))) return;
     sent += cut - pieceStart;
     pieceStart = cut;
   }
   const std::string filler(kFillerBlock, 'x');
   while (sent < toSend) {
     const auto block = static_cast<std::size_t>(std::min<std::uint64_t>(kFillerBlock, toSend - sent));
-    if (!SendAll(fd, std::string_view(filler).substr(0, block))) return;
+    if (!sendPiece(std::string_view(filler).substr(0, block))) return;
     sent += block;
   }
+  if (reply.ending == ScriptedReply::Ending::ResetMidBody) {
+    // A zero linger time makes the close send a reset.
+    const linger abort{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    return;
+  }
+  if (reply.chunked && !endsEarly && !SendAll(fd, "0\r\n\r\n")) return;
 
   // Let the client read everything before the connection goes away.
   ::shutdown(fd, SHUT_WR);

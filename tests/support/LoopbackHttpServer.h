@@ -24,7 +24,8 @@ struct ScriptedReply {
   enum class Ending {
     Complete,      // status line, headers, the whole body, then close
     NeverAnswer,   // read the request, send nothing, hold the connection until the client goes
-    CloseMidBody,  // announce the whole length, send half of the body, close
+    CloseMidBody,  // announce the whole length, send `endBodyAfter` bytes (half when unset), close
+    ResetMidBody,  // as CloseMidBody, but reset the connection (RST) instead of closing it
     CloseAtOnce,   // close without sending a byte
   };
   Ending ending = Ending::Complete;
@@ -37,6 +38,10 @@ struct ScriptedReply {
   std::uint64_t fillerBytes = 0;
   // Without a Content-Length the body ends where the connection closes.
   bool announceLength = true;
+  // The body in HTTP/1.1 chunked transfer coding, one chunk a piece, instead
+  // of a Content-Length.
+  bool chunked = false;
+  std::optional<std::uint64_t> endBodyAfter;
   // Sent as it stands instead of the status line and headers (for a reply
   // that is no HTTP, or has a broken or oversize head); the body follows.
   std::optional<std::string> rawHead;

@@ -3,7 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "ConverterDlgFixture.h"
 #include "data/AppGlobals.h"
@@ -91,6 +93,52 @@ TEST_F(ConverterDlgCloseTest, whatClosingSaves) {
     });
     EXPECT_EQ(SavedSettings(), c.saved) << c.name;
   }
+}
+
+// Another program holds the hive in a write transaction while the program
+// starts, longer than the start-up read waits for it.
+TEST_F(ConverterDlgCloseTest, settingsThatCouldNotBeReadAreKeptUnlessTheUserChangedThem) {
+  using Values = std::array<std::optional<std::u16string>, 4>;
+  const ScopedRegistryWaits shortRead({std::chrono::milliseconds(300), std::chrono::milliseconds(5000)});
+  const struct {
+    const char* name;
+    std::function<void(CConverterDlg&)> body;
+    Values saved;
+  } runs[] = {
+      {"an unchanged run", [](CConverterDlg&) {}, {u"1", u"2", u"3", u"12.5"}},
+      // EUR is the position the run started on: picking it is still a choice.
+      {"a currency picked", [](CConverterDlg& d) { Pick(d, 2, 0); }, {u"1", u"0", u"3", u"12.5"}},
+      {"an amount typed", [](CConverterDlg& d) { TypeOver(d, 1, "7"); }, {u"1", u"2", u"3", u"7"}},
+  };
+  for (const auto& run : runs) {
+    StoreSettings({u"1", u"2", u"3", u"12.5"});
+    HiveTransactionHolder otherProgram(hive.File());
+    ASSERT_TRUE(otherProgram.holding()) << "the sqlite3 shell could not lock the hive";
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0})) << run.name;
+      EXPECT_EQ(AmountField(dialog, 1)->text(), "1") << run.name;
+      otherProgram.Release();
+      run.body(dialog);
+    });
+    EXPECT_EQ(SavedSettings(), run.saved) << run.name;
+  }
+}
+
+TEST_F(ConverterDlgCloseTest, theStartWaitsOutAWriterThatFinishesWithinTheWriteWait) {
+  StoreSettings({u"1", u"2", u"3", u"12.5"});
+  HiveTransactionHolder otherProgram(hive.File());
+  ASSERT_TRUE(otherProgram.holding());
+  // Longer than a start-up read used to wait, well within a write's wait.
+  std::thread finish([&otherProgram] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    otherProgram.Release();
+  });
+  RunDialog([&](CConverterDlg& dialog) {
+    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(AmountField(dialog, 1)->text(), "12.5");
+  });
+  finish.join();
+  EXPECT_EQ(SavedSettings(), (std::array<std::optional<std::u16string>, 4>{u"1", u"2", u"3", u"12.5"}));
 }
 
 }  // namespace

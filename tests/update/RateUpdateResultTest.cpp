@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // After the download: the new-version offer and a list that cannot be stored.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -91,19 +94,36 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionOffers, ::testing::ValuesIn(kOfferCases),
 
 using Step = testing_support::FailingFileOperations::Step;
 
+const UiEvent kStoreFailed = MessageEvent(u"Failed to store update.", MB_OK);
+
 struct StoreCase {
   const char* name;
   testing_support::FailingFileOperations files;
   bool missingFolder;  // the current list's path names a folder that does not exist
+  bool reported;       // the file was made, and failed after that
 };
 
 const StoreCase kStoreCases[] = {
-    {"readOnlyFolder", testing_support::FailingFileOperations(Step::Create, EACCES), false},
-    {"diskFullHalfWay", testing_support::FailingFileOperations(Step::Write, ENOSPC, 40), false},
-    {"flushFails", testing_support::FailingFileOperations(Step::Sync, EIO), false},
-    {"renameFails", testing_support::FailingFileOperations(Step::Rename, EXDEV), false},
-    {"folderDoesNotExist", testing_support::FailingFileOperations(), true},
+    {"readOnlyFolder", testing_support::FailingFileOperations(Step::Create, EACCES), false, false},
+    {"diskFullHalfWay", testing_support::FailingFileOperations(Step::Write, ENOSPC, 40), false, true},
+    {"flushFails", testing_support::FailingFileOperations(Step::Sync, EIO), false, true},
+    {"closeReportsALateError", testing_support::FailingFileOperations(Step::Close, EDQUOT), false, true},
+    {"renameFails", testing_support::FailingFileOperations(Step::Rename, EXDEV), false, true},
+    {"folderDoesNotExist", testing_support::FailingFileOperations(), true, false},
 };
+
+void ExpectPreviousListKept(const testing_support::TempDir& dir, const std::string& stored) {
+  EXPECT_EQ(stored, PreviousList());
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    entries.insert(entry.path().filename().string());
+  }
+  entries.erase("filler");
+  EXPECT_EQ(entries, std::set<std::string>{"currency.xml"}) << "nothing left beside it";
+  EXPECT_EQ(g_currencyTable.codes(), (std::vector<std::u16string>{u"USD", u"EUR", u"JPY"}));
+  EXPECT_EQ(g_appGlobals.fileVersion, u"0.7.4");
+  EXPECT_FALSE(g_bRecalcReady);
+}
 
 class StoreFailures : public RateUpdateTest, public ::testing::WithParamInterface<StoreCase> {};
 
@@ -117,19 +137,58 @@ TEST_P(StoreFailures, keepThePreviousListAndReportNoSuccess) {
 
   RunUpdate();
 
-  EXPECT_EQ(StoredList(), PreviousList());
-  std::set<std::string> entries;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
-    entries.insert(entry.path().filename().string());
-  }
-  EXPECT_EQ(entries, std::set<std::string>{"currency.xml"}) << "nothing left beside it";
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kEndWait}));
-  EXPECT_EQ(g_currencyTable.codes(), (std::vector<std::u16string>{u"USD", u"EUR", u"JPY"}));
-  EXPECT_EQ(g_appGlobals.fileVersion, u"0.7.4");
-  EXPECT_FALSE(g_bRecalcReady);
+  ExpectPreviousListKept(dir_, StoredList());
+  const auto expected = row.reported ? std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}
+                                     : std::vector<UiEvent>{kBeginWait, kEndWait};
+  EXPECT_EQ(dialog_.Events(), expected);
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Table, StoreFailures, ::testing::ValuesIn(kStoreCases), testing_support::ParamName());
+
+// A small file system of its own mounted over a folder, for as long as the
+// object lives. Mounting needs root (as CI has) and a system that allows it.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const std::string& folder) : folder_(folder) {
+    mounted_ = ::mount("tarvelo-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool mounted() const { return mounted_; }
+
+  // Takes every free block with one file.
+  void Fill() const {
+    const int fd = ::open((folder_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    ::close(fd);
+  }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+TEST_F(RateUpdateTest, aFullDiskKeepsThePreviousListAndSaysSo) {
+  const SmallFileSystem disk(dir_.path());
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  disk.Fill();
+  server_.Enqueue(ScriptedReply::Ok(ListText("0.8", {"GBP"})));
+
+  RunUpdate();
+
+  ExpectPreviousListKept(dir_, StoredList());
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
+}
 
 }  // namespace
 }  // namespace update_testing

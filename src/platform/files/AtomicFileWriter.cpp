@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/AtomicFileWriter.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <string>
 
 #include "platform/files/DevicePath.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/TemporaryFiles.h"
 
 namespace platform {
 
@@ -23,17 +21,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A hidden name beside the target that no other writer of this process uses;
-// O_EXCL settles races with other processes.
-std::string TemporaryName(const std::string& target, int attempt) {
-  static std::atomic<unsigned> serial{0};
-  const auto slash = target.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  return folder + "." + name + ".new-" + std::to_string(::getpid()) + "-" +
-         std::to_string(serial.fetch_add(1)) + "-" + std::to_string(attempt);
-}
-
 bool WriteAll(FileOperations& operations, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = operations.Write(fd, bytes.data(), bytes.size());
@@ -46,17 +33,19 @@ bool WriteAll(FileOperations& operations, int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
-                         FileOperations& operations) {
+StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
+                                FileOperations& operations) {
   const std::string target = PrepareWritePath(ToNativePath(devicePath));
+  RemoveStaleTemporaries(target, operations);
   std::string temporary;
   int fd = -1;
+  // A name taken meanwhile (O_EXCL) is passed over for another random one.
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-    temporary = TemporaryName(target, attempt);
+    temporary = NewTemporaryName(target);
     fd = operations.CreateNew(temporary, kFileMode);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return StoreResult::NotCreated;
   }
-  if (fd < 0) return false;
+  if (fd < 0) return StoreResult::NotCreated;
 
   bool stored = WriteAll(operations, fd, bytes) && operations.Sync(fd) == 0;
   // A close can report a write that failed late (a full disk on NFS).
@@ -64,12 +53,12 @@ bool ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
   stored = stored && operations.Rename(temporary, target) == 0;
   if (!stored) {
     operations.Remove(temporary);
-    return false;
+    return StoreResult::Failed;
   }
   // The new content is in place whatever this says; a folder that cannot be
   // flushed (some file systems refuse) only leaves the rename less durable.
   operations.SyncFolder(FolderOf(target));
-  return true;
+  return StoreResult::Stored;
 }
 
 }  // namespace platform

@@ -46,6 +46,16 @@ LONG ErrorFor(int result) {
   }
 }
 
+// What a failed read means to its caller. A damaged hive and a sound
+// database without the hive's tables (an empty file is one) hold no keys;
+// anything else (busy, an I/O error) means that the stored values are
+// unknown, not absent.
+LONG ReadErrorFor(int result) {
+  const int primary = result & 0xFF;
+  if (sqlite::IsDamage(result) || primary == SQLITE_ERROR) return ERROR_FILE_NOT_FOUND;
+  return ErrorFor(result);
+}
+
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
@@ -59,14 +69,17 @@ bool IsRegularFile(const std::string& path) {
 
 std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
 
-// Opens the hive and runs SQLite's quick check. A check that finds faults
-// counts as SQLITE_CORRUPT; on any failure the result is not open.
+// Opens the hive and runs SQLite's integrity check. A check that finds faults
+// counts as SQLITE_CORRUPT; on any failure the result is not open. The full
+// check rather than the quick one: an index that disagrees with its table
+// passes the quick check, and a replacing write through such an index
+// deletes the wrong value. The hive is a few pages: the full check is cheap.
 Connection OpenChecked(const std::string& file, int flags, std::chrono::milliseconds wait, int* result) {
   Connection db = Connection::Open(file, flags, result);
   if (!db) return db;
   db.SetBusyTimeout(wait.count());
   {
-    Statement check(db, "PRAGMA quick_check");
+    Statement check(db, "PRAGMA integrity_check");
     *result = check.Step();
     if (*result == SQLITE_ROW) *result = check.ColumnText(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
     if (*result == SQLITE_DONE) *result = SQLITE_OK;
@@ -148,12 +161,19 @@ std::vector<std::string_view> PathAndParents(std::string_view path) {
 
 }  // namespace
 
-std::optional<HiveDatabase> HiveDatabase::OpenForReading() {
+std::optional<HiveDatabase> HiveDatabase::OpenForReading(LONG* error) {
   const auto file = RegistryHivePath();
-  if (!file || !IsRegularFile(*file)) return std::nullopt;
+  if (!file || !IsRegularFile(*file)) {
+    *error = ERROR_FILE_NOT_FOUND;
+    return std::nullopt;
+  }
   int result = SQLITE_OK;
   Connection db = OpenChecked(*file, kReadFlags, CurrentRegistryWaits().reading, &result);
-  if (!db) return std::nullopt;
+  if (!db) {
+    *error = ReadErrorFor(result);
+    return std::nullopt;
+  }
+  *error = ERROR_SUCCESS;
   return HiveDatabase(std::move(db));
 }
 
@@ -210,11 +230,25 @@ bool HiveDatabase::HasKey(std::string_view path) {
   return query.Step() == SQLITE_ROW;
 }
 
-std::optional<RegistryValue> HiveDatabase::Value(std::string_view keyPath, std::string_view name) {
+LONG HiveDatabase::FindKey(std::string_view path) {
+  if (path.empty()) return ERROR_SUCCESS;  // the root
+  Statement query(db_, "SELECT 1 FROM keys WHERE path = ?1");
+  query.Bind(1, path);
+  const int result = query.Step();
+  if (result == SQLITE_ROW) return ERROR_SUCCESS;
+  return result == SQLITE_DONE ? ERROR_FILE_NOT_FOUND : ReadErrorFor(result);
+}
+
+std::optional<RegistryValue> HiveDatabase::Value(std::string_view keyPath, std::string_view name, LONG* error) {
   Statement query(db_, "SELECT type, data FROM key_values WHERE key_path = ?1 AND name = ?2");
   query.Bind(1, keyPath);
   query.Bind(2, name);
-  if (query.Step() != SQLITE_ROW) return std::nullopt;
+  const int result = query.Step();
+  if (result != SQLITE_ROW) {
+    *error = result == SQLITE_DONE ? ERROR_FILE_NOT_FOUND : ReadErrorFor(result);
+    return std::nullopt;
+  }
+  *error = ERROR_SUCCESS;
   const auto data = query.ColumnBlob(1);
   return RegistryValue{static_cast<DWORD>(query.ColumnInt(0)), {data.begin(), data.end()}};
 }

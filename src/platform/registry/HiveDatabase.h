@@ -31,9 +31,12 @@ struct NamedValue {
 
 class HiveDatabase {
  public:
-  // The hive as it stands; none when it is missing, locked, damaged or
-  // unreadable. Never creates or changes anything.
-  static std::optional<HiveDatabase> OpenForReading();
+  // The hive as it stands. None when it cannot be read, with *error saying
+  // why: ERROR_FILE_NOT_FOUND when there is no hive to read (nothing or no
+  // regular file at its place, or a damaged one), ERROR_BUSY when another
+  // program held it past the wait, another failure code otherwise. Never
+  // creates or changes anything.
+  static std::optional<HiveDatabase> OpenForReading(LONG* error);
 
   // The hive ready to be written: folder and file made when missing, a
   // damaged file moved aside first. None, with the reason in *error, when
@@ -43,8 +46,12 @@ class HiveDatabase {
   // journal.
   static std::optional<HiveDatabase> OpenForWriting(LONG* error);
 
-  bool HasKey(std::string_view path);
-  std::optional<RegistryValue> Value(std::string_view keyPath, std::string_view name);
+  // ERROR_SUCCESS when the key exists, ERROR_FILE_NOT_FOUND when it does not,
+  // or why the hive could not be read.
+  LONG FindKey(std::string_view path);
+  // None when the value does not exist (*error ERROR_FILE_NOT_FOUND) or could
+  // not be read (*error why).
+  std::optional<RegistryValue> Value(std::string_view keyPath, std::string_view name, LONG* error);
 
   // In one transaction: the key and every missing key above it, then the
   // values in order (a later one of the same name wins). *created (when not
@@ -54,6 +61,7 @@ class HiveDatabase {
  private:
   explicit HiveDatabase(sqlite::Connection db, std::unique_lock<std::mutex> writer = {})
       : writer_(std::move(writer)), db_(std::move(db)) {}
+  bool HasKey(std::string_view path);
   int WriteInTransaction(std::string_view keyPath, std::span<const NamedValue> values, bool* created);
 
   // Declared first so that it is released last, after the connection closed.

@@ -18,14 +18,17 @@
 // - Two programs writing at once take turns: BEGIN IMMEDIATE takes the write
 //   lock before anything is read, so neither waits on the other's read lock,
 //   and the busy time-out lets the second wait for the first to commit.
-// - A hive that SQLite cannot read as a database, or that fails its quick
-//   check, is damaged. Reading takes it as holding no keys and leaves it as it
+// - A hive that SQLite cannot read as a database, or that fails its
+//   integrity check, is damaged. Reading takes it as holding no keys and leaves it as it
 //   is. The next write renames it (and any journal of it) to
 //   "registry.sqlite3.damaged-YYYYMMDD-HHMMSS" beside it and starts a fresh
 //   hive; a lock file ("registry.lock") keeps two programs from both doing so.
 // - A hive that is locked, unreadable for another reason, or a folder, is
-//   never moved: reading takes it as holding no keys, writing fails. So is a
-//   sound database whose tables are not the hive's.
+//   never moved, and writing fails. Reading a locked or unreadable hive fails
+//   with its reason (a folder reads as no hive), so that the program can tell
+//   values it could not read from values that are not there. A sound
+//   database whose tables are not the hive's is never moved either, and
+//   reads as holding no keys.
 // - Reading changes nothing, with one exception that is SQLite's own: the
 //   journal of a writer that crashed mid-commit is rolled back by the next
 //   connection, so that the hive is whole again.
@@ -40,9 +43,10 @@ namespace platform {
 std::optional<std::string> RegistryHivePath();
 
 // How long an operation waits for another program's lock before it gives up.
-// Reading waits less: it runs as the program starts.
+// Reading waits as long as writing: a read given up too soon starts the
+// program without its settings.
 struct RegistryWaits {
-  std::chrono::milliseconds reading{1000};
+  std::chrono::milliseconds reading{5000};
   std::chrono::milliseconds writing{5000};
 };
 RegistryWaits CurrentRegistryWaits();

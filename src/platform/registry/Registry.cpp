@@ -133,8 +133,10 @@ LONG RegOpenKeyExW(HKEY key, const char16_t* subKey, DWORD /*options*/, REGSAM /
     if (!parent) return ERROR_INVALID_HANDLE;
     std::string path = JoinKeyPath(parent->path, subKey);
     if (!path.empty()) {
-      auto hive = HiveDatabase::OpenForReading();
-      if (!hive || !hive->HasKey(path)) return ERROR_FILE_NOT_FOUND;
+      LONG error = ERROR_SUCCESS;
+      auto hive = HiveDatabase::OpenForReading(&error);
+      if (!hive) return error;
+      if ((error = hive->FindKey(path)) != ERROR_SUCCESS) return error;
     }
     *result = HandleTable::Instance().Add(std::make_shared<OpenKey>(std::move(path)));
     return ERROR_SUCCESS;
@@ -156,10 +158,12 @@ LONG RegQueryValueExW(HKEY key, const char16_t* valueName, DWORD* /*reserved*/, 
       }
     }
     if (!value) {
-      auto hive = HiveDatabase::OpenForReading();
-      if (hive) value = hive->Value(open->path, name);
+      LONG error = ERROR_SUCCESS;
+      auto hive = HiveDatabase::OpenForReading(&error);
+      if (!hive) return error;
+      value = hive->Value(open->path, name, &error);
+      if (!value) return error;
     }
-    if (!value) return ERROR_FILE_NOT_FOUND;
     if (value->data.size() > std::numeric_limits<DWORD>::max()) return ERROR_MORE_DATA;
     const auto size = static_cast<DWORD>(value->data.size());
     if (type != nullptr) *type = value->type;

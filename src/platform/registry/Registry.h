@@ -8,7 +8,10 @@
 //
 // Where the hive lives and how it survives crashes, locks and damage is told
 // in HiveLocation.h. In short: reads never change the file and treat a hive
-// that is missing, locked or damaged as holding no keys; the values set on a
+// that is missing or damaged as holding no keys, while one that is locked
+// past the wait or cannot be read is reported as such (ERROR_BUSY, or
+// another failure code), so that "nothing stored" and "could not look" stay
+// apart; the values set on a
 // key are collected by its handle and committed together, in one transaction,
 // by RegFlushKey (or by RegCloseKey when they were not flushed).
 //
@@ -45,12 +48,12 @@ constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 // Results.
 constexpr LONG ERROR_SUCCESS = 0;
-constexpr LONG ERROR_FILE_NOT_FOUND = 2;      // no such key or value, or no readable hive
+constexpr LONG ERROR_FILE_NOT_FOUND = 2;      // no such key or value, or no hive (none, or damaged)
 constexpr LONG ERROR_PATH_NOT_FOUND = 3;      // the hive's folder cannot be found or made
 constexpr LONG ERROR_ACCESS_DENIED = 5;       // a value set on the root
 constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_OUTOFMEMORY = 14;
-constexpr LONG ERROR_BUSY = 170;              // another program held the hive too long
+constexpr LONG ERROR_BUSY = 170;              // another program held the hive past the wait
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;         // the data place is smaller than the value
 constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;

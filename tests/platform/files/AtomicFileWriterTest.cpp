@@ -16,6 +16,7 @@
 namespace {
 
 using platform::FileOperations;
+using platform::StoreResult;
 using testing_support::TempDir;
 
 using Step = testing_support::FailingFileOperations::Step;
@@ -35,7 +36,7 @@ TEST(AtomicFileWriter, createsOrReplacesTheFileWithNothingLeftBeside) {
   for (const bool existed : {false, true}) {
     TempDir dir;
     if (existed) dir.Write("currency.xml", kOld);
-    EXPECT_TRUE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+    EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
     EXPECT_EQ(dir.Read("currency.xml"), kNew);
     EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"});
   }
@@ -44,7 +45,7 @@ TEST(AtomicFileWriter, createsOrReplacesTheFileWithNothingLeftBeside) {
 TEST(AtomicFileWriter, aNewFileIsReadableByAll) {
   TempDir dir;
   const mode_t previous = ::umask(022);
-  EXPECT_TRUE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
   ::umask(previous);
   struct stat st {};
   ASSERT_EQ(::stat(dir.File("currency.xml").c_str(), &st), 0);
@@ -54,7 +55,7 @@ TEST(AtomicFileWriter, aNewFileIsReadableByAll) {
 TEST(AtomicFileWriter, emptyContentGivesAnEmptyFile) {
   TempDir dir;
   dir.Write("currency.xml", kOld);
-  EXPECT_TRUE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", ""));
+  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", ""));
   EXPECT_EQ(dir.Read("currency.xml"), "");
 }
 
@@ -63,6 +64,7 @@ struct FailureCase {
   Step step;
   int error;
   std::size_t bytesBeforeFailure;
+  StoreResult result;
 };
 
 class StoreFailures : public ::testing::TestWithParam<FailureCase> {};
@@ -73,18 +75,19 @@ TEST_P(StoreFailures, leaveThePreviousFileAsItWas) {
   dir.Write("currency.xml", kOld);
   testing_support::FailingFileOperations operations(row.step, row.error, row.bytesBeforeFailure);
 
-  EXPECT_FALSE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
+  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations), row.result);
   EXPECT_EQ(dir.Read("currency.xml"), kOld);
   EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"}) << "the new file must be removed";
 }
 
 const FailureCase kFailureCases[] = {
-    {"readOnlyFolder", Step::Create, EACCES, 0},
-    {"diskFullAtOnce", Step::Write, ENOSPC, 0},
-    {"diskFullHalfWay", Step::Write, ENOSPC, 10},
-    {"flushFails", Step::Sync, EIO, 0},
-    {"closeReportsALateError", Step::Close, EDQUOT, 0},
-    {"renameFails", Step::Rename, EXDEV, 0},
+    {"readOnlyFolder", Step::Create, EACCES, 0, StoreResult::NotCreated},
+    {"everyNameTaken", Step::Create, EEXIST, 0, StoreResult::NotCreated},
+    {"diskFullAtOnce", Step::Write, ENOSPC, 0, StoreResult::Failed},
+    {"diskFullHalfWay", Step::Write, ENOSPC, 10, StoreResult::Failed},
+    {"flushFails", Step::Sync, EIO, 0, StoreResult::Failed},
+    {"closeReportsALateError", Step::Close, EDQUOT, 0, StoreResult::Failed},
+    {"renameFails", Step::Rename, EXDEV, 0, StoreResult::Failed},
 };
 INSTANTIATE_TEST_SUITE_P(Table, StoreFailures, ::testing::ValuesIn(kFailureCases), testing_support::ParamName());
 
@@ -116,7 +119,7 @@ TEST(AtomicFileWriter, takenNamesShortAndInterruptedWritesStillStoreEverything) 
   TempDir dir;
   dir.Write("currency.xml", kOld);
   BusyFileOperations operations;
-  EXPECT_TRUE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
+  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
   EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"});
 }
@@ -125,17 +128,18 @@ TEST(AtomicFileWriter, aFolderThatCannotBeFlushedStillGetsTheNewFile) {
   TempDir dir;
   dir.Write("currency.xml", kOld);
   testing_support::FailingFileOperations operations(Step::SyncFolder, EINVAL);
-  EXPECT_TRUE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
+  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
 }
 
 TEST(AtomicFileWriter, aMissingFolderOrAFolderInTheWayFails) {
   TempDir dir;
-  EXPECT_FALSE(platform::ReplaceFileContents(dir.devicePath() + u"\\missing\\currency.xml", kNew));
+  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\missing\\currency.xml", kNew),
+            StoreResult::NotCreated);
   EXPECT_TRUE(Entries(dir).empty());
 
   std::filesystem::create_directory(dir.File("currency.xml"));
-  EXPECT_FALSE(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Failed);
   EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"});
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("currency.xml")));
 }

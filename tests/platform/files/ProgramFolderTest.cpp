@@ -24,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::StoreResult;
 using testing_support::ScopedEnvironment;
 using testing_support::TempDataHome;
 using testing_support::TempDir;
@@ -83,7 +84,7 @@ TEST_F(ProgramFolder, writesGoToTheUsersFolderWhichIsMadeAsNeeded) {
   ASSERT_EQ(::chmod(installed.path().c_str(), 0555), 0);
   ASSERT_FALSE(fs::exists(user.Folder()));
 
-  ASSERT_TRUE(platform::ReplaceFileContents(InProgramFolder(u"currency.xml"), "downloaded"));
+  ASSERT_EQ(platform::ReplaceFileContents(InProgramFolder(u"currency.xml"), "downloaded"), StoreResult::Stored);
   EXPECT_EQ(user.Read("currency.xml"), "downloaded");
   EXPECT_EQ(Entries(user.Folder()), std::set<std::string>{"currency.xml"});
   EXPECT_EQ(fs::status(user.Folder()).permissions() & fs::perms::all, fs::perms::owner_all);
@@ -123,7 +124,7 @@ TEST_F(ProgramFolder, theSameFolderByAnotherNameIsMappedAndOthersAreNot) {
   };
   for (const auto& c : cases) {
     const std::u16string path = c.folder + u"\\currency.xml";
-    ASSERT_TRUE(platform::ReplaceFileContents(path, c.name)) << c.name;
+    ASSERT_EQ(platform::ReplaceFileContents(path, c.name), StoreResult::Stored) << c.name;
     EXPECT_EQ(fs::exists(user.File("currency.xml")), c.mapped) << c.name;
     EXPECT_EQ(fs::exists(installed.File("currency.xml")), false) << c.name;
     EXPECT_EQ(fs::exists(elsewhere.File("currency.xml")), !c.mapped) << c.name;
@@ -152,11 +153,11 @@ TEST(UserDataFolder, followsTheBaseDirectoryRules) {
   }
 }
 
-// The download then stays unstored, as one that the disk refused.
+// The download then stays unstored, as one whose new file could not be made.
 TEST_F(ProgramFolder, aUsersFolderThatCannotBeMadeFailsTheWriteAndChangesNothing) {
   const ScopedEnvironment dataHome("XDG_DATA_HOME", "/dev/null/no-folder-here");
   installed.Write("currency.xml", "installed current");
-  EXPECT_FALSE(platform::ReplaceFileContents(InProgramFolder(u"currency.xml"), "downloaded"));
+  EXPECT_EQ(platform::ReplaceFileContents(InProgramFolder(u"currency.xml"), "downloaded"), StoreResult::NotCreated);
   EXPECT_EQ(installed.Read("currency.xml"), "installed current");
   EXPECT_EQ(ReadThrough(InProgramFolder(u"currency.xml")), "installed current");
 }

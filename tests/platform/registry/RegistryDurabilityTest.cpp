@@ -90,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"pageOverwritten",
                    [](const std::string& s) { return s.substr(0, kPage) + std::string(kPage, '\xFF') + s.substr(2 * kPage); },
                    true},
+        // The index of the values names another value than its table: a
+        // write through it would replace the wrong row. Only the full
+        // integrity check sees it.
+        DamageCase{"indexDisagreesWithItsTable",
+                   [](std::string s) {
+                     s[s.rfind("Value") + 4] = 'f';
+                     return s;
+                   },
+                   true},
         // An empty file is an empty database, not a damaged one.
         DamageCase{"emptyFile", [](const std::string&) { return std::string(); }, false}),
     testing_support::ParamName());
@@ -108,18 +117,25 @@ TEST_F(Durability, eachDamagedHiveKeepsItsOwnCopy) {
   EXPECT_EQ(GetValue(kKey, u"Value"), kNew);
 }
 
-TEST_F(Durability, aLockedHiveReadsAsNoKeyAndIsNeitherWrittenNorMoved) {
+TEST_F(Durability, aLockedHiveReadsAsBusyAndIsNeitherWrittenNorMoved) {
   ASSERT_EQ(PutValue(kKey, u"Value", kOld), ERROR_SUCCESS);
   const std::string before = hive.ReadFile();
   const ScopedRegistryWaits shortWaits({20ms, 20ms});
+  HKEY opened = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKey.c_str(), 0, 0, &opened), ERROR_SUCCESS);
   {
     const HiveLockHolder lock(hive.File());
     ASSERT_TRUE(lock.locked());
-    EXPECT_FALSE(KeyOpens());
+    // Busy, not "no such key": the caller must not take the values as unset.
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKey.c_str(), 0, 0, &key), ERROR_BUSY);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExW(opened, u"Value", nullptr, nullptr, nullptr, &size), ERROR_BUSY);
     EXPECT_EQ(PutValue(kKey, u"Value", kNew), ERROR_BUSY);
     EXPECT_EQ(hive.ReadFile(), before);
     EXPECT_TRUE(hive.DamagedCopies().empty());
   }
+  RegCloseKey(opened);
   EXPECT_EQ(GetValue(kKey, u"Value"), kOld);
   EXPECT_EQ(PutValue(kKey, u"Value", kNew), ERROR_SUCCESS);
   EXPECT_EQ(GetValue(kKey, u"Value"), kNew);

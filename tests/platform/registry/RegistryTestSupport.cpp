@@ -2,6 +2,7 @@
 #include "platform/registry/RegistryTestSupport.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,15 +55,23 @@ ScopedRegistryWaits::ScopedRegistryWaits(platform::RegistryWaits waits)
 
 ScopedRegistryWaits::~ScopedRegistryWaits() { platform::SetRegistryWaits(previous_); }
 
+namespace {
+
+// Two pipes to talk to a child process, or none.
+bool MakePipes(int (&first)[2], int (&second)[2]) {
+  if (::pipe(first) != 0) return false;
+  if (::pipe(second) == 0) return true;
+  ::close(first[0]);
+  ::close(first[1]);
+  return false;
+}
+
+}  // namespace
+
 HiveLockHolder::HiveLockHolder(const std::string& file) {
   int ready[2];
   int release[2];
-  if (::pipe(ready) != 0) return;
-  if (::pipe(release) != 0) {
-    ::close(ready[0]);
-    ::close(ready[1]);
-    return;
-  }
+  if (!MakePipes(ready, release)) return;
   child_ = ::fork();
   if (child_ == 0) {
     ::close(ready[0]);
@@ -96,6 +105,49 @@ HiveLockHolder::~HiveLockHolder() {
     int status = 0;
     ::waitpid(child_, &status, 0);
   }
+}
+
+HiveTransactionHolder::HiveTransactionHolder(const std::string& file) {
+  // A shell that could not start must fail the test, not kill it.
+  ::signal(SIGPIPE, SIG_IGN);
+  int commands[2];
+  int replies[2];
+  if (!MakePipes(commands, replies)) return;
+  child_ = ::fork();
+  if (child_ == 0) {
+    ::dup2(commands[0], STDIN_FILENO);
+    ::dup2(replies[1], STDOUT_FILENO);
+    for (int fd : {commands[0], commands[1], replies[0], replies[1]}) ::close(fd);
+    ::execlp("sqlite3", "sqlite3", "-batch", file.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(commands[0]);
+  ::close(replies[1]);
+  commands_ = commands[1];
+  // The shell prints the mark only once BEGIN EXCLUSIVE has taken the lock.
+  const std::string begin = "BEGIN EXCLUSIVE;\n.print held\n";
+  std::string reply;
+  if (child_ > 0 && ::write(commands_, begin.data(), begin.size()) == static_cast<ssize_t>(begin.size())) {
+    char ch = 0;
+    while (reply.size() < 16 && ::read(replies[0], &ch, 1) == 1 && ch != '\n') reply.push_back(ch);
+  }
+  ::close(replies[0]);
+  holding_ = reply == "held";
+}
+
+void HiveTransactionHolder::Release() {
+  if (commands_ >= 0) {
+    const std::string end = "COMMIT;\n.quit\n";
+    (void)!::write(commands_, end.data(), end.size());
+    ::close(commands_);
+    commands_ = -1;
+  }
+  if (child_ > 0) {
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    child_ = -1;
+  }
+  holding_ = false;
 }
 
 std::string Utf16Bytes(std::u16string_view text, std::size_t padTo) {

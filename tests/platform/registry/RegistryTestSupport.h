@@ -67,6 +67,25 @@ class HiveLockHolder {
   bool locked_ = false;
 };
 
+// Another program in the middle of a long write: the sqlite3 shell in a
+// child process with BEGIN EXCLUSIVE run on the hive file, which keeps every
+// other connection from reading it until Release (or destruction) commits.
+class HiveTransactionHolder {
+ public:
+  explicit HiveTransactionHolder(const std::string& file);
+  ~HiveTransactionHolder() { Release(); }
+  HiveTransactionHolder(const HiveTransactionHolder&) = delete;
+  HiveTransactionHolder& operator=(const HiveTransactionHolder&) = delete;
+  bool holding() const { return holding_; }
+  // Commits the empty transaction and waits for the shell to end.
+  void Release();
+
+ private:
+  pid_t child_ = -1;
+  int commands_ = -1;
+  bool holding_ = false;
+};
+
 // Text as the device stores it: UTF-16 little-endian, then zero bytes up to
 // `padTo` when that is longer.
 std::string Utf16Bytes(std::u16string_view text, std::size_t padTo = 0);
