@@ -185,7 +185,7 @@ void UpdateFloor(benchmark::State& state, UpdateSetting& setting, const std::str
     if (realPause) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     body = PlainGet(url, caFile);
     const std::string list = toList(body);
-    stored = !list.empty() && platform::ReplaceFileContents(path, list) && stored;
+    stored = !list.empty() && platform::ReplaceFileContents(path, list) == platform::StoreResult::Stored && stored;
     ParseCurrencyListBytes(list);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bodyBytes));
