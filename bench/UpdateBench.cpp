@@ -7,9 +7,13 @@
 // TLS, whose floor also turns the rates into a list the same way. The update
 // waits a fixed 200 ms after starting the connection worker; the floor of
 // that row waits it too, and the counter beyond_pause_ms is what the update
-// costs on top of that wait. The HTTP client alone stands beside the plain GET.
+// costs on top of that wait. The update waits as the window does: its work on
+// a thread, the user-interface thread in an event loop. The HTTP client alone
+// stands beside the plain GET.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+
+#include <QApplication>
 
 #include <chrono>
 #include <fstream>
@@ -22,6 +26,7 @@
 #include "data/CurrencyListFile.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "platform/files/AtomicFileWriter.h"
+#include "platform/qt/QtBlockingWait.h"
 #include "platform/text/CodePage.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackTlsServer.h"
@@ -52,7 +57,9 @@ class SilentDialog final : public RateUpdateUi {
   void ShowLastUpdate() override { ReadFileHeader(); }
   void EndDialogCancel() override {}
   ConverterView& CurrencyView() override { return view; }
+  platform::BlockingWait& Waiting() override { return wait; }
   testing_support::TestConverterView view;
+  platform::QtBlockingWait wait{nullptr, QStringLiteral("Tarvelo")};
 };
 
 class UpdateSetting {
@@ -218,6 +225,8 @@ BENCHMARK(BM_HttpClientFetch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCurlGet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   curl_global_init(CURL_GLOBAL_DEFAULT);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

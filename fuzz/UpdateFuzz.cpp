@@ -54,6 +54,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ProcessDataReset.h"
 #include "support/ProxyEnvironment.h"
+#include "support/SynchronousWait.h"
 #include "support/TempDir.h"
 #include "support/TestConverterView.h"
 #include "update/CRateUpdater.h"
@@ -84,8 +85,10 @@ class Dialog final : public RateUpdateUi {
   void ShowLastUpdate() override { ReadFileHeader(); }
   void EndDialogCancel() override { Require(false, "the dialog was ended after a No"); }
   ConverterView& CurrencyView() override { return view; }
+  platform::BlockingWait& Waiting() override { return wait; }
 
   testing_support::TestConverterView view;
+  testing_support::SynchronousWait wait;
   std::vector<std::u16string> messages;
 };
 
@@ -191,7 +194,10 @@ bool PassesDownloadCheck(std::u16string_view text) {
 }
 
 std::vector<std::u16string> Update(testing_support::ScriptedReply reply) {
-  testing_support::LoopbackHttpServer server;
+  // Every input's server on the port of the one before (see LoopbackListener).
+  static std::uint16_t lastPort = 0;
+  testing_support::LoopbackHttpServer server(lastPort);
+  lastPort = server.port();
   server.SetDefaultReply(std::move(reply));
   g_appGlobals.updateHost = platform::Widen(server.Authority());
 

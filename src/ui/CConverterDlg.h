@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   void EndWaitCursor() override;
   void EndDialogCancel() override;
   ConverterView& CurrencyView() override { return *this; }
+  // The window's wait: the update's progress window is modal to this dialog.
+  platform::BlockingWait& Waiting() override;
 
  private:
   // Command 1002, "Update": the rate update.
@@ -112,4 +115,6 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   // Whether m_templateRects hold the opening layout yet.
   bool m_bTemplateCaptured = false;
   HICON m_hAppIcon = nullptr;
+  // Made at the first update of this run of the window, gone with it.
+  std::unique_ptr<platform::BlockingWait> m_wait;
 };

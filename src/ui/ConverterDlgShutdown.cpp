@@ -27,6 +27,7 @@ void CConverterDlg::OnDialogDestroy() {
     SaveSettings();
   }
   ClearAtExit();
+  m_wait.reset();  // its progress window goes with the window
   CDialog::OnDestroy();
 }
 

@@ -88,7 +88,10 @@ HRESULT CInternetConnection::ProbeConnection(const char16_t* url, BOOL httpProxy
   if (FAILED(established)) return established;
 
   HRESULT result = established;
-  switch (WaitForSingleObject(probe, kProbeWaitMs)) {
+  const HANDLE waits[] = {probe, m_hProbeCancel};
+  const DWORD waited = m_hProbeCancel != nullptr ? WaitForMultipleObjects(2, waits, FALSE, kProbeWaitMs)
+                                                 : WaitForSingleObject(probe, kProbeWaitMs);
+  switch (waited) {
     case WAIT_OBJECT_0: {
       DWORD status = 0;
       const HRESULT read = ConnMgrConnectionStatus(probe, &status);
@@ -101,6 +104,7 @@ HRESULT CInternetConnection::ProbeConnection(const char16_t* url, BOOL httpProxy
       }
       break;
     }
+    case WAIT_OBJECT_0 + 1:  // cancelled
     case WAIT_TIMEOUT:
       result = E_FAIL;
       break;

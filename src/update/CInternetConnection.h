@@ -88,6 +88,9 @@ class CInternetConnection {
   DWORD m_dwStatus = 0;                  // worker: the last status read, or the failure of that read
   HANDLE m_hStopEvent;                   // automatic reset; signalled to stop the worker
   HANDLE m_hWorker;                      // the running worker's thread; null when none
+  // Null, or an event of the derived class: while it is signalled, a probe
+  // stops waiting for its status at once and fails as when none came.
+  HANDLE m_hProbeCancel = nullptr;
 
  private:
   class Worker;

@@ -49,6 +49,18 @@ class WaitCursor {
   RateUpdateUi& ui_;
 };
 
+// The command's progress window and input guard, however it is left.
+class CommandWait {
+ public:
+  explicit CommandWait(platform::BlockingWait& wait) : wait_(wait) { wait_.BeginCommand(); }
+  ~CommandWait() { wait_.EndCommand(); }
+  CommandWait(const CommandWait&) = delete;
+  CommandWait& operator=(const CommandWait&) = delete;
+
+ private:
+  platform::BlockingWait& wait_;
+};
+
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
 
 std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
@@ -60,16 +72,35 @@ std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
 }  // namespace
 
 CRateUpdater::CRateUpdater(RateUpdateUi& ui, RateUpdateServices services)
-    : m_ui(ui), m_services(std::move(services)) {}
+    : m_ui(ui), m_services(std::move(services)), m_hCancel(CreateEventW(TRUE, FALSE)) {
+  m_hProbeCancel = m_hCancel;
+}
 
-CRateUpdater::~CRateUpdater() { UseBaseHooks(); }
+CRateUpdater::~CRateUpdater() {
+  UseBaseHooks();
+  m_hProbeCancel = nullptr;
+  CloseHandle(m_hCancel);
+}
 
 void CRateUpdater::Pause(DWORD milliseconds) {
   if (m_services.pause) {
     m_services.pause(milliseconds);
-  } else {
+  } else if (WaitForSingleObject(m_hCancel, milliseconds) == WAIT_FAILED) {
     Sleep(milliseconds);
   }
+}
+
+void CRateUpdater::RunBlocking(platform::BlockingWait::Stage stage, const std::function<void()>& work) {
+  m_ui.Waiting().Run(stage, work, [this] {
+    m_bCancelled = true;
+    SetEvent(m_hCancel);
+  });
+}
+
+bool CRateUpdater::Abandoned() {
+  if (!m_bCancelled) return false;
+  StopWorker();
+  return true;
 }
 
 HRESULT CRateUpdater::OnConnectionFailed() {
@@ -93,7 +124,10 @@ HRESULT CRateUpdater::OnWorkerExit() {
 }
 
 bool CRateUpdater::AwaitConnection(const std::u16string& url) {
-  const HRESULT available = ProbeConnection(url.c_str(), TRUE);
+  using Stage = platform::BlockingWait::Stage;
+  HRESULT available = E_FAIL;
+  RunBlocking(Stage::Connecting, [&] { available = ProbeConnection(url.c_str(), TRUE); });
+  if (m_bCancelled) return false;  // nothing started yet
   if (FAILED(available)) {
     m_ui.MessageBox(kConnectFailed, kFailure);
     return false;
@@ -103,12 +137,24 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
     return false;
   }
 
+  bool timedOut = false;
+  HRESULT connected = E_FAIL;
+  RunBlocking(Stage::Connecting, [&] { connected = PollConnection(url, timedOut); });
+  if (Abandoned()) return false;
+  // The worker stays: it holds the connection, or goes on waiting for it.
+  if (connected != S_OK) {
+    m_ui.MessageBox(timedOut ? kConnectTimedOut : kConnectFailed, kFailure);
+    return false;
+  }
+  return true;
+}
+
+HRESULT CRateUpdater::PollConnection(const std::u16string& url, bool& timedOut) {
   m_bConnecting = TRUE;
   StartConnecting(url.c_str(), TRUE);
   Pause(kPauseAfterStart);
-  bool timedOut = false;
   if (m_bConnecting) {
-    for (int counter = 0;;) {
+    for (int counter = 0; !m_bCancelled;) {
       if (ProbeConnection(url.c_str(), TRUE) == S_OK) break;
       counter += static_cast<int>(kPausePerPoll);
       Pause(kPausePerPoll);
@@ -119,21 +165,20 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
       if (!m_bConnecting) break;
     }
   }
-  // The worker stays: it holds the connection, or goes on waiting for it.
-  if (ProbeConnection(url.c_str(), TRUE) != S_OK) {
-    m_ui.MessageBox(timedOut ? kConnectTimedOut : kConnectFailed, kFailure);
-    return false;
-  }
-  return true;
+  if (m_bCancelled) return E_FAIL;
+  return ProbeConnection(url.c_str(), TRUE);
 }
 
 void CRateUpdater::UpdateRates() {
+  m_bCancelled = false;
+  ResetEvent(m_hCancel);
+  CommandWait command(m_ui.Waiting());
   const RateSource source = ConfiguredSource();
   if (!AwaitConnection(source.Destination())) return;
 
   WaitCursor wait(m_ui);
   const std::u16string list = DownloadRates();
-  if (list.empty()) return;
+  if (Abandoned() || list.empty()) return;
   // Either way the previous list stays in place. A list file that cannot be
   // created reports nothing; one that failed after that (a full disk, a
   // refused rename) tells the user that the download was in vain.
@@ -186,12 +231,23 @@ std::u16string CRateUpdater::DownloadRates() {
   const ProxySnapshot proxy = Proxy();
   const std::u16string proxyServer = ProxyServerText(proxy.config);
   if (proxy.found) request.proxyServer = proxyServer.c_str();
+  platform::BlockingWait& wait = m_ui.Waiting();
+  request.watch = [this, &wait](std::uint64_t received) {
+    wait.Report(received);
+    return !m_bCancelled;
+  };
 
-  std::u16string list = FetchListText(request);
-  if (source.reference) list = ReferenceListText(list);
+  // The reference rates become a list off the user-interface thread too:
+  // reading the currency names the first time takes a while.
+  std::u16string list;
+  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] {
+    list = FetchListText(request);
+    if (source.reference) list = ReferenceListText(list);
+  });
   if (!IsAcceptableList(list)) {
     list.clear();
-    m_ui.MessageBox(kDownloadFailed, kFailure);
+    // A cancelled download is no failure to report.
+    if (!m_bCancelled) m_ui.MessageBox(kDownloadFailed, kFailure);
   }
   return list;
 }

@@ -15,7 +15,7 @@
 // real ones; tests replace the pause (to count the waits without waiting),
 // the limits (to fail fast) and the file operations (to fail a write).
 struct RateUpdateServices {
-  std::function<void(DWORD milliseconds)> pause;  // empty: the thread sleeps
+  std::function<void(DWORD milliseconds)> pause;  // empty: the thread sleeps, woken by a cancel
   platform::TransferLimits limits{};
   platform::FileOperations* files = nullptr;       // null: the system's
 };
@@ -35,6 +35,9 @@ class CRateUpdater : public CInternetConnection {
   ~CRateUpdater() override;
 
   // The "Update" command, run synchronously on the user-interface thread.
+  // The connection wait and the download run through the dialog's
+  // BlockingWait; a user who cancels either ends the command there, with
+  // nothing stored and nothing said.
   void UpdateRates();
 
   // Fetches the list from the list host, or makes it from the reference
@@ -54,11 +57,23 @@ class CRateUpdater : public CInternetConnection {
   std::atomic<BOOL> m_bConnecting{FALSE};
 
  private:
-  // False when the connection did not come up; the message has been shown.
+  // False when the connection did not come up (the message has been shown)
+  // or the user cancelled.
   bool AwaitConnection(const std::u16string& url);
+  // The probes and pauses that wait for the worker's connection, run off the
+  // user-interface thread; the last probe's result, or a failure when cancelled.
+  HRESULT PollConnection(const std::u16string& url, bool& timedOut);
   void ReloadAndReport(bool offerNewVersion);
   void Pause(DWORD milliseconds);
+  void RunBlocking(platform::BlockingWait::Stage stage, const std::function<void()>& work);
+  // True when the user cancelled after the command started its worker,
+  // which is then stopped as the next StartConnecting would stop it.
+  bool Abandoned();
 
   RateUpdateUi& m_ui;
   RateUpdateServices m_services;
+  // The user cancelled the command that runs; with m_hCancel (manual reset)
+  // signalled, which cuts the pauses and the probes short.
+  std::atomic<bool> m_bCancelled{false};
+  HANDLE m_hCancel;
 };

@@ -15,6 +15,7 @@ std::u16string FetchListText(const ListRequest& request) {
           ? InternetOpenW(request.userAgent.c_str(), INTERNET_OPEN_TYPE_PROXY, request.proxyServer, nullptr, 0)
           : InternetOpenW(request.userAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   SetTransferLimits(root.get(), request.limits);
+  SetTransferWatch(root.get(), request.watch);
   SetCertificateAuthorities(root.get(), request.caFile.c_str());
   const INTERNET_PORT port = request.secure ? INTERNET_DEFAULT_HTTPS_PORT : INTERNET_DEFAULT_HTTP_PORT;
   ScopedInternetHandle connection(

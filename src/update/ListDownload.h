@@ -15,6 +15,7 @@ struct ListRequest {
   // The proxy to name, or null for the desktop's own proxy settings.
   const char16_t* proxyServer = nullptr;
   platform::TransferLimits limits;
+  platform::TransferWatch watch;  // empty: the fetch is not watched
 };
 
 // GETs the object from the host's root on port 80, or 443 for https (or the

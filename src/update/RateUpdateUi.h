@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conversion/ConverterView.h"
+#include "platform/threads/BlockingWait.h"
 #include "platform/types/WinTypes.h"
 
 // What the rate update needs of the main dialog. The dialog implements it on
@@ -27,6 +28,8 @@ class RateUpdateUi {
   virtual void EndDialogCancel() = 0;
   // The view whose currency lists are refilled after a reload.
   virtual ConverterView& CurrencyView() = 0;
+  // How the update waits for its connection and its download.
+  virtual platform::BlockingWait& Waiting() = 0;
 
  protected:
   RateUpdateUi() = default;

@@ -67,7 +67,8 @@ std::optional<std::string> RecordedRequest::Header(std::string_view name) const 
   return std::nullopt;
 }
 
-LoopbackHttpServer::LoopbackHttpServer() : thread_([this] { Serve(); }) {}
+LoopbackHttpServer::LoopbackHttpServer(std::uint16_t preferredPort)
+    : listener_(16, preferredPort), thread_([this] { Serve(); }) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 

@@ -74,9 +74,10 @@ struct RecordedRequest {
 // an HTTP request gets it as soon as its first bytes are in. Every wait of the server ends
 // when it is stopped, so destruction is prompt whatever the script said.
 // Used as a proxy, it records the absolute-form target it was sent.
+// `preferredPort` as for LoopbackListener.
 class LoopbackHttpServer {
  public:
-  LoopbackHttpServer();
+  explicit LoopbackHttpServer(std::uint16_t preferredPort = 0);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -108,7 +109,7 @@ class LoopbackHttpServer {
   bool Pause(std::chrono::milliseconds pause) const;
 
   WakePipe wake_;
-  LoopbackListener listener_{16};
+  LoopbackListener listener_;
   mutable std::mutex mutex_;
   mutable std::condition_variable requestSeen_;
   std::deque<ScriptedReply> queue_;

@@ -19,17 +19,30 @@ sockaddr_in LoopbackAddress(std::uint16_t port) {
   return address;
 }
 
-LoopbackListener::LoopbackListener(int backlog) {
+namespace {
+
+bool Bind(int fd, std::uint16_t port) {
+  const sockaddr_in address = LoopbackAddress(port);
+  return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+}  // namespace
+
+LoopbackListener::LoopbackListener(int backlog, std::uint16_t preferredPort) {
   fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in address = LoopbackAddress(0);
-  sockaddr_in bound{};
-  socklen_t length = sizeof bound;
-  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(fd_, backlog) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+  if (fd_ >= 0 && preferredPort != 0) {
+    const int on = 1;
+    ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  }
+  const bool bound = fd_ >= 0 && ((preferredPort != 0 && Bind(fd_, preferredPort)) || Bind(fd_, 0));
+  sockaddr_in address{};
+  socklen_t length = sizeof address;
+  if (!bound || ::listen(fd_, backlog) != 0 ||
+      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     Close();
     throw std::runtime_error("cannot listen on 127.0.0.1");
   }
-  port_ = ntohs(bound.sin_port);
+  port_ = ntohs(address.sin_port);
 }
 
 void LoopbackListener::Close() {

@@ -12,9 +12,13 @@ sockaddr_in LoopbackAddress(std::uint16_t port);
 
 // A TCP socket listening on 127.0.0.1 at a port the kernel picks, for the
 // life of the object or until Close(); throws when none can be had.
+// `preferredPort`, when not 0, is taken again if it is free: a caller that
+// makes thousands of short-lived servers (a fuzzer) keeps to one port, so that
+// the connections its servers close first, each waiting out TIME_WAIT on the
+// server's port, do not use up the machine's ephemeral ports.
 class LoopbackListener {
  public:
-  explicit LoopbackListener(int backlog);
+  explicit LoopbackListener(int backlog, std::uint16_t preferredPort = 0);
   ~LoopbackListener() { Close(); }
   LoopbackListener(const LoopbackListener&) = delete;
   LoopbackListener& operator=(const LoopbackListener&) = delete;

@@ -103,11 +103,25 @@ void ConverterDlgTest::StartAfresh() {
 
 void ConverterDlgTest::RunDialog(CConverterDlg& dialog, const std::function<void(CConverterDlg&)>& body) {
   StartAfresh();
-  QTimer::singleShot(0, [&] {
+  // The body waits for the dialog's own loop: an update during the dialog's
+  // initialisation runs an event loop too, in which a timer fires as well.
+  bool modalEnded = false;
+  bool ran = false;
+  std::function<void()> runBody = [&] {
+    if (modalEnded) return;
+    if (dialog.widget() == nullptr || !dialog.widget()->isVisible()) {
+      QTimer::singleShot(1, runBody);
+      return;
+    }
+    ran = true;
     body(dialog);
     if (dialog.widget() != nullptr && dialog.widget()->isVisible()) dialog.SendMessage(CommandMessage(IDCANCEL));
-  });
+  };
+  QTimer::singleShot(0, runBody);
   dialog.DoModal();
+  modalEnded = true;
+  // A dialog that ended during its initialisation never showed.
+  if (!ran) body(dialog);
 }
 
 QLineEdit* AmountField(CConverterDlg& dialog, int k) { return Control<QLineEdit>(dialog, kAmountIds.at(k - 1)); }

@@ -18,7 +18,6 @@ using doubles::CallKind;
 using doubles::ScriptedConnection;
 using doubles::Status;
 
-const UiEvent kConsent = MessageEvent(u"Allow connection to the internet?", MB_YESNO | MB_ICONQUESTION);
 const UiEvent kConnectFailed = MessageEvent(u"Failed to connect to internet.", MB_OK);
 const UiEvent kTimedOut = MessageEvent(u"Timed out while trying to connect to internet.", MB_OK);
 
@@ -38,17 +37,6 @@ std::vector<DWORD> FullPoll() {
   std::vector<DWORD> pauses{200};
   pauses.insert(pauses.end(), 121, 100);
   return pauses;
-}
-
-// Bounded polling for a value another thread changes.
-template <class Done>
-bool Eventually(Done done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
 }
 
 struct FirstProbeCase {

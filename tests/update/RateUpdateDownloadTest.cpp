@@ -22,8 +22,6 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-const Codes kPreviousCodes = {u"USD", u"EUR", u"JPY"};
-
 std::vector<std::u16string> Sorted(std::vector<std::u16string> items) {
   std::sort(items.begin(), items.end());
   return items;

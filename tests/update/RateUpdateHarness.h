@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "doubles/RecordingShellLauncher.h"
@@ -18,6 +20,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
 #include "support/ScriptedAnswers.h"
+#include "support/SynchronousWait.h"
 #include "support/TempDir.h"
 #include "support/TestConverterView.h"
 #include "update/CRateUpdater.h"
@@ -46,6 +49,10 @@ inline const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 
 
 using Codes = std::vector<std::u16string>;
 
+inline const UiEvent kConsent = MessageEvent(u"Allow connection to the internet?", MB_YESNO | MB_ICONQUESTION);
+// The codes of the view after StartWith(PreviousList()).
+inline const Codes kPreviousCodes = {u"USD", u"EUR", u"JPY"};
+
 // The dialog as the update sees it. Questions take the scripted answers in
 // order; a question with none left fails the test and answers No, and so
 // does an answer that was never asked for.
@@ -68,9 +75,11 @@ class ScriptedDialog final : public RateUpdateUi {
   void ShowLastUpdate() override;
   void EndDialogCancel() override { events_.push_back({UiEvent::EndDialog, {}, 0}); }
   ConverterView& CurrencyView() override { return view_; }
+  testing_support::SynchronousWait& Waiting() override { return wait_; }
 
  private:
   ConverterView& view_;
+  testing_support::SynchronousWait wait_;
   testing_support::ScriptedAnswers answers_;
   std::vector<UiEvent> events_;
 };
@@ -118,6 +127,17 @@ class RateUpdateTest : public ::testing::Test {
   platform::TransferLimits limits_;
   std::unique_ptr<UpdaterUnderTest> updater_;
 };
+
+// Bounded polling for a value another thread changes.
+template <class Done>
+bool Eventually(Done done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 // A currency list with the given version and these currencies, dated
 // "6 July 2026", that ends with "</list>".

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string_view>
+
+#include "platform/connection/HostPort.h"
 
 namespace platform {
 
@@ -39,6 +42,22 @@ std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t
   std::vector<HostAddress> addresses = Lookup(host, port, AI_NUMERICHOST);
   if (addresses.empty()) return std::nullopt;
   return addresses.front();
+}
+
+bool IsLoopbackName(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
+  constexpr std::string_view kName = "localhost";
+  if (host.size() < kName.size() || !EqualsIgnoringCase(host.substr(host.size() - kName.size()), kName)) return false;
+  return host.size() == kName.size() || (host.size() > kName.size() + 1 && host[host.size() - kName.size() - 1] == '.');
+}
+
+std::vector<HostAddress> LoopbackNameAddresses(const std::string& host, std::uint16_t port) {
+  if (!IsLoopbackName(host)) return {};
+  std::vector<HostAddress> addresses;
+  for (const char* literal : kLoopbackLiterals) {
+    if (const auto address = NumericAddress(literal, port)) addresses.push_back(*address);
+  }
+  return addresses;
 }
 
 bool KernelHasRoute(const HostAddress& address) {

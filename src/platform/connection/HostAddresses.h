@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,18 @@ std::vector<HostAddress> ResolveHost(const std::string& host, std::uint16_t port
 // The address an IPv4 or IPv6 literal names, found without any lookup;
 // nullopt for a host name.
 std::optional<HostAddress> NumericAddress(const std::string& host, std::uint16_t port);
+
+// "localhost" and names under ".localhost", in any case, with or without a
+// final dot: names that never leave the machine (RFC 6761), whatever the
+// hosts file says or lacks. The connection manager and the HTTP client both
+// take them as the loopback addresses, so that they agree on them.
+bool IsLoopbackName(std::string_view host);
+
+// The addresses of a loopback name, in this order.
+inline constexpr const char* kLoopbackLiterals[] = {"127.0.0.1", "::1"};
+
+// kLoopbackLiterals as addresses for a loopback name; empty for any other.
+std::vector<HostAddress> LoopbackNameAddresses(const std::string& host, std::uint16_t port);
 
 // True when the kernel has a route to the address: a UDP socket is connected
 // to it, which picks a route and sends nothing.

@@ -180,6 +180,8 @@ HRESULT LinuxConnectionManager::EstablishConnection(const CONNMGR_CONNECTIONINFO
   const std::optional<HostAddress> literal = NumericAddress(target.where.host, target.where.port);
   if (literal) {
     record.addresses.push_back(*literal);
+  } else if (auto loopback = LoopbackNameAddresses(target.where.host, target.where.port); !loopback.empty()) {
+    record.addresses = std::move(loopback);
   } else if (!target.addresses.empty() &&
              std::chrono::steady_clock::now() - target.resolvedAt < kAddressLifetime) {
     record.addresses = target.addresses;

@@ -16,8 +16,9 @@ class NetlinkWatch;
 //   CONNMGR_STATUS_WAITINGCONNECTION  while the host name resolves (off the
 //                                     caller's thread; the handle is not
 //                                     signalled until the first answer;
-//                                     address literals and names resolved
-//                                     in the last minute need no lookup);
+//                                     address literals, "localhost" and its
+//                                     subdomains, and names resolved in the
+//                                     last minute need no lookup);
 //   CONNMGR_STATUS_CONNECTIONFAILED   the name does not resolve (final);
 //   CONNMGR_STATUS_CONNECTED          a route exists;
 //   CONNMGR_STATUS_WAITINGFORNETWORK  no route yet;

@@ -18,8 +18,15 @@ struct EasyCleanup {
 struct ListCleanup {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct MultiCleanup {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
 using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
 using HeaderList = std::unique_ptr<curl_slist, ListCleanup>;
+using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
+
+// How often a watched transfer asks its watch while nothing arrives.
+constexpr int kWatchIntervalMs = 50;
 
 // curl_global_init is not safe to race with other threads' first use.
 void InitialiseCurlOnce() {
@@ -62,8 +69,53 @@ std::size_t TakePiece(char* data, std::size_t size, std::size_t count, void* con
   return bytes;
 }
 
-HeaderList AppendHeader(HeaderList list, const char* header) {
-  curl_slist* grown = curl_slist_append(list.get(), header);
+// Whether the transfer has run past its deadline, which counts from the
+// request going out: the name, the connect and the TLS handshake before it
+// have the connect limit of their own.
+bool PastDeadline(CURL* easy, std::chrono::steady_clock::time_point started, std::chrono::milliseconds deadline) {
+  curl_off_t untilRequest = 0;  // microseconds from the start; 0 until the request goes out
+  if (curl_easy_getinfo(easy, CURLINFO_PRETRANSFER_TIME_T, &untilRequest) != CURLE_OK || untilRequest <= 0) {
+    return false;
+  }
+  return std::chrono::steady_clock::now() - started > std::chrono::microseconds(untilRequest) + deadline;
+}
+
+// curl_easy_perform, but asking the watch (if any) and the deadline between
+// the waits for the socket: libcurl's own progress callback comes only
+// about once a second while nothing arrives, too late for a user who
+// cancels.
+CURLcode PerformWatched(CURL* easy, const TransferLimits& limits, const TransferWatch& watch, const BodySink& sink) {
+  MultiHandle multi(curl_multi_init());
+  const auto started = std::chrono::steady_clock::now();
+  if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  for (int running = 1;;) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+    if (running == 0) {
+      int queued = 0;
+      const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
+      result = done != nullptr && done->msg == CURLMSG_DONE ? done->data.result : CURLE_RECV_ERROR;
+      break;
+    }
+    if (PastDeadline(easy, started, limits.deadline)) {
+      result = CURLE_OPERATION_TIMEDOUT;
+      break;
+    }
+    if (watch && !watch(sink.received)) break;
+    if (curl_multi_poll(multi.get(), nullptr, 0, kWatchIntervalMs, nullptr) != CURLM_OK) {
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+  }
+  curl_multi_remove_handle(multi.get(), easy);
+  return result;
+}
+
+HeaderList AppendItem(HeaderList list, const char* item) {
+  curl_slist* grown = curl_slist_append(list.get(), item);
   if (grown == nullptr) return nullptr;
   list.release();
   return HeaderList(grown);
@@ -80,8 +132,8 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
   // The request carries a User-Agent and nothing else of ours: libcurl's own
   // Accept goes, and so does the Proxy-Connection it adds for a proxy. The
   // Host header stays; HTTP/1.1 requires it.
-  HeaderList headers = AppendHeader(HeaderList(), "Accept:");
-  if (headers) headers = AppendHeader(std::move(headers), "Proxy-Connection:");
+  HeaderList headers = AppendItem(HeaderList(), "Accept:");
+  if (headers) headers = AppendItem(std::move(headers), "Proxy-Connection:");
   if (!headers) return false;
 
   BodySink sink{&body, 0, request.limits.maxBodyBytes};
@@ -111,6 +163,11 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
     configured = curl_easy_setopt(h, CURLOPT_CAINFO, request.caFile.c_str()) == CURLE_OK &&
                  curl_easy_setopt(h, CURLOPT_CAPATH, nullptr) == CURLE_OK;
   }
+  HeaderList known;
+  if (configured && !request.knownAddresses.empty()) {
+    known = AppendItem(HeaderList(), request.knownAddresses.c_str());
+    configured = known && curl_easy_setopt(h, CURLOPT_RESOLVE, known.get()) == CURLE_OK;
+  }
   if (configured && request.proxy) {
     configured = curl_easy_setopt(h, CURLOPT_PROXY, request.proxy->c_str()) == CURLE_OK &&
                  curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP)) == CURLE_OK &&
@@ -119,7 +176,7 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
                  // A named proxy is used for every host, whatever no_proxy says.
                  curl_easy_setopt(h, CURLOPT_NOPROXY, "") == CURLE_OK;
   }
-  if (!configured || curl_easy_perform(h) != CURLE_OK) {
+  if (!configured || PerformWatched(h, request.limits, request.watch, sink) != CURLE_OK) {
     body.clear();
     return false;
   }

@@ -15,6 +15,10 @@ struct GetRequest {
   // Absent: the environment's proxy settings, as libcurl reads them.
   std::optional<std::string> proxy;
   TransferLimits limits;
+  TransferWatch watch;  // empty: the transfer is not watched
+  // "host:port:address,..." for a host whose addresses are known without
+  // the resolver (the loopback names); empty: the resolver is asked.
+  std::string knownAddresses;
   // For https: the PEM file of the certificates to trust; empty for the
   // system's store.
   std::string caFile;

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
+#include "platform/connection/HostAddresses.h"
 #include "platform/connection/HostPort.h"
 #include "platform/http/CurlTransfer.h"
 #include "platform/text/CodePage.h"
@@ -24,6 +26,7 @@ struct Root {
   std::string userAgent;
   std::optional<std::string> proxy;
   TransferLimits limits;
+  TransferWatch watch;
   std::string caFile;  // empty: the system's store
 };
 
@@ -93,6 +96,21 @@ std::string HeaderValue(std::u16string_view text) {
   return value;
 }
 
+// For a loopback name, what libcurl is to take instead of asking the
+// resolver, as the connection manager does: libcurl knows some of these
+// names by itself ("localhost") but asks the resolver for others
+// ("localhost."), which a system without a hosts file does not answer.
+std::string LoopbackAddressEntry(const HostPort& server) {
+  if (!IsLoopbackName(server.host)) return {};
+  std::string entry = FormatHostPort(server) + ":";
+  const char* separator = "";
+  for (std::string_view literal : kLoopbackLiterals) {
+    entry += std::exchange(separator, ",");
+    entry += literal.find(':') != std::string_view::npos ? "[" + std::string(literal) + "]" : std::string(literal);
+  }
+  return entry;
+}
+
 }  // namespace
 
 HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t* proxy,
@@ -114,6 +132,14 @@ BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits) {
   Root* found = FindAs<Root>(root, keep);
   if (found == nullptr) return FALSE;
   found->limits = limits;
+  return TRUE;
+}
+
+BOOL SetTransferWatch(HINTERNET root, TransferWatch watch) {
+  std::shared_ptr<Handle> keep;
+  Root* found = FindAs<Root>(root, keep);
+  if (found == nullptr) return FALSE;
+  found->watch = std::move(watch);
   return TRUE;
 }
 
@@ -169,7 +195,9 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   request.get.userAgent = found->root.userAgent;
   request.get.proxy = found->root.proxy;
   request.get.limits = found->root.limits;
+  request.get.watch = found->root.watch;
   request.get.caFile = found->root.caFile;
+  request.get.knownAddresses = LoopbackAddressEntry(found->server);
   return Handles().Add(std::move(request));
 }
 

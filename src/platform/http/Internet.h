@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/types/WinTypes.h"
@@ -30,6 +31,10 @@ constexpr INTERNET_PORT INTERNET_DEFAULT_HTTP_PORT = 80;
 constexpr INTERNET_PORT INTERNET_DEFAULT_HTTPS_PORT = 443;
 constexpr DWORD INTERNET_FLAG_SECURE = 0x00800000;
 
+// How long a whole transfer may take, from the request going out to the
+// last byte of the body, however steadily the bytes come.
+inline constexpr std::chrono::milliseconds kTransferDeadline{60000};
+
 // What keeps a download from hanging or filling memory. A transfer that hits
 // one of them fails as a whole.
 struct TransferLimits {
@@ -41,7 +46,15 @@ struct TransferLimits {
   std::chrono::milliseconds stallTimeout{30000};
   // A larger body is no currency list.
   std::uint64_t maxBodyBytes = 16u << 20;
+  // The request and the whole response; a body that drips in byte by byte
+  // ends here, within 50 ms or so.
+  std::chrono::milliseconds deadline = kTransferDeadline;
 };
+
+// Told, on the thread that sends the request, how many body bytes have come
+// so far: when the transfer starts, as bytes arrive, and every 50 ms or so
+// while nothing does. False ends the transfer, which then fails.
+using TransferWatch = std::function<bool(std::uint64_t received)>;
 
 // A root handle for the agent. PRECONFIG uses the desktop's proxy settings
 // (the http_proxy and no_proxy environment variables); PROXY names the proxy
@@ -52,6 +65,9 @@ HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t*
 
 // Replaces the limits of a root handle; connections opened afterwards use them.
 BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits);
+
+// Replaces the watch of a root handle (empty: none), as the limits are.
+BOOL SetTransferWatch(HINTERNET root, TransferWatch watch);
 
 // Makes HTTPS requests of connections opened afterwards trust only the
 // certificates of this PEM file (a private or test authority) instead of the

@@ -36,3 +36,8 @@ int ShowAppMessageBox(const std::u16string& text, UINT style) {
   if (const CWinApp* app = CWinApp::Current()) return app->MessageBox(text, style);
   return platform::CurrentMessageBoxes().Show(kProgramName, text, style);
 }
+
+std::u16string AppTitle() {
+  const CWinApp* app = CWinApp::Current();
+  return app != nullptr ? app->AppName() : kProgramName;
+}

@@ -45,3 +45,7 @@ class CWinApp : public CMessageTarget {
 // A message box titled with the application's name, for code that has no
 // application object at hand.
 int ShowAppMessageBox(const std::u16string& text, UINT style);
+
+// The application's name, the title of its boxes, with or without an
+// application object.
+std::u16string AppTitle();

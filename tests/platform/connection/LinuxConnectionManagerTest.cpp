@@ -124,6 +124,35 @@ TEST(LinuxConnectionManager, loopbackIsConnected) {
   EXPECT_EQ(FirstStatus(manager, u"https://127.0.0.1:8443/eurofxref-daily.xml", TRUE), CONNMGR_STATUS_CONNECTED);
 }
 
+struct LoopbackNameCase {
+  const char* name;
+  const char16_t* url;
+  DWORD status;
+};
+
+class LoopbackNames : public ::testing::TestWithParam<LoopbackNameCase> {};
+
+// As on a minimal system with no hosts file: the resolver knows no name.
+TEST_P(LoopbackNames, needNoResolverAndNoHostsFile) {
+  const LoopbackNameCase& row = GetParam();
+  GatedResolver nothingKnown({});
+  LinuxConnectionManager manager(nothingKnown.Resolver());
+  EXPECT_EQ(FirstStatus(manager, row.url), row.status);
+  EXPECT_EQ(nothingKnown.Lookups(), row.status == CONNMGR_STATUS_CONNECTED ? 0u : 1u);
+}
+
+const LoopbackNameCase kLoopbackNameCases[] = {
+    {"localhost", u"http://localhost/", CONNMGR_STATUS_CONNECTED},
+    {"anyCaseAnyPort", u"http://LocalHost:8080/xml.aspx", CONNMGR_STATUS_CONNECTED},
+    {"finalDot", u"http://localhost./", CONNMGR_STATUS_CONNECTED},
+    {"subdomain", u"http://rates.localhost/", CONNMGR_STATUS_CONNECTED},
+    {"deeperSubdomain", u"http://a.b.LOCALHOST/", CONNMGR_STATUS_CONNECTED},
+    {"nameEndingInLocalhost", u"http://notlocalhost/", CONNMGR_STATUS_CONNECTIONFAILED},
+    {"localhostAsFirstLabel", u"http://localhost.example.net/", CONNMGR_STATUS_CONNECTIONFAILED},
+};
+INSTANTIATE_TEST_SUITE_P(Table, LoopbackNames, ::testing::ValuesIn(kLoopbackNameCases),
+                         testing_support::ParamName());
+
 TEST(LinuxConnectionManager, aNameThatDoesNotResolveFails) {
   GatedResolver nowhere({});
   LinuxConnectionManager manager(nowhere.Resolver());

@@ -339,6 +339,20 @@ TEST_F(HttpClient, thePortArgumentServesANameWithoutOne) {
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
 
+// The names that the connection manager takes as the loopback, whatever the
+// hosts file holds or lacks: the client reaches the loopback server by each.
+TEST_F(HttpClient, loopbackNamesReachTheLoopbackServer) {
+  const std::string port = ":" + std::to_string(server_.port());
+  const std::vector<std::string> names = {"localhost", "LocalHost", "localhost.", "rates.localhost", "a.b.localhost."};
+  for (const std::string& name : names) {
+    server_.Enqueue(ScriptedReply::Ok("here"));
+    const auto pieces = Download(name + port, Quick());
+    ASSERT_TRUE(pieces) << name;
+    EXPECT_EQ(Joined(*pieces), "here") << name;
+  }
+  EXPECT_EQ(server_.Requests().size(), names.size());
+}
+
 TEST(HttpHandles, unsupportedArgumentsAndClosedHandlesFail) {
   EXPECT_EQ(InternetOpenW(kAgent, 1, nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(InternetOpenW(kAgent, INTERNET_OPEN_TYPE_PROXY, nullptr, nullptr, 0), nullptr);

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/QtBlockingWait.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+namespace platform {
+
+// An eventfd that the work's thread writes and the waiting loop reads.
+class QtBlockingWait::Wake {
+ public:
+  Wake() : fd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+  ~Wake() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Wake(const Wake&) = delete;
+  Wake& operator=(const Wake&) = delete;
+
+  int fd() const { return fd_; }
+  void Signal() const {
+    const eventfd_t one = 1;
+    // Fails only when the counter is full, which still wakes the reader.
+    [[maybe_unused]] const ssize_t written = write(fd_, &one, sizeof one);
+  }
+  void Drain() const {
+    eventfd_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(fd_, &count, sizeof count);
+  }
+
+ private:
+  int fd_;
+};
+
+// One thread for every wait of this object: a thread started for each wait
+// would first have to be scheduled, which costs milliseconds on a busy
+// machine, where a thread that sleeps until its next job wakes at once.
+class QtBlockingWait::Worker {
+ public:
+  // Throws std::system_error when no thread can be started.
+  Worker() : thread_([this] { Serve(); }) {}
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    ready_.notify_one();
+    thread_.join();
+  }
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  // Runs `job` on the thread and returns at once.
+  void Post(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      job_ = std::move(job);
+    }
+    ready_.notify_one();
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return stop_ || job_; });
+        if (!job_) return;
+        job = std::exchange(job_, nullptr);
+      }
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::function<void()> job_;
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once the rest is ready
+};
+
+namespace {
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Close:  // the window manager's close button is the user's too
+      return true;
+    default:
+      return false;
+  }
+}
+
+// While installed, the user's input and close requests go nowhere except to
+// the progress window, which is how nothing re-enters the dialog while the
+// loop runs; paint, expose, resize and timers go on.
+class InputGuard final : public QObject {
+ public:
+  explicit InputGuard(QProgressDialog& progress) : progress_(progress) { qApp->installEventFilter(this); }
+  ~InputGuard() override { qApp->removeEventFilter(this); }
+  InputGuard(const InputGuard&) = delete;
+  InputGuard& operator=(const InputGuard&) = delete;
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    return IsUserInput(event->type()) && !InsideProgress(receiver);
+  }
+
+ private:
+  bool InsideProgress(QObject* receiver) const {
+    if (!progress_.isVisible()) return false;
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget == &progress_ || progress_.isAncestorOf(widget);
+    if (auto* window = qobject_cast<QWindow*>(receiver)) return window == progress_.windowHandle();
+    return false;
+  }
+
+  QProgressDialog& progress_;
+};
+
+}  // namespace
+
+QtBlockingWait::QtBlockingWait(QWidget* window, QString title)
+    : window_(window), title_(std::move(title)), wake_(std::make_unique<Wake>()) {}
+
+QtBlockingWait::~QtBlockingWait() {
+  worker_.reset();
+  delete progress_.data();
+}
+
+QProgressDialog& QtBlockingWait::Progress() {
+  if (!progress_) {
+    progress_ = new QProgressDialog(window_.data());
+    progress_->setObjectName(QStringLiteral("updateProgress"));
+    progress_->setWindowTitle(title_);
+    progress_->setWindowModality(window_ ? Qt::WindowModal : Qt::ApplicationModal);
+    progress_->setRange(0, 0);  // no total known: a busy bar
+    // Shown by Run's own timer only: its built-in timer would show it on
+    // its own schedule.
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->reset();
+  }
+  return *progress_;
+}
+
+void QtBlockingWait::BeginCommand() {
+  clock_.start();
+  Progress().reset();
+}
+
+void QtBlockingWait::EndCommand() {
+  if (progress_) progress_->hide();
+  clock_.invalidate();
+}
+
+void QtBlockingWait::ShowStage(Stage stage) {
+  if (stage == Stage::Connecting) {
+    progress_->setLabelText(QStringLiteral("Connecting…"));
+  } else {
+    progress_->setLabelText(QStringLiteral("Downloading…\n%1 bytes received").arg(received_.load()));
+  }
+}
+
+void QtBlockingWait::Report(std::uint64_t received) {
+  received_ = received;
+  if (!reportPending_.exchange(true)) wake_->Signal();
+}
+
+void QtBlockingWait::Run(Stage stage, const std::function<void()>& work, const std::function<void()>& cancel) {
+  if (!clock_.isValid()) clock_.start();
+  QProgressDialog& progress = Progress();
+  received_ = 0;
+  reportPending_ = false;
+  ShowStage(stage);
+  wake_->Drain();
+
+  QEventLoop loop;
+  InputGuard guard(progress);
+  bool cancelled = false;
+  const auto cancelOnce = [&] {
+    if (std::exchange(cancelled, true)) return;
+    cancel();
+  };
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, cancelOnce);
+  QObject::connect(&progress, &QDialog::rejected, &loop, cancelOnce);  // Escape
+
+  QTimer show;
+  show.setSingleShot(true);
+  QObject::connect(&show, &QTimer::timeout, &loop, [&] {
+    if (!cancelled) progress.show();
+  });
+  show.start(static_cast<int>(std::max<qint64>(0, kShowAfterMs - clock_.elapsed())));
+
+  std::atomic<bool> done{false};
+  QSocketNotifier woken(wake_->fd(), QSocketNotifier::Read);
+  QObject::connect(&woken, &QSocketNotifier::activated, &loop, [&] {
+    wake_->Drain();
+    reportPending_ = false;
+    if (done) {
+      loop.quit();
+    } else if (stage == Stage::Downloading) {
+      ShowStage(stage);
+    }
+  });
+
+  std::exception_ptr failure;
+  if (!worker_) {
+    try {
+      worker_ = std::make_unique<Worker>();
+    } catch (const std::system_error&) {
+      // No thread to be had: the work runs here and the window waits
+      // undrawn, as it once did.
+    }
+  }
+  if (worker_) {
+    worker_->Post([&] {
+      try {
+        work();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      done = true;
+      wake_->Signal();
+    });
+    loop.exec();
+  } else {
+    work();
+  }
+  progress.hide();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace platform
