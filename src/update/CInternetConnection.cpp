@@ -6,8 +6,7 @@
 #include <new>
 #include <string>
 
-#include "platform/shell/ShellExecute.h"
-#include "platform/text/CodePage.h"
+#include "platform/shell/DesktopEffects.h"
 #include "platform/threads/Threads.h"
 #include "update/ConnectionWorker.h"
 
@@ -222,20 +221,7 @@ HRESULT CInternetConnection::OnConnecting() { return S_OK; }
 
 // The connection-error report for the status in m_dwStatus.
 HRESULT CInternetConnection::OnConnectionFailed() {
-  char narrow[260];
-  std::snprintf(narrow, sizeof narrow, "-CMERROR 0x%x -report", static_cast<unsigned>(m_dwStatus));
-  const std::u16string parameters = platform::Widen(narrow);
-
-  SHELLEXECUTEINFO info{};
-  info.cbSize = SHELLEXECUTEINFO_SIZE;
-  info.fMask = 0;
-  info.hwnd = nullptr;
-  info.lpVerb = nullptr;
-  info.lpFile = u":MSREMNET";
-  info.lpParameters = parameters.c_str();
-  info.lpDirectory = nullptr;
-  info.nShow = SW_SHOWNORMAL;
-  ShellExecuteEx(&info);
+  platform::ReportConnectionError(m_dwStatus);
   return E_FAIL;
 }
 

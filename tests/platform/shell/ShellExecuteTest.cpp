@@ -9,6 +9,7 @@
 
 #include "doubles/ScopedVariable.h"
 #include "platform/shell/DesktopShell.h"
+#include "platform/shell/DeviceShellForm.h"
 #include "platform/threads/Threads.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
@@ -176,5 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"noSuffix", u"-CMERROR 0x21", std::nullopt},
                       CodeCase{"empty", u"", std::nullopt}),
     testing_support::ParamName());
+
+struct WrittenCase {
+  const char* name;
+  DWORD code;
+  std::u16string_view parameters;
+};
+
+class WrittenErrorReport : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenErrorReport, isReadBackAsItsCode) {
+  const std::u16string written = platform::ErrorReportParameters(GetParam().code);
+  EXPECT_EQ(written, GetParam().parameters);
+  EXPECT_EQ(platform::ConnectionErrorCode(written), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WrittenErrorReport,
+                         ::testing::Values(WrittenCase{"zero", 0, u"-CMERROR 0x0 -report"},
+                                           WrittenCase{"failureStatus", 0x21, u"-CMERROR 0x21 -report"},
+                                           WrittenCase{"refusal", 0x80004005u, u"-CMERROR 0x80004005 -report"},
+                                           WrittenCase{"allBits", 0xFFFFFFFFu, u"-CMERROR 0xffffffff -report"}),
+                         testing_support::ParamName());
 
 }  // namespace

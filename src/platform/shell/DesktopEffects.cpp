@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/shell/DesktopEffects.h"
+
+#include "platform/shell/DeviceShellForm.h"
+#include "platform/shell/ShellExecute.h"
+
+namespace platform {
+namespace {
+
+void Start(std::u16string_view file, const std::u16string& parameters, int show) {
+  const std::u16string target(file);
+  SHELLEXECUTEINFO info{};
+  info.cbSize = SHELLEXECUTEINFO_SIZE;
+  info.fMask = 0;
+  info.hwnd = nullptr;
+  info.lpVerb = nullptr;
+  info.lpFile = target.c_str();
+  info.lpParameters = parameters.c_str();
+  info.lpDirectory = nullptr;
+  info.nShow = show;
+  ShellExecuteEx(&info);
+}
+
+}  // namespace
+
+void ReportConnectionError(DWORD code) { Start(kErrorReportTarget, ErrorReportParameters(code), SW_SHOWNORMAL); }
+
+void OpenInBrowser(const std::u16string& address) { Start(kBrowserProgram, address, SW_SHOW); }
+
+}  // namespace platform
