@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/CInternetConnection.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -34,7 +33,6 @@ CInternetConnection::CInternetConnection()
 }
 
 CInternetConnection::~CInternetConnection() {
-  UseBaseHooks();
   StopWorker();
   {
     // Waits for a hook that a forgotten worker may still be running; after
@@ -47,9 +45,16 @@ CInternetConnection::~CInternetConnection() {
   m_pszUrl.reset();
 }
 
-void CInternetConnection::UseBaseHooks() {
+void CInternetConnection::PushHooks(HookLayer& layer) {
   std::lock_guard hold(m_gate->lock);
-  m_gate->baseHooksOnly = true;
+  layer.below = m_gate->hooks;
+  m_gate->hooks = &layer;
+}
+
+void CInternetConnection::PopHooks(HookLayer& layer) {
+  // Waits for a running hook: the worker holds the lock while in one.
+  std::lock_guard hold(m_gate->lock);
+  m_gate->hooks = layer.below;
 }
 
 HRESULT CInternetConnection::MapDestination(const char16_t* url) {
@@ -177,27 +182,29 @@ std::u16string CInternetConnection::ProxyServer() const {
   return std::u16string(server, length);
 }
 
-HRESULT CInternetConnection::CallHook(Hook hook) {
-  const bool base = m_gate->baseHooksOnly;
-  switch (hook) {
-    case Hook::Connecting:
-      return base ? CInternetConnection::OnConnecting() : OnConnecting();
-    case Hook::ConnectionFailed:
-      return base ? CInternetConnection::OnConnectionFailed() : OnConnectionFailed();
-    case Hook::Connected:
-      return base ? CInternetConnection::OnConnected() : OnConnected();
-    case Hook::Disconnected:
-      return base ? CInternetConnection::OnDisconnected() : OnDisconnected();
-    case Hook::Waiting:
-      return base ? CInternetConnection::OnWaiting() : OnWaiting();
-    case Hook::WorkerExit:
-      return base ? CInternetConnection::OnWorkerExit() : OnWorkerExit();
-  }
-  return S_OK;
+HRESULT CInternetConnection::CallHook(Hook hook, DWORD status) {
+  const HookLayer* top = m_gate->hooks;
+  return top != nullptr ? top->call(top->object, hook, status) : CallOwnHook(hook, status);
 }
 
-HRESULT CInternetConnection::CallStatusChange(DWORD status) {
-  return m_gate->baseHooksOnly ? CInternetConnection::OnStatusChange(status) : OnStatusChange(status);
+HRESULT CInternetConnection::CallOwnHook(Hook hook, DWORD status) {
+  switch (hook) {
+    case Hook::StatusChange:
+      return CInternetConnection::OnStatusChange(status);
+    case Hook::Connecting:
+      return CInternetConnection::OnConnecting();
+    case Hook::ConnectionFailed:
+      return CInternetConnection::OnConnectionFailed();
+    case Hook::Connected:
+      return CInternetConnection::OnConnected();
+    case Hook::Disconnected:
+      return CInternetConnection::OnDisconnected();
+    case Hook::Waiting:
+      return CInternetConnection::OnWaiting();
+    case Hook::WorkerExit:
+      return CInternetConnection::OnWorkerExit();
+  }
+  return S_OK;
 }
 
 HRESULT CInternetConnection::OnStatusChange(DWORD status) {
