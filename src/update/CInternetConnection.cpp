@@ -184,27 +184,7 @@ std::u16string CInternetConnection::ProxyServer() const {
 
 HRESULT CInternetConnection::CallHook(Hook hook, DWORD status) {
   const HookLayer* top = m_gate->hooks;
-  return top != nullptr ? top->call(top->object, hook, status) : CallOwnHook(hook, status);
-}
-
-HRESULT CInternetConnection::CallOwnHook(Hook hook, DWORD status) {
-  switch (hook) {
-    case Hook::StatusChange:
-      return CInternetConnection::OnStatusChange(status);
-    case Hook::Connecting:
-      return CInternetConnection::OnConnecting();
-    case Hook::ConnectionFailed:
-      return CInternetConnection::OnConnectionFailed();
-    case Hook::Connected:
-      return CInternetConnection::OnConnected();
-    case Hook::Disconnected:
-      return CInternetConnection::OnDisconnected();
-    case Hook::Waiting:
-      return CInternetConnection::OnWaiting();
-    case Hook::WorkerExit:
-      return CInternetConnection::OnWorkerExit();
-  }
-  return S_OK;
+  return top != nullptr ? top->call(top->object, hook, status) : HookHandle<CInternetConnection>::Call(this, hook, status);
 }
 
 HRESULT CInternetConnection::OnStatusChange(DWORD status) {

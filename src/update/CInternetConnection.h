@@ -83,7 +83,8 @@ class CInternetConnection {
   // members go, the handle goes first: it waits for a hook that is running
   // and hands the worker back to the hooks of the class below T. A class
   // without a handle of its own gets the hooks of the nearest class below
-  // it that has one, or this class's own.
+  // it that has one, or this class's own. T's destructor, when it has one,
+  // runs before the handle goes, so it leaves alone what T's hooks use.
   template <class T>
   class HookHandle;
 
@@ -122,7 +123,6 @@ class CInternetConnection {
   // Calls a hook of the top layer, or this class's own when there is none.
   // The worker holds the hook lock.
   HRESULT CallHook(Hook hook, DWORD status = 0);
-  HRESULT CallOwnHook(Hook hook, DWORD status);
   CONNMGR_CONNECTIONINFO BuildRequest(bool probe) const;
 
   // Written by both threads (a probe and a worker's OnConnected), so kept
@@ -148,6 +148,8 @@ class CInternetConnection::HookHandle {
   HookHandle& operator=(const HookHandle&) = delete;
 
  private:
+  friend CInternetConnection;  // calls its own hooks through Call
+
   // Qualified calls: the hooks as T has them, whatever the object's virtual
   // table says while a class above T is being destroyed.
   static HRESULT Call(void* object, Hook hook, DWORD status) {
