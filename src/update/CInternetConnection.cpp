@@ -184,7 +184,8 @@ std::u16string CInternetConnection::ProxyServer() const {
 
 HRESULT CInternetConnection::CallHook(Hook hook, DWORD status) {
   const HookLayer* top = m_gate->hooks;
-  return top != nullptr ? top->call(top->object, hook, status) : HookHandle<CInternetConnection>::Call(this, hook, status);
+  if (top != nullptr) return top->call(top->object, hook, status);
+  return HookHandle<CInternetConnection>::Call(this, hook, status);
 }
 
 HRESULT CInternetConnection::OnStatusChange(DWORD status) {
