@@ -43,6 +43,11 @@ BOOL NotifyConnectionError(DWORD code) {
   return TRUE;
 }
 
+BOOL StartBrowser(std::u16string_view address) {
+  if (!IsWebAddress(address)) return FALSE;
+  return SpawnDetached({"xdg-open", ToUtf8(address)}) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 BOOL DesktopShell::Launch(const SHELLEXECUTEINFO& info) {
@@ -53,12 +58,13 @@ BOOL DesktopShell::Launch(const SHELLEXECUTEINFO& info) {
     const std::optional<DWORD> code = ConnectionErrorCode(parameters);
     return code ? NotifyConnectionError(*code) : FALSE;
   }
-  if (EqualsIgnoringCase(file, kBrowserProgram)) {
-    if (!IsWebAddress(parameters)) return FALSE;
-    return SpawnDetached({"xdg-open", ToUtf8(parameters)}) ? TRUE : FALSE;
-  }
+  if (EqualsIgnoringCase(file, kBrowserProgram)) return StartBrowser(parameters);
   return FALSE;
 }
+
+BOOL DesktopShell::ReportConnectionError(DWORD code) { return NotifyConnectionError(code); }
+
+BOOL DesktopShell::OpenInBrowser(const std::u16string& address) { return StartBrowser(address); }
 
 std::string ConnectionErrorText(DWORD code) {
   char text[96];

@@ -8,18 +8,20 @@
 
 namespace platform {
 
-// The shell targets the program starts (DeviceShellForm.h), realised on a
-// Linux desktop:
+// The desktop effects realised on a Linux desktop:
 //   the connection-error report: a desktop notification (notify-send) when
 //     a session bus is there and the program can be started, else one line
 //     on standard error;
 //   the browser with an http or https address: the desktop's browser
-//     (xdg-open).
-// Anything else is refused. Programs are started with an argument vector,
-// never through a shell, and never waited for.
+//     (xdg-open); any other address is refused.
+// Launch reads the two starts in the device's form (DeviceShellForm.h) as
+// these effects and refuses anything else. Programs are started with an
+// argument vector, never through a shell, and never waited for.
 class DesktopShell final : public ShellLauncher {
  public:
   BOOL Launch(const SHELLEXECUTEINFO& info) override;
+  BOOL ReportConnectionError(DWORD code) override;
+  BOOL OpenInBrowser(const std::u16string& address) override;
 };
 
 // What the report shows for a code.

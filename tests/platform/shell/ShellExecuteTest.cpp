@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "doubles/ScopedVariable.h"
+#include "platform/shell/DesktopEffects.h"
 #include "platform/shell/DesktopShell.h"
 #include "platform/shell/DeviceShellForm.h"
 #include "platform/threads/Threads.h"
@@ -150,6 +151,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"browserAddressWithSpace", u"\\Windows\\iexplore.exe", u"http://a b/", SHELLEXECUTEINFO_SIZE},
         RefusedCase{"browserNoAddress", u"\\Windows\\iexplore.exe", nullptr, SHELLEXECUTEINFO_SIZE}),
     testing_support::ParamName());
+
+// The effects as the program asks for them, done by the desktop's shell
+// without a record in between.
+TEST_F(DesktopShellTest, theEffectsStartTheDesktopsPrograms) {
+  Install("notify-send", kRecordingProgram);
+  Install("xdg-open", kRecordingProgram);
+  ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+  platform::ReportConnectionError(0x80004005u);
+  platform::OpenInBrowser(u"http://rates.example.net/software/mobile.asp?p=Tarvelo");
+  EXPECT_EQ(ArgumentsOf("notify-send"), "Tarvelo\nCould not connect to the internet (connection error 0x80004005).\n");
+  EXPECT_EQ(ArgumentsOf("xdg-open"), "http://rates.example.net/software/mobile.asp?p=Tarvelo\n");
+}
+
+TEST_F(DesktopShellTest, theBrowserEffectRefusesWhatIsNoWebAddress) {
+  Install("xdg-open", kRecordingProgram);
+  platform::DesktopShell shell;
+  EXPECT_FALSE(shell.OpenInBrowser(u"file:///etc/passwd"));
+  EXPECT_FALSE(shell.OpenInBrowser(u"--help"));
+  EXPECT_FALSE(Started("xdg-open"));
+}
 
 TEST(ShellExecuteEx, aNullRecordIsRefused) { EXPECT_FALSE(ShellExecuteEx(nullptr)); }
 

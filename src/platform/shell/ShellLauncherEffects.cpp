@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/shell/DesktopEffects.h"
-
 #include "platform/shell/DeviceShellForm.h"
 #include "platform/shell/ShellExecute.h"
 
 namespace platform {
 namespace {
 
-void Start(std::u16string_view file, const std::u16string& parameters, int show) {
+BOOL Start(ShellLauncher& launcher, std::u16string_view file, const std::u16string& parameters, int show) {
   const std::u16string target(file);
   SHELLEXECUTEINFO info{};
   info.cbSize = SHELLEXECUTEINFO_SIZE;
@@ -18,13 +16,17 @@ void Start(std::u16string_view file, const std::u16string& parameters, int show)
   info.lpParameters = parameters.c_str();
   info.lpDirectory = nullptr;
   info.nShow = show;
-  ShellExecuteEx(&info);
+  return launcher.Launch(info);
 }
 
 }  // namespace
 
-void ReportConnectionError(DWORD code) { Start(kErrorReportTarget, ErrorReportParameters(code), SW_SHOWNORMAL); }
+BOOL ShellLauncher::ReportConnectionError(DWORD code) {
+  return Start(*this, kErrorReportTarget, ErrorReportParameters(code), SW_SHOWNORMAL);
+}
 
-void OpenInBrowser(const std::u16string& address) { Start(kBrowserProgram, address, SW_SHOW); }
+BOOL ShellLauncher::OpenInBrowser(const std::u16string& address) {
+  return Start(*this, kBrowserProgram, address, SW_SHOW);
+}
 
 }  // namespace platform
