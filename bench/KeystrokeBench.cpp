@@ -2,7 +2,8 @@
 // One keystroke in an amount field: the field's change handler runs the
 // engine, which converts into the other two fields and writes the edited
 // field back (the text holds a "."), so all three fields are written and every
-// write raises its own notification. The test view's logging is included.
+// write raises its own notification. The test view's logging is included. The
+// table holds 5 currencies, and 30 000 in one more run of field 1.
 //
 // Its floor is the same keystroke with the engine's work already done: the
 // user's edit and its notification, then the very writes and caret moves the
@@ -25,18 +26,28 @@ using testing_support::TestConverterView;
 
 const std::u16string kTexts[] = {u"12.5", u"12.75"};
 
-void StartView(TestConverterView& view) {
-  testing_support::LoadCurrencyRecords({{"EUR", "Euro", "0.6412"},
-                                        {"JPY", "Japanese Yen", "104.25"},
-                                        {"GBP", "Pound Sterling", "0.5061"},
-                                        {"CHF", "Swiss Franc", "1.0213"}});
+// The table: `rows` in all, the four currencies last, after as many others
+// as it takes, so that finding their codes in a long table costs what it costs.
+void StartView(TestConverterView& view, std::int64_t rows) {
+  std::vector<testing_support::ListRecord> records;
+  for (std::int64_t i = 5; i < rows; ++i) {
+    const std::string number = std::to_string(i);
+    records.push_back({std::string("X").append(number), std::string("Other ").append(number), "2"});
+  }
+  for (const testing_support::ListRecord& record : {testing_support::ListRecord{"EUR", "Euro", "0.6412"},
+                                                    testing_support::ListRecord{"JPY", "Japanese Yen", "104.25"},
+                                                    testing_support::ListRecord{"GBP", "Pound Sterling", "0.5061"},
+                                                    testing_support::ListRecord{"CHF", "Swiss Franc", "1.0213"}}) {
+    records.push_back(record);
+  }
+  testing_support::LoadCurrencyRecords(records);
   testing_support::StartConverter(view, {u"USD", u"EUR", u"JPY"}, u"12.5");
 }
 
 void Keystroke(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
   TestConverterView view;
-  StartView(view);
+  StartView(view, state.range(1));
 
   view.Type(k, kTexts[0]);
   if (view.Calls({TestConverterView::Op::SetAmount}).size() != 3) {
@@ -54,12 +65,12 @@ void Keystroke(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(Keystroke)->ArgName("field")->DenseRange(1, 3);
+BENCHMARK(Keystroke)->ArgNames({"field", "rows"})->ArgsProduct({{1, 2, 3}, {5}})->Args({1, 30000});
 
 void KeystrokeFloor(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
   TestConverterView view;
-  StartView(view);
+  StartView(view, state.range(1));
 
   // What the engine wrote for each text, taken from a real run.
   std::vector<TestConverterView::Call> writes[2];
@@ -91,6 +102,6 @@ void KeystrokeFloor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(KeystrokeFloor)->ArgName("field")->DenseRange(1, 3);
+BENCHMARK(KeystrokeFloor)->ArgNames({"field", "rows"})->ArgsProduct({{1, 2, 3}, {5}})->Args({1, 30000});
 
 }  // namespace

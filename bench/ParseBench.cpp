@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Parsing a currency list against the cheapest possible look at the same
-// bytes: one memmem pass that finds every record's closing tag.
+// Reading a currency list from its bytes, as a start or an update does: the
+// parse into the table with the decoding from the default code page. Beside it
+// two floors over the same bytes: the cheapest possible look (one memmem pass
+// that finds every record's closing tag), and a minimal builder of the same
+// table (each record's three fields found with memmem and decoded straight
+// into three lists, with no check beyond the tags being there).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
@@ -30,12 +36,12 @@ const std::string& List(std::int64_t megabytes) {
 }
 
 void BM_ParseCurrencyList(benchmark::State& state) {
-  const std::u16string text = platform::DecodeCodePage(List(state.range(0)));
+  const std::string& bytes = List(state.range(0));
   for (auto _ : state) {
-    ParseCurrencyList(text);
+    ParseCurrencyListBytes(bytes);
     benchmark::DoNotOptimize(g_currencyTable.codes().size());
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
   state.counters["rows"] = static_cast<double>(g_currencyTable.codes().size());
 }
 
@@ -54,8 +60,50 @@ void BM_MemmemFloor(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// The text between `open` and `close` at or after `at`, decoded; `at` moves
+// past `close`. False when either tag is missing.
+bool TakeField(const char*& at, const char* end, std::string_view open, std::string_view close,
+               std::u16string* value) {
+  const auto* from = static_cast<const char*>(memmem(at, static_cast<std::size_t>(end - at), open.data(), open.size()));
+  if (from == nullptr) return false;
+  from += open.size();
+  const auto* to = static_cast<const char*>(memmem(from, static_cast<std::size_t>(end - from), close.data(), close.size()));
+  if (to == nullptr) return false;
+  value->resize(static_cast<std::size_t>(to - from));
+  for (std::size_t i = 0; i < value->size(); ++i) (*value)[i] = platform::DecodeCodePageByte(static_cast<unsigned char>(from[i]));
+  at = to + close.size();
+  return true;
+}
+
+void BM_MinimalBuilderFloor(benchmark::State& state) {
+  const std::string& bytes = List(state.range(0));
+  std::vector<std::u16string> codes;
+  std::vector<std::u16string> names;
+  std::vector<std::u16string> rates;
+  for (auto _ : state) {
+    codes.clear();
+    names.clear();
+    rates.clear();
+    const char* at = bytes.data();
+    const char* end = bytes.data() + bytes.size();
+    std::u16string code;
+    std::u16string name;
+    std::u16string rate;
+    while (TakeField(at, end, "<code><![CDATA[", "]]></code>", &code) &&
+           TakeField(at, end, "<name><![CDATA[", "]]></name>", &name) && TakeField(at, end, "<rate>", "</rate>", &rate)) {
+      codes.push_back(code);
+      names.push_back(name);
+      rates.push_back(rate);
+    }
+    benchmark::DoNotOptimize(codes.size());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["rows"] = static_cast<double>(codes.size() + 1);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ParseCurrencyList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemmemFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalBuilderFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

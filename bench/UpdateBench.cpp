@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One whole rate update against a loopback server, beside a plain libcurl
-// GET of the same body from the same server and the HTTP client alone; and
-// an update from the reference rates over TLS beside a plain HTTPS GET of the
-// same file. The update waits a fixed 200 ms after starting the connection
-// worker; the counter beyond_pause_ms is what it costs on top of that wait.
-// It waits as the window does: its work on a thread, the user-interface
-// thread in an event loop.
+// One whole rate update against a loopback server, beside its floor: a plain
+// libcurl GET of the same body from the same server, stored the same safe way
+// (ReplaceFileContents: a new file, flushed, renamed over the old) and parsed
+// into the table the same way, so that the ratio is what the update adds, not
+// what the disk costs; the same for an update from the reference rates over
+// TLS, whose floor also turns the rates into a list the same way. The update
+// waits a fixed 200 ms after starting the connection worker; the floor of
+// that row waits it too, and the counter beyond_pause_ms is what the update
+// costs on top of that wait. The update waits as the window does: its work on
+// a thread, the user-interface thread in an event loop. The HTTP client alone
+// stands beside the plain GET.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -15,11 +19,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "doubles/ScriptedConnectionManager.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/qt/QtBlockingWait.h"
 #include "platform/text/CodePage.h"
 #include "support/LoopbackHttpServer.h"
@@ -29,6 +35,7 @@
 #include "support/TestConverterView.h"
 #include "update/CRateUpdater.h"
 #include "update/ListDownload.h"
+#include "update/ReferenceList.h"
 
 namespace {
 
@@ -135,25 +142,29 @@ void BM_HttpClientFetch(benchmark::State& state) {
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
 
-std::size_t Collect(char*, std::size_t size, std::size_t count, void* total) {
-  *static_cast<std::size_t*>(total) += size * count;
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, size * count);
   return size * count;
 }
 
-// A fresh handle per GET, as the HTTP client takes one per request.
+// One GET with a fresh handle, as the HTTP client takes one per request, and
+// no proxy; the body, empty on failure.
+std::string PlainGet(const std::string& url, const std::string& caFile = {}) {
+  std::string body;
+  CURL* easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+  if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  if (curl_easy_perform(easy) != CURLE_OK) body.clear();
+  curl_easy_cleanup(easy);
+  return body;
+}
+
 void PlainGets(benchmark::State& state, const std::string& url, const std::string& caFile, std::size_t bodyBytes) {
   std::size_t received = 0;
-  for (auto _ : state) {
-    received = 0;
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-    curl_easy_perform(easy);
-    curl_easy_cleanup(easy);
-  }
+  for (auto _ : state) received = PlainGet(url, caFile).size();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bodyBytes));
   state.SetLabel(received == bodyBytes ? "complete" : "SHORT");
 }
@@ -168,10 +179,47 @@ void BM_PlainHttpsGet(benchmark::State& state) {
   PlainGets(state, setting.url, setting.caFile, setting.rates.size());
 }
 
+// The floor of an update: the optional pause, the GET, the list the body
+// becomes, stored the safe way and parsed into the table.
+template <typename ToList>
+void UpdateFloor(benchmark::State& state, UpdateSetting& setting, const std::string& url, const std::string& caFile,
+                 std::size_t bodyBytes, ToList toList) {
+  const std::u16string path = setting.dir.devicePath() + u"\\floor.xml";
+  const bool realPause = state.range(0) != 0;
+  std::string body;
+  bool stored = true;
+  for (auto _ : state) {
+    if (realPause) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    body = PlainGet(url, caFile);
+    const std::string list = toList(body);
+    stored = !list.empty() && platform::ReplaceFileContents(path, list) == platform::StoreResult::Stored && stored;
+    ParseCurrencyListBytes(list);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bodyBytes));
+  state.SetLabel(stored && body.size() == bodyBytes ? "complete" : "SHORT");
+}
+
+void BM_UpdateFloor(benchmark::State& state) {
+  UpdateSetting setting;
+  UpdateFloor(state, setting, "http://" + setting.server.Authority() + "/xml.aspx", "", setting.body.size(),
+              [](const std::string& body) { return body; });
+}
+
+void BM_ReferenceFloor(benchmark::State& state) {
+  ReferenceSetting setting;
+  UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [](const std::string& body) {
+    return platform::EncodeCodePage(ReferenceListText(platform::DecodeCodePage(body)));
+  });
+}
+
 }  // namespace
 
+// The whole update goes first: the table's columns are the counters of the
+// first benchmark reported.
 BENCHMARK(BM_WholeUpdate)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UpdateFloor)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReferenceUpdate)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReferenceFloor)->ArgName("real_pause")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainHttpsGet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HttpClientFetch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCurlGet)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,6 +36,10 @@ if(TARVELO_WERROR)
   target_compile_options(tarvelo_warnings INTERFACE -Werror)
 endif()
 
+# A program loads only the shared libraries it calls into: every library it
+# does not need at start is one less to map and relocate before the window.
+add_link_options(LINKER:--as-needed)
+
 if(TARVELO_SANITIZE)
   add_compile_options(-fsanitize=${TARVELO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${TARVELO_SANITIZE})

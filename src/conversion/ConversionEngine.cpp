@@ -35,12 +35,7 @@ void Finish() {
 // three characters of the list's text, else the list's selected position.
 std::size_t RowOfList(ConverterView& view, int m, int position) {
   const std::u16string text = view.GetCurrencyText(m);
-  const std::u16string_view code = CurrencyItemCode(text);
-  const auto& codes = g_currencyTable.codes();
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    if (codes[i] == code) return i;
-  }
-  return static_cast<std::size_t>(position);
+  return g_currencyTable.FindCode(CurrencyItemCode(text)).value_or(static_cast<std::size_t>(position));
 }
 
 // The rows of lists 1, 2 and 3 (index 0 unused), or nothing when a list has

@@ -53,12 +53,7 @@ void RefreshCurrencyLists(ConverterView& view) {
   for (int k = 1; k <= 3; ++k) positions[k] = view.GetCurrencySelection(k);
   for (int k = 1; k <= 3; ++k) view.ClearCurrencyList(k);
 
-  const auto& codes = g_currencyTable.codes();
-  const auto& names = g_currencyTable.names();
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const std::u16string item = CurrencyItemText(codes[i], names[i]);
-    for (int k = 1; k <= 3; ++k) view.AddCurrencyItem(k, item);
-  }
+  view.AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
 
   for (int k = 1; k <= 3; ++k) view.SelectCurrency(k, positions[k]);
   for (int k = 1; k <= 3; ++k) SetCodeLabelFromList(view, k);

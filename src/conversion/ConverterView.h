@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // What the conversion code needs of the main dialog: its three columns, each
 // an amount field, a currency list and a code label, numbered k = 1, 2, 3.
@@ -23,8 +24,10 @@ class ConverterView {
   virtual std::u16string GetCurrencyText(int k) = 0;
   // Removes every item of currency list k.
   virtual void ClearCurrencyList(int k) = 0;
-  // Inserts the text as a new item of list k at its sorted place (the drop-down list order, platform/qt/ListOrder.h).
-  virtual void AddCurrencyItem(int k, const std::u16string& text) = 0;
+  // Inserts the texts as new items of lists 1, 2 and 3, each at its sorted
+  // place (the drop-down list order, platform/qt/ListOrder.h), as inserting
+  // each text in turn into list 1, then 2, then 3 would place them.
+  virtual void AddCurrencyItems(const std::vector<std::u16string>& texts) = 0;
   // Selects item p of list k, none when p is -1 or past the end; raises no notification.
   virtual void SelectCurrency(int k, int p) = 0;
   // Replaces the text of code label k.

@@ -3,6 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+class CCurrencyTable;
 
 // The text of a currency list item and what is read back from it. Every view
 // of the lists (the dialog's drop-down lists, the tests' lists) uses these, so
@@ -11,6 +14,10 @@
 
 // "code name": the row's code, one space and the row's name.
 std::u16string CurrencyItemText(std::u16string_view code, std::u16string_view name);
+
+// The item texts of every row of the table, in row order; a row without a
+// name (lists of unequal length) gives none.
+std::vector<std::u16string> CurrencyItemTexts(const CCurrencyTable& table);
 
 // The first three characters of an item's text (all of it when shorter): the
 // code of a three-letter currency, which is what the code label shows and what

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/CurrencyListFile.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <new>
+#include <string>
 
 #include "conversion/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "data/ListTag.h"
 #include "platform/files/FileAccess.h"
 #include "platform/text/CodePage.h"
 
@@ -16,85 +18,89 @@ namespace {
 using Pos = std::ptrdiff_t;
 constexpr Pos kAbsent = -1;
 
-constexpr std::u16string_view kCurrencyOpen = u"<currency>";
-constexpr std::u16string_view kCurrencyClose = u"</currency>";
-constexpr std::u16string_view kCodeOpen = u"<code><![CDATA[";
-constexpr std::u16string_view kCodeClose = u"]]></code>";
-constexpr std::u16string_view kNameOpen = u"<name><![CDATA[";
-constexpr std::u16string_view kNameClose = u"]]></name>";
-constexpr std::u16string_view kRateOpen = u"<rate>";
-constexpr std::u16string_view kRateClose = u"</rate>";
+// The opening and closing tag of one element.
+template <class Char>
+struct Element {
+  ListTag<Char> open;
+  ListTag<Char> close;
+};
+
+// The elements, for a text of Char: the decoded text or the file's bytes. The
+// code and name elements open with their CDATA marker and close with its end.
+template <class Char>
+struct Tags {
+  static constexpr Element<Char> currency{ListTag<Char>("<currency>"), ListTag<Char>("</currency>")};
+  static constexpr Element<Char> code{ListTag<Char>("<code><![CDATA["), ListTag<Char>("]]></code>")};
+  static constexpr Element<Char> name{ListTag<Char>("<name><![CDATA["), ListTag<Char>("]]></name>")};
+  static constexpr Element<Char> rate{ListTag<Char>("<rate>"), ListTag<Char>("</rate>")};
+  static constexpr Element<Char> date{ListTag<Char>("<date>"), ListTag<Char>("</date>")};
+  static constexpr Element<Char> version{ListTag<Char>("<version>"), ListTag<Char>("</version>")};
+};
 
 // Positions compare as the device's signed indexes: an absent tag is -1, so it
 // is never "greater" than a tag that was found.
-Pos Find(std::u16string_view text, std::u16string_view tag, Pos from = 0) {
-  const auto at = text.find(tag, static_cast<std::size_t>(from));
-  return at == std::u16string_view::npos ? kAbsent : static_cast<Pos>(at);
+template <class Char>
+Pos Find(std::basic_string_view<Char> text, const ListTag<Char>& tag, Pos from = 0) {
+  const auto at = tag.FindIn(text, static_cast<std::size_t>(from));
+  return at == std::basic_string_view<Char>::npos ? kAbsent : static_cast<Pos>(at);
 }
 
-std::u16string_view Slice(std::u16string_view text, Pos from, Pos to) {
+template <class Char>
+std::basic_string_view<Char> Slice(std::basic_string_view<Char> text, Pos from, Pos to) {
   return text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
 }
 
-std::u16string RemoveAll(std::u16string_view text, std::u16string_view marker) {
-  std::u16string out;
+// A piece of the text as the table holds it: the bytes of a file, up to its
+// first zero byte, decode one by one to the text the file reads as.
+std::u16string Decoded(std::u16string_view text) { return std::u16string(text); }
+std::u16string Decoded(std::string_view bytes) { return platform::DecodeCodePage(bytes); }
+
+template <class Char>
+std::u16string RemoveAll(std::basic_string_view<Char> text, const ListTag<Char>& marker) {
+  std::basic_string<Char> out;
   out.reserve(text.size());
   std::size_t at = 0;
   for (;;) {
-    const auto next = text.find(marker, at);
-    if (next == std::u16string_view::npos) break;
+    const auto next = marker.FindIn(text, at);
+    if (next == std::basic_string_view<Char>::npos) break;
     out.append(text.substr(at, next - at));
     at = next + marker.size();
   }
   out.append(text.substr(at));
-  return out;
+  return Decoded(std::basic_string_view<Char>(out));
 }
 
 // One CDATA field of a record, or nothing when its markers are missing, out of
 // order or stand at the very start of the record.
-bool TakeMarkedField(std::u16string_view record, std::u16string_view open,
-                     std::u16string_view close, std::u16string* value) {
-  const Pos m = Find(record, open);
-  const Pos o = Find(record, close);
+template <class Char>
+bool TakeMarkedField(std::basic_string_view<Char> record, const Element<Char>& field, std::u16string* value) {
+  const Pos m = Find(record, field.open);
+  const Pos o = Find(record, field.close);
   if (!(m > 0 && o > m)) return false;
-  *value = RemoveAll(Slice(record, m, o), open);
+  *value = RemoveAll(Slice(record, m, o), field.open);
   return true;
 }
 
-void ParseRecord(std::u16string_view record) {
+template <class Char>
+void ParseRecord(std::basic_string_view<Char> record) {
+  using T = Tags<Char>;
   std::u16string code;
   std::u16string name;
-  if (!TakeMarkedField(record, kCodeOpen, kCodeClose, &code)) return;
-  if (!TakeMarkedField(record, kNameOpen, kNameClose, &name)) return;
-  const Pos v = Find(record, kRateOpen);
-  const Pos w = Find(record, kRateClose);
+  if (!TakeMarkedField(record, T::code, &code)) return;
+  if (!TakeMarkedField(record, T::name, &name)) return;
+  const Pos v = Find(record, T::rate.open);
+  const Pos w = Find(record, T::rate.close);
   if (!(v > 0 && w > v)) return;
-  std::u16string rate(Slice(record, v + static_cast<Pos>(kRateOpen.size()), w));
+  std::u16string rate = Decoded(Slice(record, v + static_cast<Pos>(T::rate.open.size()), w));
   if (code.empty() || name.empty() || rate.empty() || StringToDouble(rate) == 0.0) return;
   g_currencyTable.AppendRow(std::move(code), std::move(name), std::move(rate));
 }
 
-std::u16string ListPath(std::string_view fileName) {
-  return g_appGlobals.dataFolder + platform::Widen(fileName);
-}
-
-// The text between the first `open` tag and the first `close` tag, when the
-// open tag exists and the close tag comes after it.
-bool TakeHeaderElement(std::u16string_view text, std::u16string_view open,
-                       std::u16string_view close, std::u16string* value) {
-  const Pos found = Find(text, open);
-  const Pos s = found + static_cast<Pos>(open.size());
-  const Pos e = Find(text, close);
-  if (found == kAbsent || !(e > s)) return false;
-  *value = std::u16string(Slice(text, s, e));
-  return true;
-}
-
-}  // namespace
-
-void ParseCurrencyList(std::u16string_view text) {
-  Pos c = Find(text, kCurrencyOpen);
-  Pos d = Find(text, kCurrencyClose);
+template <class Char>
+void ParseList(std::basic_string_view<Char> text) {
+  using T = Tags<Char>;
+  Pos c = Find(text, T::currency.open);
+  Pos d = Find(text, T::currency.close);
   if (c == kAbsent || d == kAbsent || !(d > c)) return;
 
   g_currencyTable.Clear();
@@ -102,18 +108,45 @@ void ParseCurrencyList(std::u16string_view text) {
                             platform::Widen("1"));
   for (;;) {
     if (d <= 0 || c <= 0) break;
-    // Each record is copied out before its fields are searched.
-    const std::u16string record(Slice(text, c + static_cast<Pos>(kCurrencyOpen.size()), d));
-    ParseRecord(record);
+    // Each record is read on its own: its fields are searched within it.
+    ParseRecord(Slice(text, c + static_cast<Pos>(T::currency.open.size()), d));
     // The next search starts at the second character after "</currency>".
-    const Pos start = d + static_cast<Pos>(kCurrencyClose.size()) + 1;
-    c = Find(text, kCurrencyOpen, start);
-    d = Find(text, kCurrencyClose, start);
+    const Pos start = d + static_cast<Pos>(T::currency.close.size()) + 1;
+    c = Find(text, T::currency.open, start);
+    d = Find(text, T::currency.close, start);
     if (!(d > c)) break;
   }
 }
 
-std::u16string ReadListFileText(std::u16string_view path, bool* opened) {
+// The text between the first `open` tag and the first `close` tag, when the
+// open tag exists and the close tag comes after it.
+template <class Char>
+bool TakeHeaderElement(std::basic_string_view<Char> text, const Element<Char>& element, std::u16string* value) {
+  const Pos found = Find(text, element.open);
+  const Pos s = found + static_cast<Pos>(element.open.size());
+  const Pos e = Find(text, element.close);
+  if (found == kAbsent || !(e > s)) return false;
+  *value = Decoded(Slice(text, s, e));
+  return true;
+}
+
+template <class Char>
+ListHeader ParseHeader(std::basic_string_view<Char> text) {
+  using T = Tags<Char>;
+  ListHeader header;
+  TakeHeaderElement(text, T::date, &header.date);
+  std::u16string version;
+  if (TakeHeaderElement(text, T::version, &version)) header.version = std::move(version);
+  return header;
+}
+
+std::u16string ListPath(std::string_view fileName) {
+  return g_appGlobals.dataFolder + platform::Widen(fileName);
+}
+
+// The bytes of a file up to its first zero byte (the part that its text
+// decodes from), empty when it cannot be read; `opened` as ReadListFileText.
+std::string ReadListFileBytes(std::u16string_view path, bool* opened) {
   if (opened != nullptr) *opened = false;
   const std::uint64_t size = QueryFileSize(path);
   auto file = platform::ReadableFile::Open(path);
@@ -121,19 +154,34 @@ std::u16string ReadListFileText(std::u16string_view path, bool* opened) {
   if (opened != nullptr) *opened = true;
   // A file too large to hold reads as an unreadable one: empty text.
   if (size >= SIZE_MAX / 4) return {};
-  std::unique_ptr<char[]> buffer(new (std::nothrow) char[size + 1]());
-  if (!buffer) return {};
-  const std::size_t got = file->Read(buffer.get(), static_cast<std::size_t>(size));
   try {
-    return platform::DecodeCodePage(std::string_view(buffer.get(), got));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(file->Read(bytes.data(), bytes.size()));
+    bytes.resize(std::min(bytes.size(), bytes.find('\0')));
+    return bytes;
   } catch (const std::bad_alloc&) {
     return {};
   }
 }
 
-void LoadCurrencyFile(std::u16string_view path) {
-  ParseCurrencyList(ReadListFileText(path));
+}  // namespace
+
+void ParseCurrencyList(std::u16string_view text) { ParseList(text); }
+
+void ParseCurrencyListBytes(std::string_view bytes) { ParseList(bytes.substr(0, bytes.find('\0'))); }
+
+std::u16string ReadListFileText(std::u16string_view path, bool* opened) {
+  const std::string bytes = ReadListFileBytes(path, opened);
+  try {
+    return platform::DecodeCodePage(bytes);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
+
+// The bytes are parsed as they are, each field decoded as it is taken: the
+// same table as the decoded text gives, without decoding all of it.
+void LoadCurrencyFile(std::u16string_view path) { ParseCurrencyListBytes(ReadListFileBytes(path, nullptr)); }
 
 void LoadDefaultFile() {
   const std::u16string path = ListPath("\\default.xml");
@@ -152,20 +200,14 @@ std::u16string ReadFileHeader() {
     if (!FileExists(path)) return {};
   }
   bool opened = false;
-  const std::u16string text = ReadListFileText(path, &opened);
+  const std::string bytes = ReadListFileBytes(path, &opened);
   if (!opened) return {};
-  ListHeader header = ParseListHeader(text);
+  ListHeader header = ParseHeader(std::string_view(bytes));
   if (header.version) g_appGlobals.fileVersion = std::move(*header.version);
   return std::move(header.date);
 }
 
-ListHeader ParseListHeader(std::u16string_view text) {
-  ListHeader header;
-  TakeHeaderElement(text, u"<date>", u"</date>", &header.date);
-  std::u16string version;
-  if (TakeHeaderElement(text, u"<version>", u"</version>", &version)) header.version = std::move(version);
-  return header;
-}
+ListHeader ParseListHeader(std::u16string_view text) { return ParseHeader(text); }
 
 bool FileExists(std::u16string_view path) { return platform::PathExists(path); }
 

@@ -15,7 +15,11 @@
 // it was when the text holds no record structure.
 void ParseCurrencyList(std::u16string_view text);
 
-// Reads the file whole and hands its text to ParseCurrencyList.
+// The same for a list file's bytes up to their first zero byte, which are
+// read as the text they decode to: only the fields taken are decoded.
+void ParseCurrencyListBytes(std::string_view bytes);
+
+// Reads the file whole and hands its bytes to ParseCurrencyListBytes.
 void LoadCurrencyFile(std::u16string_view path);
 
 // "default.xml" and "currency.xml" in dataFolder, each when it exists.

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The currencies of the last list file read: three parallel lists of text.
@@ -18,10 +21,15 @@ class CCurrencyTable {
   const std::vector<std::u16string>& names() const { return names_; }
   const std::vector<std::u16string>& rates() const { return rates_; }
 
+  // The first row whose whole code is `code`, found through an index that the
+  // rows build as they are appended; nothing when no row has it.
+  std::optional<std::size_t> FindCode(std::u16string_view code) const;
+
  private:
   std::vector<std::u16string> codes_;
   std::vector<std::u16string> names_;
   std::vector<std::u16string> rates_;
+  std::unordered_map<std::u16string, std::size_t> firstRowOfCode_;
 };
 
 // The process-wide table, constructed after the application object and before

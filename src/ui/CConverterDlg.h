@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "conversion/ConverterView.h"
 #include "platform/qt/CComboBox.h"
@@ -61,7 +62,7 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   int GetCurrencySelection(int k) override;
   std::u16string GetCurrencyText(int k) override;
   void ClearCurrencyList(int k) override;
-  void AddCurrencyItem(int k, const std::u16string& text) override;
+  void AddCurrencyItems(const std::vector<std::u16string>& texts) override;
   void SelectCurrency(int k, int p) override;
   void SetCodeLabel(int k, const std::u16string& text) override;
 

@@ -130,14 +130,9 @@ void CConverterDlg::PromptLoadFailure() {
 }
 
 void CConverterDlg::FillCurrencyLists() {
-  const auto& codes = g_currencyTable.codes();
-  const auto& names = g_currencyTable.names();
-  // The rows are the same length in every table the reader builds; the bound
-  // on names keeps a shorter one from being read past its end all the same.
-  for (std::size_t i = 0; i < codes.size() && i < names.size(); ++i) {
-    const std::u16string item = CurrencyItemText(codes[i], names[i]);
-    for (int k = 1; k <= 3; ++k) CurrencyList(k).AddString(item);
-  }
+  // The rows are the same length in every table the reader builds; the item
+  // texts stop at the end of names all the same.
+  AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
 }
 
 void CConverterDlg::RestoreSelectionsAndAmount() {

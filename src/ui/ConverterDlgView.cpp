@@ -45,7 +45,9 @@ std::u16string CConverterDlg::GetCurrencyText(int k) { return CurrencyList(k).Ge
 
 void CConverterDlg::ClearCurrencyList(int k) { CurrencyList(k).ResetContent(); }
 
-void CConverterDlg::AddCurrencyItem(int k, const std::u16string& text) { CurrencyList(k).AddString(text); }
+void CConverterDlg::AddCurrencyItems(const std::vector<std::u16string>& texts) {
+  CComboBox::AddStrings({&CurrencyList(1), &CurrencyList(2), &CurrencyList(3)}, texts);
+}
 
 void CConverterDlg::SelectCurrency(int k, int p) { CurrencyList(k).SetCurSel(p); }
 

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilesPresent{"currentEmptyKeepsDefault", List("d", "0.7.4", "DEF"), "", {u"USD", u"DEF"}},
         FilesPresent{"currentSixteenBitKeepsDefault", List("d", "0.7.4", "DEF"),
                      std::string("<\0c\0u\0r\0", 8) + List("c", "0.7.4", "CUR"), {u"USD", u"DEF"}},
+        FilesPresent{"bytesDecodeFromTheCodePage", std::nullopt, List("c", "0.7.4", "\x80\xE9Z"), {u"USD", u"\u20AC\u00E9Z"}},
         FilesPresent{"zeroByteEndsTheText", std::nullopt,
                      List("c", "0.7.4", "ONE") + std::string("\0", 1) + List("c", "0.7.4", "TWO"),
                      {u"USD", u"ONE"}}),

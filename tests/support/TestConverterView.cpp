@@ -76,6 +76,12 @@ void TestConverterView::ClearCurrencyList(int k) {
   column(k).selection = -1;
 }
 
+void TestConverterView::AddCurrencyItems(const std::vector<std::u16string>& texts) {
+  for (const std::u16string& text : texts) {
+    for (int k = 1; k <= 3; ++k) AddCurrencyItem(k, text);
+  }
+}
+
 void TestConverterView::AddCurrencyItem(int k, const std::u16string& text) {
   Record(Op::AddItem, k, text);
   auto& items = column(k).items;

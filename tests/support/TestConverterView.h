@@ -17,8 +17,9 @@ namespace testing_support {
 //   call, into OnUpdateAmount1..3, every time (also when the text is the same),
 //   so the engine's own writes meet the handlers' guard for real;
 // - a write puts the caret at the end of the new text, as a line edit does;
-// - AddCurrencyItem inserts at the place platform::ListItemSortsBefore gives, after any
-//   equal items;
+// - AddCurrencyItems inserts each item, one at a time, into each list at the
+//   place platform::ListItemSortsBefore gives, after any equal items, and
+//   keeps the selection on its item;
 // - SelectCurrency with -1 or a position past the end leaves no selection,
 //   and raises no notification;
 // - Type and Pick are the user: they change a field or a list and raise the
@@ -44,7 +45,9 @@ class TestConverterView : public ConverterView {
   int GetCurrencySelection(int k) override;
   std::u16string GetCurrencyText(int k) override;
   void ClearCurrencyList(int k) override;
-  void AddCurrencyItem(int k, const std::u16string& text) override;
+  void AddCurrencyItems(const std::vector<std::u16string>& texts) override;
+  // One item into list k alone, placed as AddCurrencyItems places it.
+  void AddCurrencyItem(int k, const std::u16string& text);
   void SelectCurrency(int k, int p) override;
   void SetCodeLabel(int k, const std::u16string& text) override;
 

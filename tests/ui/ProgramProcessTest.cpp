@@ -104,6 +104,22 @@ TEST(Program, reportsOnceWhenItIsReadyForTheUser) {
   EXPECT_EQ(run.out, "startup-ready\n");
 }
 
+// libcurl and the client module that brings it are loaded by the first
+// "Update", not on the way to the first window.
+TEST(Program, startsWithoutLoadingTheHttpClient) {
+  testing_support::TempDir config;
+  const auto run = RunProgram({TARVELO_EXECUTABLE},
+                              HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", "offscreen"},
+                                                                  {"TARVELO_REPORT_STARTUP", "1"},
+                                                                  {"LD_DEBUG", "files"}}),
+                              "startup-ready\n");
+  EXPECT_EQ(run.out, "startup-ready\n");
+  EXPECT_NE(run.err.find("libQt6Widgets"), std::string::npos) << "the loader reports what it loads";
+  for (const char* library : {"libcurl", "tarvelo-http"}) {
+    EXPECT_EQ(run.err.find(library), std::string::npos) << library;
+  }
+}
+
 class Installed : public ::testing::Test {
  protected:
   // Installs the build into a fresh prefix, as `cmake --install` does.
@@ -122,6 +138,7 @@ TEST_F(Installed, theProgramAndItsListShareOneFolderThatTheLauncherLinksTo) {
   ASSERT_EQ(::stat(At("lib/tarvelo/tarvelo").c_str(), &st), 0);
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);
   EXPECT_EQ(ReadAll(At("lib/tarvelo/default.xml")), ReadAll(TARVELO_SOURCE_DIR "/data/default.xml"));
+  EXPECT_TRUE(fs::is_regular_file(At("lib/tarvelo/modules/tarvelo-http.so"))) << "the HTTP client, loaded from there";
   ASSERT_TRUE(fs::is_symlink(At("bin/tarvelo")));
   EXPECT_EQ(fs::canonical(At("bin/tarvelo")), fs::canonical(At("lib/tarvelo/tarvelo")));
   EXPECT_EQ(fs::read_symlink(At("bin/tarvelo")), fs::path("../lib/tarvelo/tarvelo")) << "a move of the prefix keeps it";

@@ -10,9 +10,11 @@
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "platform/http/CurlLoader.h"
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
 #include "support/ParamName.h"
+#include "support/TempDir.h"
 #include "update/RateUpdateHarness.h"
 
 namespace update_testing {
@@ -185,6 +187,30 @@ TEST_P(DownloadedBodies, areStoredWhenTheyHoldAListAndNeverOtherwise) {
   EXPECT_EQ(server_.Requests().size(), row.refused ? 0u : 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Table, DownloadedBodies, ::testing::ValuesIn(kBodyCases), testing_support::ParamName());
+
+// An install without the HTTP client module (or without the libcurl that it
+// needs) fails the update as a failed download, names what is missing on
+// standard error, and changes nothing.
+TEST_F(RateUpdateTest, aMissingHttpClientModuleIsAFailedDownloadThatSaysWhy) {
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  server_.Enqueue(ScriptedReply::Ok(kList));
+  testing_support::TempDir elsewhere;
+  const std::string missing = elsewhere.File("tarvelo-http.so");
+  platform::SetHttpModulePathForTesting(missing);
+
+  testing::internal::CaptureStderr();
+  RunUpdate();
+  const std::string err = testing::internal::GetCapturedStderr();
+  platform::SetHttpModulePathForTesting(std::nullopt);
+
+  EXPECT_NE(err.find("tarvelo: the HTTP client cannot be loaded: " + missing), std::string::npos) << err;
+  EXPECT_EQ(StoredList(), PreviousList());
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+  EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
+  EXPECT_FALSE(g_bRecalcReady);
+  EXPECT_TRUE(server_.Requests().empty());
+}
 
 }  // namespace
 }  // namespace update_testing

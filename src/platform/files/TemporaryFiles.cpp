@@ -29,8 +29,10 @@ struct TargetParts {
 
 TargetParts PartsOf(const std::string& target) {
   const auto slash = target.find_last_of('/');
-  if (slash == std::string::npos) return {"", "." + target + ".new-"};
-  return {target.substr(0, slash + 1), "." + target.substr(slash + 1) + ".new-"};
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string prefix = ".";
+  prefix.append(target, nameStart).append(".new-");
+  return {target.substr(0, nameStart), std::move(prefix)};
 }
 
 std::uint64_t RandomBits() {

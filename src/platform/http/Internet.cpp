@@ -106,7 +106,10 @@ std::string LoopbackAddressEntry(const HostPort& server) {
   const char* separator = "";
   for (std::string_view literal : kLoopbackLiterals) {
     entry += std::exchange(separator, ",");
-    entry += literal.find(':') != std::string_view::npos ? "[" + std::string(literal) + "]" : std::string(literal);
+    const bool bracketed = literal.find(':') != std::string_view::npos;  // an IPv6 literal
+    if (bracketed) entry += '[';
+    entry += literal;
+    if (bracketed) entry += ']';
   }
   return entry;
 }

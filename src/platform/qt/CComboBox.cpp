@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/CComboBox.h"
 
+#include <optional>
+
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/ListOrder.h"
 
 namespace {
 
@@ -16,6 +19,23 @@ void CComboBox::ResetContent() {
 int CComboBox::AddString(const std::u16string& text) {
   platform::DropDownList* list = ListOf(widget());
   return list != nullptr ? list->AddItemText(QString::fromStdU16String(text)) : CB_ERR;
+}
+
+void CComboBox::AddStrings(std::initializer_list<CComboBox*> lists, const std::vector<std::u16string>& texts) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::u16string& text : texts) items.append(QString::fromStdU16String(text));
+  // The lists share the texts themselves (Qt's strings are shared on copy).
+  std::optional<QStringList> sorted;
+  for (CComboBox* combo : lists) {
+    platform::DropDownList* list = ListOf(combo->widget());
+    if (list == nullptr) continue;
+    if (list->sorted() && !sorted) {
+      sorted = items;
+      platform::SortListItems(*sorted, platform::ListItemText);
+    }
+    list->AddItemTexts(list->sorted() ? *sorted : items);
+  }
 }
 
 int CComboBox::GetCount() const {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/qt/CWnd.h"
 
@@ -14,6 +16,10 @@ class CComboBox : public CWnd {
   // Adds an item, at its sorted place in a sorted list (platform::ListItemSortsBefore)
   // or at the end; returns its position. The selection stays on its item.
   int AddString(const std::u16string& text);
+  // Adds the items to each of the lists, ending as AddString of each item in
+  // turn would, but in one pass over each list and with the items sorted
+  // once for all of them.
+  static void AddStrings(std::initializer_list<CComboBox*> lists, const std::vector<std::u16string>& texts);
   int GetCount() const;
   // Selects the item at `index`; -1 or a position outside the list leaves the
   // list with no selection and returns CB_ERR, otherwise returns `index`.

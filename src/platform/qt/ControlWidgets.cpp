@@ -6,6 +6,8 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "platform/qt/ListOrder.h"
 
@@ -79,17 +81,23 @@ int EditWidthForDigits(const QFont& font, int digits) {
   return probe.WidthShowing(QString(digits, widest) + u'.');
 }
 
-DropDownList::DropDownList(QWidget* parent, bool sorted) : QComboBox(parent), m_sorted(sorted) {}
+std::u16string_view ListItemText(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
+}
+
+DropDownList::DropDownList(QWidget* parent, bool sorted)
+    : QComboBox(parent), m_sorted(sorted), m_items(new QStringListModel(this)) {
+  setModel(m_items);
+}
 
 int DropDownList::AddItemText(const QString& text) {
   int position = count();
   if (m_sorted) {
-    const std::u16string item = text.toStdU16String();
     int low = 0;
     int high = count();
     while (low < high) {
       const int mid = low + (high - low) / 2;
-      if (ListItemSortsBefore(item, itemText(mid).toStdU16String())) {
+      if (ListItemSortsBefore(ListItemText(text), ListItemText(itemText(mid)))) {
         high = mid;
       } else {
         low = mid + 1;
@@ -101,6 +109,21 @@ int DropDownList::AddItemText(const QString& text) {
   insertItem(position, text);
   if (!hadSelection) setCurrentIndex(-1);
   return position;
+}
+
+void DropDownList::AddItemTexts(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  int selected = currentIndex();
+  // The whole list is set at once, in its new order: no row is moved for
+  // each item that goes in before it.
+  QStringList items = m_items->stringList();
+  if (m_sorted) {
+    selected = MergeSortedListItems(items, texts, ListItemText, selected);
+  } else {
+    items.append(texts);
+  }
+  m_items->setStringList(items);
+  setCurrentIndex(selected);
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QStringListModel>
+#include <string_view>
 
 namespace platform {
 
@@ -43,10 +45,17 @@ class EditField : public QLineEdit {
 // that shows `digits` of the font's widest digit and a decimal point whole.
 int EditWidthForDigits(const QFont& font, int digits);
 
+// The text of a list item, as the list order compares it.
+std::u16string_view ListItemText(const QString& text);
+
 // A drop-down list. Items never select themselves (Qt picks the first item
 // added to an empty box; the device does not), and a sorted list puts each
 // new item at its place in platform::ListItemSortsBefore order, after any equal
 // ones.
+//
+// The items are plain strings (a QStringList model rather than Qt's default
+// item model, which costs far more memory and time per item), so that a list
+// of many thousand currencies is built, and held, as one list of texts.
 class DropDownList : public QComboBox {
   Q_OBJECT
  public:
@@ -54,9 +63,14 @@ class DropDownList : public QComboBox {
   bool sorted() const { return m_sorted; }
   // Returns the position the item went to.
   int AddItemText(const QString& text);
+  // Adds the items as AddItemText would one by one, in one pass over the
+  // list; a sorted list takes them sorted by SortListItems (so that lists
+  // with the same items sort them once).
+  void AddItemTexts(const QStringList& texts);
 
  private:
   bool m_sorted;
+  QStringListModel* m_items;
 };
 
 }  // namespace platform

@@ -29,12 +29,12 @@ char EncodeCodePageChar(char16_t ch) {
 }
 
 std::u16string DecodeCodePage(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (char b : bytes) {
-    if (b == '\0') break;
-    text.push_back(DecodeCodePageByte(static_cast<unsigned char>(b)));
-  }
+  const std::size_t end = bytes.find('\0');
+  if (end != std::string_view::npos) bytes = bytes.substr(0, end);
+  // Sized once and filled in place: a list file of megabytes decodes at the
+  // speed of the copy.
+  std::u16string text(bytes.size(), u'\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = DecodeCodePageByte(static_cast<unsigned char>(bytes[i]));
   return text;
 }
 

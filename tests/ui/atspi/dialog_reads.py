@@ -174,10 +174,12 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     process = None
     try:
-        # A program folder of its own: the program and its shipped list.
+        # A program folder of its own: the program, the HTTP client module
+        # that it loads from its folder, and its shipped list.
         folder = os.path.join(work, "program")
         os.mkdir(folder)
         shutil.copy2(program, os.path.join(folder, "tarvelo"))
+        shutil.copytree(os.path.join(os.path.dirname(program), "modules"), os.path.join(folder, "modules"))
         shutil.copy(list_file, os.path.join(folder, "default.xml"))
         env = {k: v for k, v in os.environ.items() if k.lower() not in ("http_proxy", "https_proxy", "all_proxy")}
         runtime = os.path.join(work, "runtime")
