@@ -50,9 +50,7 @@ CConverterDlg::CConverterDlg(RateUpdateServices services)
   m_nScreenWidth = GetSystemMetrics(SM_CXSCREEN);
 }
 
-// The connection worker may be inside one of the update's hooks; from here on
-// it runs the connection's own.
-CConverterDlg::~CConverterDlg() { UseBaseHooks(); }
+CConverterDlg::~CConverterDlg() = default;
 
 const MessageMap* CConverterDlg::GetMessageMap() const {
   static const MessageMap map{CDialog::GetMessageMap(),

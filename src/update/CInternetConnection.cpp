@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/CInternetConnection.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
 
-#include "platform/shell/ShellExecute.h"
-#include "platform/text/CodePage.h"
+#include "platform/shell/DesktopEffects.h"
 #include "platform/threads/Threads.h"
 #include "update/ConnectionWorker.h"
 
@@ -35,7 +33,6 @@ CInternetConnection::CInternetConnection()
 }
 
 CInternetConnection::~CInternetConnection() {
-  UseBaseHooks();
   StopWorker();
   {
     // Waits for a hook that a forgotten worker may still be running; after
@@ -48,9 +45,16 @@ CInternetConnection::~CInternetConnection() {
   m_pszUrl.reset();
 }
 
-void CInternetConnection::UseBaseHooks() {
+void CInternetConnection::PushHooks(HookLayer& layer) {
   std::lock_guard hold(m_gate->lock);
-  m_gate->baseHooksOnly = true;
+  layer.below = m_gate->hooks;
+  m_gate->hooks = &layer;
+}
+
+void CInternetConnection::PopHooks(HookLayer& layer) {
+  // Waits for a running hook: the worker holds the lock while in one.
+  std::lock_guard hold(m_gate->lock);
+  m_gate->hooks = layer.below;
 }
 
 HRESULT CInternetConnection::MapDestination(const char16_t* url) {
@@ -178,27 +182,10 @@ std::u16string CInternetConnection::ProxyServer() const {
   return std::u16string(server, length);
 }
 
-HRESULT CInternetConnection::CallHook(Hook hook) {
-  const bool base = m_gate->baseHooksOnly;
-  switch (hook) {
-    case Hook::Connecting:
-      return base ? CInternetConnection::OnConnecting() : OnConnecting();
-    case Hook::ConnectionFailed:
-      return base ? CInternetConnection::OnConnectionFailed() : OnConnectionFailed();
-    case Hook::Connected:
-      return base ? CInternetConnection::OnConnected() : OnConnected();
-    case Hook::Disconnected:
-      return base ? CInternetConnection::OnDisconnected() : OnDisconnected();
-    case Hook::Waiting:
-      return base ? CInternetConnection::OnWaiting() : OnWaiting();
-    case Hook::WorkerExit:
-      return base ? CInternetConnection::OnWorkerExit() : OnWorkerExit();
-  }
-  return S_OK;
-}
-
-HRESULT CInternetConnection::CallStatusChange(DWORD status) {
-  return m_gate->baseHooksOnly ? CInternetConnection::OnStatusChange(status) : OnStatusChange(status);
+HRESULT CInternetConnection::CallHook(Hook hook, DWORD status) {
+  const HookLayer* top = m_gate->hooks;
+  if (top != nullptr) return top->call(top->object, hook, status);
+  return HookHandle<CInternetConnection>::Call(this, hook, status);
 }
 
 HRESULT CInternetConnection::OnStatusChange(DWORD status) {
@@ -222,20 +209,7 @@ HRESULT CInternetConnection::OnConnecting() { return S_OK; }
 
 // The connection-error report for the status in m_dwStatus.
 HRESULT CInternetConnection::OnConnectionFailed() {
-  char narrow[260];
-  std::snprintf(narrow, sizeof narrow, "-CMERROR 0x%x -report", static_cast<unsigned>(m_dwStatus));
-  const std::u16string parameters = platform::Widen(narrow);
-
-  SHELLEXECUTEINFO info{};
-  info.cbSize = SHELLEXECUTEINFO_SIZE;
-  info.fMask = 0;
-  info.hwnd = nullptr;
-  info.lpVerb = nullptr;
-  info.lpFile = u":MSREMNET";
-  info.lpParameters = parameters.c_str();
-  info.lpDirectory = nullptr;
-  info.nShow = SW_SHOWNORMAL;
-  ShellExecuteEx(&info);
+  platform::ReportConnectionError(m_dwStatus);
   return E_FAIL;
 }
 

@@ -17,9 +17,9 @@
 // destructor; each worker calls the hooks on its own thread, one hook at a
 // time, under a lock of this object (the hook lock).
 //
-// Every class derived from this one, however indirectly, calls
-// UseBaseHooks() first in its destructor: the worker may be inside one of
-// its hooks, and must not enter one while its part of the object goes away.
+// The worker reaches a derived class's hooks only through that class's
+// HookHandle (below), never through the object's virtual table, so the
+// hooks of a part of the object that is being destroyed are never entered.
 class CInternetConnection {
  public:
   CInternetConnection();
@@ -72,10 +72,21 @@ class CInternetConnection {
   virtual HRESULT OnWaiting();
   virtual HRESULT OnWorkerExit();
 
-  // From now on the worker calls this class's own hooks, whatever a derived
-  // class overrides; waits for a hook that is running. Never call it from a
-  // hook.
-  void UseBaseHooks();
+  // How the worker reaches the hooks of T, a class derived from this one
+  // that overrides any of them. T declares one as its last member and lets
+  // it call the hooks:
+  //
+  //   friend HookHandle<T>;
+  //   HookHandle<T> m_hooks{*this};
+  //
+  // While the handle lives the worker calls the hooks as T has them. As T's
+  // members go, the handle goes first: it waits for a hook that is running
+  // and hands the worker back to the hooks of the class below T. A class
+  // without a handle of its own gets the hooks of the nearest class below
+  // it that has one, or this class's own. T's destructor, when it has one,
+  // runs before the handle goes, so it leaves alone what T's hooks use.
+  template <class T>
+  class HookHandle;
 
   // The fields marked "worker" are the worker's: it sets them before each
   // hook, which may read them, and takes back what a hook changed. The
@@ -95,12 +106,23 @@ class CInternetConnection {
  private:
   class Worker;
   struct HookGate;
-  enum class Hook { Connecting, ConnectionFailed, Connected, Disconnected, Waiting, WorkerExit };
+  enum class Hook { StatusChange, Connecting, ConnectionFailed, Connected, Disconnected, Waiting, WorkerExit };
 
-  // Calls a hook, or this class's own when UseBaseHooks() was called. The
-  // worker holds the hook lock.
-  HRESULT CallHook(Hook hook);
-  HRESULT CallStatusChange(DWORD status);
+  // One class's hooks, as a handle offers them to the worker: `call` runs
+  // hook `hook` (`status` is OnStatusChange's) on the object; `below` is the
+  // layer that was on top before this one.
+  struct HookLayer {
+    HRESULT (*call)(void* object, Hook hook, DWORD status);
+    void* object;
+    HookLayer* below;
+  };
+  // Puts a layer on top, or takes the top one off once no hook runs.
+  void PushHooks(HookLayer& layer);
+  void PopHooks(HookLayer& layer);
+
+  // Calls a hook of the top layer, or this class's own when there is none.
+  // The worker holds the hook lock.
+  HRESULT CallHook(Hook hook, DWORD status = 0);
   CONNMGR_CONNECTIONINFO BuildRequest(bool probe) const;
 
   // Written by both threads (a probe and a worker's OnConnected), so kept
@@ -113,4 +135,44 @@ class CInternetConnection {
   // outlives the object finds out without touching it.
   std::shared_ptr<HookGate> m_gate;
   std::shared_ptr<Worker> m_worker;  // the running worker, with m_hWorker
+};
+
+template <class T>
+class CInternetConnection::HookHandle {
+ public:
+  explicit HookHandle(T& owner) : layer_{&Call, &owner, nullptr}, connection_(owner) {
+    connection_.PushHooks(layer_);
+  }
+  ~HookHandle() { connection_.PopHooks(layer_); }
+  HookHandle(const HookHandle&) = delete;
+  HookHandle& operator=(const HookHandle&) = delete;
+
+ private:
+  friend CInternetConnection;  // calls its own hooks through Call
+
+  // Qualified calls: the hooks as T has them, whatever the object's virtual
+  // table says while a class above T is being destroyed.
+  static HRESULT Call(void* object, Hook hook, DWORD status) {
+    T& owner = *static_cast<T*>(object);
+    switch (hook) {
+      case Hook::StatusChange:
+        return owner.T::OnStatusChange(status);
+      case Hook::Connecting:
+        return owner.T::OnConnecting();
+      case Hook::ConnectionFailed:
+        return owner.T::OnConnectionFailed();
+      case Hook::Connected:
+        return owner.T::OnConnected();
+      case Hook::Disconnected:
+        return owner.T::OnDisconnected();
+      case Hook::Waiting:
+        return owner.T::OnWaiting();
+      case Hook::WorkerExit:
+        return owner.T::OnWorkerExit();
+    }
+    return S_OK;
+  }
+
+  HookLayer layer_;
+  CInternetConnection& connection_;
 };

@@ -77,7 +77,6 @@ CRateUpdater::CRateUpdater(RateUpdateUi& ui, RateUpdateServices services)
 }
 
 CRateUpdater::~CRateUpdater() {
-  UseBaseHooks();
   m_hProbeCancel = nullptr;
   CloseHandle(m_hCancel);
 }

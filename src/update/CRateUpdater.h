@@ -25,9 +25,6 @@ struct RateUpdateServices {
 // success and offers a newer program version. The main dialog derives from
 // it (after the platform's dialog class), so that the dialog is also the
 // connection; the hooks below end the update's wait for that connection.
-//
-// A class derived from this one calls UseBaseHooks() first in its destructor,
-// as every class derived from CInternetConnection does.
 class CRateUpdater : public CInternetConnection {
  public:
   // `ui` must outlive the object.
@@ -76,4 +73,7 @@ class CRateUpdater : public CInternetConnection {
   // signalled, which cuts the pauses and the probes short.
   std::atomic<bool> m_bCancelled{false};
   HANDLE m_hCancel;
+
+  friend HookHandle<CRateUpdater>;
+  HookHandle<CRateUpdater> m_hooks{*this};  // the last member: it goes first
 };

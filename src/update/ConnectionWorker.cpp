@@ -93,7 +93,7 @@ void CInternetConnection::Worker::Watch() {
     status_ = status;
     HRESULT result = S_OK;
     const bool called = WithOwner(
-        [&result, status](CInternetConnection& owner) { result = owner.CallStatusChange(status); });
+        [&result, status](CInternetConnection& owner) { result = owner.CallHook(Hook::StatusChange, status); });
     if (!called || result != S_OK) return;
   }
 }

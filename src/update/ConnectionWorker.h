@@ -9,12 +9,14 @@
 #include "update/CInternetConnection.h"
 
 // The way from a worker to its object. The object clears `owner` under the
-// lock as it is destroyed; the worker calls hooks only while it holds the
-// lock and finds the owner set, so no hook runs on a destroyed object.
+// lock as it is destroyed, and each class's handle takes its hooks off
+// `hooks` under the lock as that class's part goes; the worker calls hooks
+// only while it holds the lock and finds the owner set, so no hook runs on
+// a destroyed part of the object.
 struct CInternetConnection::HookGate {
   std::mutex lock;
   CInternetConnection* owner = nullptr;
-  bool baseHooksOnly = false;
+  HookLayer* hooks = nullptr;  // the top layer; null: the object's own hooks
 };
 
 // One run of the worker. Everything the thread needs lives here, shared by

@@ -80,16 +80,27 @@ TEST_F(LifetimeTest, aWorkerStillRequestingAfterTheStopTimeOutFinishesAlone) {
   EXPECT_TRUE(shell_.Starts().empty());
 }
 
+// Writes an entry when it is destroyed, so that a test sees where the
+// destruction of the object holding it has come to.
+class DestructionMark {
+ public:
+  DestructionMark(std::shared_ptr<HookLog> log, std::string entry) : log_(std::move(log)), entry_(std::move(entry)) {}
+  ~DestructionMark() { log_->Add(entry_); }
+  DestructionMark(const DestructionMark&) = delete;
+  DestructionMark& operator=(const DestructionMark&) = delete;
+
+ private:
+  std::shared_ptr<HookLog> log_;
+  std::string entry_;
+};
+
 // A connection whose waiting hook holds until the test lets it go, and then
-// uses a member of the derived class.
+// uses members of this class. It has no destructor of its own: its hook
+// handle alone keeps the worker out of it as it goes. The marks around the
+// handle show how far the destruction has come.
 class HoldingConnection : public RecordingConnection {
  public:
   using RecordingConnection::RecordingConnection;
-  ~HoldingConnection() override {
-    log_->Add("destroying");
-    UseBaseHooks();
-    log_->Add("past hooks");
-  }
   // Notifies under the lock: once the hook has run on, the object may go.
   void Let() {
     std::lock_guard guard(lock_);
@@ -112,6 +123,10 @@ class HoldingConnection : public RecordingConnection {
   std::condition_variable changed_;
   bool let_ = false;
   std::string note_;
+  DestructionMark membersGone_{log_, "members gone"};
+  friend HookHandle<HoldingConnection>;
+  HookHandle<HoldingConnection> hooks_{*this};
+  DestructionMark destroying_{log_, "destroying"};
 };
 
 TEST_F(LifetimeTest, aRunningHookFinishesBeforeItsPartOfTheObjectGoes) {
@@ -123,15 +138,15 @@ TEST_F(LifetimeTest, aRunningHookFinishesBeforeItsPartOfTheObjectGoes) {
 
   std::thread destroyer([connection] { delete connection; });
   ASSERT_TRUE(log->WaitFor("destroying"));
-  connection->Let();  // the object is still whole: its destructor waits in UseBaseHooks
+  connection->Let();  // the hook's members are still there: the handle waits for the hook
   destroyer.join();
 
   const auto entries = log->Entries();
   const auto done = std::find(entries.begin(), entries.end(), "waiting done");
-  const auto past = std::find(entries.begin(), entries.end(), "past hooks");
+  const auto gone = std::find(entries.begin(), entries.end(), "members gone");
   ASSERT_NE(done, entries.end());
-  ASSERT_NE(past, entries.end());
-  EXPECT_LT(done, past);
+  ASSERT_NE(gone, entries.end());
+  EXPECT_LT(done, gone);
   EXPECT_EQ(manager_.CallsOf(CallKind::Release).size(), 1u);
 }
 

@@ -89,7 +89,6 @@ class ScriptedDialog final : public RateUpdateUi {
 class UpdaterUnderTest final : public CRateUpdater {
  public:
   using CRateUpdater::CRateUpdater;
-  ~UpdaterUnderTest() override { UseBaseHooks(); }
   using CRateUpdater::m_bConnecting;
 };
 

@@ -44,7 +44,6 @@ class RecordingConnection : public CInternetConnection {
  public:
   explicit RecordingConnection(std::shared_ptr<HookLog> log = std::make_shared<HookLog>())
       : log_(std::move(log)) {}
-  ~RecordingConnection() override { UseBaseHooks(); }
 
   HookLog& Log() const { return *log_; }
   HANDLE StopEvent() const { return m_hStopEvent; }
@@ -81,6 +80,10 @@ class RecordingConnection : public CInternetConnection {
   }
 
   std::shared_ptr<HookLog> log_;
+
+ private:
+  friend HookHandle<RecordingConnection>;
+  HookHandle<RecordingConnection> hooks_{*this};
 };
 
 }  // namespace connection_tests

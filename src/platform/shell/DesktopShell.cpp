@@ -7,14 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/shell/DeviceShellForm.h"
 #include "platform/shell/SpawnDetached.h"
 #include "platform/text/Utf.h"
 
 namespace platform {
 namespace {
-
-constexpr std::u16string_view kErrorReport = u":MSREMNET";
-constexpr std::u16string_view kBrowser = u"\\Windows\\iexplore.exe";
 
 char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
@@ -38,11 +36,16 @@ bool SessionBusAvailable() {
   return runtime != nullptr && *runtime != '\0' && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
 }
 
-BOOL ReportConnectionError(DWORD code) {
+BOOL NotifyConnectionError(DWORD code) {
   const std::string text = ConnectionErrorText(code);
   if (SessionBusAvailable() && SpawnDetached({"notify-send", "Tarvelo", text})) return TRUE;
   std::fprintf(stderr, "Tarvelo: %s\n", text.c_str());
   return TRUE;
+}
+
+BOOL StartBrowser(std::u16string_view address) {
+  if (!IsWebAddress(address)) return FALSE;
+  return SpawnDetached({"xdg-open", ToUtf8(address)}) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -51,40 +54,17 @@ BOOL DesktopShell::Launch(const SHELLEXECUTEINFO& info) {
   if (info.cbSize != SHELLEXECUTEINFO_SIZE || info.lpFile == nullptr) return FALSE;
   const std::u16string_view file = info.lpFile;
   const std::u16string_view parameters = info.lpParameters != nullptr ? info.lpParameters : u"";
-  if (file == kErrorReport) {
+  if (file == kErrorReportTarget) {
     const std::optional<DWORD> code = ConnectionErrorCode(parameters);
-    return code ? ReportConnectionError(*code) : FALSE;
+    return code ? NotifyConnectionError(*code) : FALSE;
   }
-  if (EqualsIgnoringCase(file, kBrowser)) {
-    if (!IsWebAddress(parameters)) return FALSE;
-    return SpawnDetached({"xdg-open", ToUtf8(parameters)}) ? TRUE : FALSE;
-  }
+  if (EqualsIgnoringCase(file, kBrowserProgram)) return StartBrowser(parameters);
   return FALSE;
 }
 
-std::optional<DWORD> ConnectionErrorCode(std::u16string_view parameters) {
-  constexpr std::u16string_view prefix = u"-CMERROR 0x";
-  constexpr std::u16string_view suffix = u" -report";
-  if (!parameters.starts_with(prefix) || !parameters.ends_with(suffix)) return std::nullopt;
-  const std::u16string_view digits =
-      parameters.substr(prefix.size(), parameters.size() - prefix.size() - suffix.size());
-  if (digits.empty() || digits.size() > 8) return std::nullopt;
-  DWORD code = 0;
-  for (char16_t c : digits) {
-    DWORD digit;
-    if (c >= u'0' && c <= u'9') {
-      digit = c - u'0';
-    } else if (c >= u'a' && c <= u'f') {
-      digit = c - u'a' + 10;
-    } else if (c >= u'A' && c <= u'F') {
-      digit = c - u'A' + 10;
-    } else {
-      return std::nullopt;
-    }
-    code = code * 16 + digit;
-  }
-  return code;
-}
+BOOL DesktopShell::ReportConnectionError(DWORD code) { return NotifyConnectionError(code); }
+
+BOOL DesktopShell::OpenInBrowser(const std::u16string& address) { return StartBrowser(address); }
 
 std::string ConnectionErrorText(DWORD code) {
   char text[96];

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,22 +8,21 @@
 
 namespace platform {
 
-// The shell targets the program starts, realised on a Linux desktop:
-//   ":MSREMNET" with "-CMERROR 0x<code> -report": the connection-error
-//     report, a desktop notification (notify-send) when a session bus is
-//     there and the program can be started, else one line on standard error;
-//   "\Windows\iexplore.exe" with an http or https address: the desktop's
-//     browser (xdg-open).
-// Anything else is refused. Programs are started with an argument vector,
-// never through a shell, and never waited for.
+// The desktop effects realised on a Linux desktop:
+//   the connection-error report: a desktop notification (notify-send) when
+//     a session bus is there and the program can be started, else one line
+//     on standard error;
+//   the browser with an http or https address: the desktop's browser
+//     (xdg-open); any other address is refused.
+// Launch reads the two starts in the device's form (DeviceShellForm.h) as
+// these effects and refuses anything else. Programs are started with an
+// argument vector, never through a shell, and never waited for.
 class DesktopShell final : public ShellLauncher {
  public:
   BOOL Launch(const SHELLEXECUTEINFO& info) override;
+  BOOL ReportConnectionError(DWORD code) override;
+  BOOL OpenInBrowser(const std::u16string& address) override;
 };
-
-// The code of a connection-error report's parameters, or nullopt when the
-// text is not "-CMERROR 0x<1 to 8 hex digits> -report".
-std::optional<DWORD> ConnectionErrorCode(std::u16string_view parameters);
 
 // What the report shows for a code.
 std::string ConnectionErrorText(DWORD code);

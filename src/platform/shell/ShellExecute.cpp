@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "platform/shell/DesktopEffects.h"
 #include "platform/shell/DesktopShell.h"
 
 namespace platform {
@@ -20,6 +21,10 @@ ShellLauncher& Current() {
 }  // namespace
 
 void SetShellLauncher(ShellLauncher* launcher) { g_installed.store(launcher, std::memory_order_release); }
+
+void ReportConnectionError(DWORD code) { Current().ReportConnectionError(code); }
+
+void OpenInBrowser(const std::u16string& address) { Current().OpenInBrowser(address); }
 
 }  // namespace platform
 

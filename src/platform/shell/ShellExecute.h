@@ -4,6 +4,8 @@
 // Starting a program or shell target with a parameter text. ShellExecuteEx
 // goes to the launcher installed with platform::SetShellLauncher.
 
+#include <string>
+
 #include "platform/types/WinTypes.h"
 
 // The size that callers put in cbSize: the record's size on the device,
@@ -26,12 +28,17 @@ BOOL ShellExecuteEx(SHELLEXECUTEINFO* info);
 
 namespace platform {
 
-// The port behind ShellExecuteEx.
+// The port behind ShellExecuteEx and the desktop effects (DesktopEffects.h).
 class ShellLauncher {
  public:
   virtual ~ShellLauncher() = default;
   // Starts what the record names; TRUE when it was started.
   virtual BOOL Launch(const SHELLEXECUTEINFO& info) = 0;
+  // The effects the program asks for. Unless a launcher does them itself,
+  // each is the start of the device's form (DeviceShellForm.h) through
+  // Launch.
+  virtual BOOL ReportConnectionError(DWORD code);
+  virtual BOOL OpenInBrowser(const std::u16string& address);
 };
 
 // Installs the launcher that ShellExecuteEx uses, once at start-up or by a

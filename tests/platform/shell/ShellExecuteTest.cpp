@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "doubles/ScopedVariable.h"
+#include "platform/shell/DesktopEffects.h"
 #include "platform/shell/DesktopShell.h"
+#include "platform/shell/DeviceShellForm.h"
 #include "platform/threads/Threads.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
@@ -150,6 +152,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"browserNoAddress", u"\\Windows\\iexplore.exe", nullptr, SHELLEXECUTEINFO_SIZE}),
     testing_support::ParamName());
 
+// The effects as the program asks for them, done by the desktop's shell
+// without a record in between.
+TEST_F(DesktopShellTest, theEffectsStartTheDesktopsPrograms) {
+  Install("notify-send", kRecordingProgram);
+  Install("xdg-open", kRecordingProgram);
+  ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+  platform::ReportConnectionError(0x80004005u);
+  platform::OpenInBrowser(u"http://rates.example.net/software/mobile.asp?p=Tarvelo");
+  EXPECT_EQ(ArgumentsOf("notify-send"), "Tarvelo\nCould not connect to the internet (connection error 0x80004005).\n");
+  EXPECT_EQ(ArgumentsOf("xdg-open"), "http://rates.example.net/software/mobile.asp?p=Tarvelo\n");
+}
+
+TEST_F(DesktopShellTest, theBrowserEffectRefusesWhatIsNoWebAddress) {
+  Install("xdg-open", kRecordingProgram);
+  platform::DesktopShell shell;
+  EXPECT_FALSE(shell.OpenInBrowser(u"file:///etc/passwd"));
+  EXPECT_FALSE(shell.OpenInBrowser(u"--help"));
+  EXPECT_FALSE(Started("xdg-open"));
+}
+
 TEST(ShellExecuteEx, aNullRecordIsRefused) { EXPECT_FALSE(ShellExecuteEx(nullptr)); }
 
 struct CodeCase {
@@ -176,5 +198,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"noSuffix", u"-CMERROR 0x21", std::nullopt},
                       CodeCase{"empty", u"", std::nullopt}),
     testing_support::ParamName());
+
+struct WrittenCase {
+  const char* name;
+  DWORD code;
+  std::u16string_view parameters;
+};
+
+class WrittenErrorReport : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenErrorReport, isReadBackAsItsCode) {
+  const std::u16string written = platform::ErrorReportParameters(GetParam().code);
+  EXPECT_EQ(written, GetParam().parameters);
+  EXPECT_EQ(platform::ConnectionErrorCode(written), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WrittenErrorReport,
+                         ::testing::Values(WrittenCase{"zero", 0, u"-CMERROR 0x0 -report"},
+                                           WrittenCase{"failureStatus", 0x21, u"-CMERROR 0x21 -report"},
+                                           WrittenCase{"refusal", 0x80004005u, u"-CMERROR 0x80004005 -report"},
+                                           WrittenCase{"allBits", 0xFFFFFFFFu, u"-CMERROR 0xffffffff -report"}),
+                         testing_support::ParamName());
 
 }  // namespace
