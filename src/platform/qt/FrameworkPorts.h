@@ -6,8 +6,8 @@
 // another in its place (null brings the Qt one back) and returns the one it
 // replaced. The installed object must outlive its use.
 
-#include "platform/qt/MessageBoxPort.h"
-#include "platform/qt/ScreenMetrics.h"
+#include "platform/window/MessageBoxPort.h"
+#include "platform/window/ScreenMetrics.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/qt/FrameworkPorts.h"
-#include "platform/qt/ScreenMetrics.h"
+#include "platform/window/ScreenMetrics.h"
 
 class CWnd;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/MessageBoxPort.h"
+#include "platform/window/MessageBoxPort.h"
 #include "support/ScriptedAnswers.h"
 
 namespace testing_support {
