@@ -41,7 +41,7 @@
 #include "FuzzSupport.h"
 #include "conversion/AmountText.h"
 #include "conversion/ConversionEngine.h"
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/CurrencyTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"

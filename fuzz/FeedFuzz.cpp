@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "feed/CurrencyNames.h"

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/ServicesScope.h"
 #include "data/SettingsStore.h"

@@ -8,7 +8,7 @@
 
 #include "conversion/AmountText.h"
 #include "conversion/CurrencyItem.h"
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/CurrencyTable.h"
 
 bool g_bRecalcReady = false;

@@ -25,7 +25,7 @@ class ConverterView {
   // Removes every item of currency list k.
   virtual void ClearCurrencyList(int k) = 0;
   // Inserts the texts as new items of lists 1, 2 and 3, each at its sorted
-  // place (the drop-down list order, platform/qt/ListOrder.h), as inserting
+  // place (the drop-down list order, platform/window/ListOrder.h), as inserting
   // each text in turn into list 1, then 2, then 3 would place them.
   virtual void AddCurrencyItems(const std::vector<std::u16string>& texts) = 0;
   // Selects item p of list k, none when p is -1 or past the end; raises no notification.

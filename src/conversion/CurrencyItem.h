@@ -10,7 +10,7 @@ class CCurrencyTable;
 // The text of a currency list item and what is read back from it. Every view
 // of the lists (the dialog's drop-down lists, the tests' lists) uses these, so
 // that items are built and labelled the same way everywhere; their order is
-// the drop-down list order of platform/qt/ListOrder.h.
+// the drop-down list order of platform/window/ListOrder.h.
 
 // "code name": the row's code, one space and the row's name.
 std::u16string CurrencyItemText(std::u16string_view code, std::u16string_view name);

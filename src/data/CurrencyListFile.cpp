@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/ListTag.h"

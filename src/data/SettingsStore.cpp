@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CConverterApp.h"
 
-#include "platform/qt/ShellExtras.h"
+#include "platform/window/ShellExtras.h"
 #include "ui/CConverterDlg.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"

@@ -3,7 +3,7 @@
 // then every shared value is emptied.
 #include <string>
 
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/SettingsStore.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestConverterView.h"
 
-#include "platform/qt/ListOrder.h"
+#include "platform/window/ListOrder.h"
 
 #include <algorithm>
 #include <stdexcept>

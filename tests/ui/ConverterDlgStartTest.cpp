@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "ConverterDlgFixture.h"
-#include "platform/qt/ListOrder.h"
+#include "platform/window/ListOrder.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {

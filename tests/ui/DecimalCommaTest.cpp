@@ -11,7 +11,7 @@
 
 #include "ConverterDlgFixture.h"
 #include "doubles/ScopedVariable.h"
-#include "platform/qt/DecimalSeparator.h"
+#include "platform/window/DecimalSeparator.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/qt/ScreenFrame.h"
+#include "platform/window/ScreenFrame.h"
 #include "ui/resources/ResourceIds.h"
 #include "ui/resources/ResourceParts.h"
 

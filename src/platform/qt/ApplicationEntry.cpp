@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/qt/CWinApp.h"
-#include "platform/qt/DecimalSeparator.h"
-#include "platform/qt/DisplayCheck.h"
+#include "platform/window/DecimalSeparator.h"
+#include "platform/window/DisplayCheck.h"
 #include "platform/qt/PlatformPlugins.h"
 
 namespace platform {

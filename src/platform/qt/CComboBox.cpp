@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/ListOrder.h"
+#include "platform/window/ListOrder.h"
 
 namespace {
 

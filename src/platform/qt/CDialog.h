@@ -25,8 +25,8 @@
 
 #include "platform/qt/CMenuBar.h"
 #include "platform/qt/CWnd.h"
-#include "platform/qt/DialogUnits.h"
-#include "platform/qt/ResourceModule.h"
+#include "platform/window/DialogUnits.h"
+#include "platform/window/ResourceModule.h"
 
 namespace platform {
 class DialogWindow;

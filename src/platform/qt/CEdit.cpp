@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/DecimalSeparator.h"
+#include "platform/window/DecimalSeparator.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/qt/CWnd.h"
-#include "platform/qt/MenuTemplate.h"
-#include "platform/qt/ResourceModule.h"
+#include "platform/window/MenuTemplate.h"
+#include "platform/window/ResourceModule.h"
 
 class QMenu;
 class QPushButton;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/qt/MessageMap.h"
-#include "platform/qt/WindowTypes.h"
+#include "platform/window/WindowTypes.h"
 
 class CWnd;
 

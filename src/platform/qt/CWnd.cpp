@@ -10,7 +10,7 @@
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/FrameworkPorts.h"
 #include "platform/qt/LabelText.h"
-#include "platform/qt/ScreenFrame.h"
+#include "platform/window/ScreenFrame.h"
 
 int CWnd::GetDlgCtrlID() const {
   if (!IsBound()) return IDC_STATIC;

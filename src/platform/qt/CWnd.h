@@ -20,8 +20,8 @@
 #include <string>
 
 #include "platform/qt/MessageMap.h"
-#include "platform/qt/ResourceModule.h"
-#include "platform/qt/WindowTypes.h"
+#include "platform/window/ResourceModule.h"
+#include "platform/window/WindowTypes.h"
 
 class CWnd : public CMessageTarget {
  public:

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/qt/ListOrder.h"
+#include "platform/window/ListOrder.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <QFont>
 #include <vector>
 
-#include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
+#include "platform/window/DialogTemplate.h"
+#include "platform/window/DialogUnits.h"
 
 class QWidget;
 

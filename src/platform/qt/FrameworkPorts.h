@@ -5,8 +5,8 @@
 // the message boxes. Each is the installed services' member
 // (PlatformServices.h), or its Qt implementation when none is named.
 
-#include "platform/qt/MessageBoxPort.h"
-#include "platform/qt/ScreenMetrics.h"
+#include "platform/window/MessageBoxPort.h"
+#include "platform/window/ScreenMetrics.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/qt/MenuTemplate.h"
+#include "platform/window/MenuTemplate.h"
 
 class QWidget;
 

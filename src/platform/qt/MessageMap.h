@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/qt/WindowTypes.h"
+#include "platform/window/WindowTypes.h"
 
 class CMessageTarget;
 

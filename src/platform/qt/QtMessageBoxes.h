@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/qt/MessageBoxPort.h"
+#include "platform/window/MessageBoxPort.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "platform/qt/DialogUnits.h"
+#include "platform/window/DialogUnits.h"
 
 namespace platform {
 

@@ -20,8 +20,8 @@ namespace platform {
 
 class ConnectionManager;  // platform/connection/ConnectionManager.h
 class ShellLauncher;      // platform/shell/ShellExecute.h
-class ScreenMetrics;      // platform/qt/ScreenMetrics.h
-class MessageBoxPort;     // platform/qt/MessageBoxPort.h
+class ScreenMetrics;      // platform/window/ScreenMetrics.h
+class MessageBoxPort;     // platform/window/MessageBoxPort.h
 
 // How long a registry operation waits for another program's lock before it
 // gives up. Reading waits as long as writing: a read given up too soon starts

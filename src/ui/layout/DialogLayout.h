@@ -10,9 +10,9 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
-#include "platform/qt/WindowTypes.h"
+#include "platform/window/DialogTemplate.h"
+#include "platform/window/DialogUnits.h"
+#include "platform/window/WindowTypes.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 
 // The pieces TarveloResources puts together, one file each.
 
-#include "platform/qt/ResourceModule.h"
+#include "platform/window/ResourceModule.h"
 
 namespace ui::resources {
 

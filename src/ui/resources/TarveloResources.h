@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/qt/ResourceModule.h"
+#include "platform/window/ResourceModule.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/ServicesScope.h"
-#include "platform/qt/ScreenMetrics.h"
+#include "platform/window/ScreenMetrics.h"
 
 class CWnd;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/ServicesScope.h"
-#include "platform/qt/MessageBoxPort.h"
+#include "platform/window/MessageBoxPort.h"
 #include "support/ScriptedAnswers.h"
 
 namespace testing_support {

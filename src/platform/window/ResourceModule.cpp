@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/ResourceModule.h"
+#include "platform/window/ResourceModule.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/WindowTypes.h"
+#include "platform/window/WindowTypes.h"
 
 constexpr int I_IMAGENONE = -2;
 constexpr std::uint8_t TBSTATE_ENABLED = 0x04;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/WindowTypes.h"
+#include "platform/window/WindowTypes.h"
 
 // Window styles honoured when a dialog is built.
 constexpr DWORD WS_VISIBLE = 0x10000000;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/DialogTemplate.h"
-#include "platform/qt/MenuTemplate.h"
+#include "platform/window/DialogTemplate.h"
+#include "platform/window/MenuTemplate.h"
 
 struct IconImage {
   int size = 0;      // width and height in pixels

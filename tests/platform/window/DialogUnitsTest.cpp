@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/DialogUnits.h"
+#include "platform/window/DialogUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/DecimalSeparator.h"
+#include "platform/window/DecimalSeparator.h"
 
 #include <langinfo.h>
 #include <locale.h>

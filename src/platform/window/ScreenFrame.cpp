@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/ScreenFrame.h"
+#include "platform/window/ScreenFrame.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversion/NumberText.h"
+#include "data/NumberText.h"
 
 #include <clocale>
 #include <cstdlib>

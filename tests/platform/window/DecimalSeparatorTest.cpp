@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's decimal separator, as the environment names the locale.
-#include "platform/qt/DecimalSeparator.h"
+#include "platform/window/DecimalSeparator.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/DisplayCheck.h"
+#include "platform/window/DisplayCheck.h"
 
 #include <gtest/gtest.h>
 
