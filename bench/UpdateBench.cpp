@@ -24,6 +24,7 @@
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
+#include "data/ServicesScope.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/qt/QtBlockingWait.h"
@@ -77,6 +78,7 @@ class UpdateSetting {
     LoadCurrentFile();
   }
 
+  ServicesScope services;  // a fresh process; the manager below installs itself over it
   const std::string body = ShippedList();
   testing_support::TempDir dir;
   testing_support::LoopbackHttpServer server;

@@ -27,9 +27,9 @@
 
 #include "FuzzSupport.h"
 #include "data/AppGlobals.h"
+#include "data/ProcessData.h"
 #include "data/SettingsStore.h"
 #include "platform/registry/RegistryTestSupport.h"
-#include "support/ProcessDataReset.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void EmptyFolder(const std::string& folder) {
 // A run of the program: start on the hive, then close with all four values
 // changed by the user.
 void RunProgram() {
-  testing_support::ResetProcessData();
+  ResetProcessData();  // the program starts
   AppGlobals& g = g_appGlobals;
   g.dataFolder = u"\\fuzz\\program";
   SettingDefaults();

@@ -31,10 +31,10 @@
 #include "FuzzSupport.h"
 #include "data/NumberText.h"
 #include "data/AppGlobals.h"
+#include "data/ServicesScope.h"
 #include "data/SettingsStore.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryTestSupport.h"
-#include "support/ProcessDataReset.h"
 
 namespace {
 
@@ -52,12 +52,12 @@ bool InMemory() {
 }
 
 struct Hive {
+  ServicesScope services;  // a fresh process
   bool inMemory = InMemory();
   testing_support::TempHive files;
   HKEY held = nullptr;
   unsigned heldSets = 0;
   Hive() {
-    testing_support::ResetProcessData();
     SettingDefaults();
     Require(RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr,
                             &held, nullptr) == ERROR_SUCCESS,

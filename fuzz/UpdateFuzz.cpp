@@ -48,11 +48,11 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/ServicesScope.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "platform/text/CodePage.h"
 #include "support/ConverterStart.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/ProcessDataReset.h"
 #include "support/ProxyEnvironment.h"
 #include "support/SynchronousWait.h"
 #include "support/TempDir.h"
@@ -95,6 +95,7 @@ class Dialog final : public RateUpdateUi {
 // What stays for the whole run: no proxy from the environment (the traffic
 // stays on 127.0.0.1), and a data folder in memory where possible.
 struct Setting {
+  ServicesScope services;  // a fresh process
   testing_support::ProxyEnvironment noProxy;
   bool inMemory = (fuzz_support::PreferMemoryTempFolder(), true);
   testing_support::TempDir folder;
@@ -102,7 +103,6 @@ struct Setting {
   Table previousTable;
 
   Setting() {
-    testing_support::ResetProcessData();
     g_appGlobals.dataFolder = folder.devicePath();
     g_appGlobals.currencyFilePath = g_appGlobals.dataFolder + u"\\currency.xml";
   }

@@ -40,12 +40,18 @@ void OnSelChangeCurrency1(ConverterView& view) { OnSelChangeCurrency(view, AppGl
 void OnSelChangeCurrency2(ConverterView& view) { OnSelChangeCurrency(view, AppGlobals::Currency2); }
 void OnSelChangeCurrency3(ConverterView& view) { OnSelChangeCurrency(view, AppGlobals::Currency3); }
 
+void FillCurrencyLists(ConverterView& view) {
+  // The rows are the same length in every table the reader builds; the item
+  // texts stop at the end of names all the same.
+  view.AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
+}
+
 void RefreshCurrencyLists(ConverterView& view) {
   std::array<int, 4> positions{};
   for (int k = 1; k <= 3; ++k) positions[k] = view.GetCurrencySelection(k);
   for (int k = 1; k <= 3; ++k) view.ClearCurrencyList(k);
 
-  view.AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
+  FillCurrencyLists(view);
 
   for (int k = 1; k <= 3; ++k) view.SelectCurrency(k, positions[k]);
   for (int k = 1; k <= 3; ++k) SetCodeLabelFromList(view, k);

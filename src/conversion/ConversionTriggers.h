@@ -20,8 +20,12 @@ void OnSelChangeCurrency1(ConverterView& view);
 void OnSelChangeCurrency2(ConverterView& view);
 void OnSelChangeCurrency3(ConverterView& view);
 
-// Refills the three lists from the currency table, one "code name" item per
-// row, sets each back to the position it had (a position the new list does not
+// Fills the three (empty) lists from the currency table, one "code name" item
+// per row.
+void FillCurrencyLists(ConverterView& view);
+
+// Refills the three lists from the currency table as FillCurrencyLists does,
+// sets each back to the position it had (a position the new list does not
 // reach leaves it without a selection), relabels the columns and recomputes
 // fields 2 and 3 from field 1. The remembered settings are left as they are.
 void RefreshCurrencyLists(ConverterView& view);

@@ -86,7 +86,6 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   void OnSelChangeCurrency3();
 
   // Initialisation steps.
-  void FillCurrencyLists();
   void RestoreSelectionsAndAmount();
   void CreateSoftKeys();
   void CaptureTemplateRects();

@@ -97,7 +97,7 @@ bool CConverterDlg::OnDialogInit() {
   InitDataPaths();
   if (!TableUsable()) PromptLoadFailure();
   if (!g_currencyTable.names().empty()) {
-    FillCurrencyLists();
+    FillCurrencyLists(*this);
     RestoreSelectionsAndAmount();
     g_bRecalcReady = true;
     Recalculate(*this, 1);
@@ -127,12 +127,6 @@ void CConverterDlg::PromptLoadFailure() {
   LoadCurrentFile();
   if (!g_currencyTable.names().empty()) g_bRecalcReady = true;
   EndWaitCursor();
-}
-
-void CConverterDlg::FillCurrencyLists() {
-  // The rows are the same length in every table the reader builds; the item
-  // texts stop at the end of names all the same.
-  AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
 }
 
 void CConverterDlg::RestoreSelectionsAndAmount() {

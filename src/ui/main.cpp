@@ -2,6 +2,7 @@
 // The program's entry and its application object. The object comes first of
 // the process-wide objects (the currency table and the shared strings follow,
 // see data/ProcessData.cpp) and goes last.
+#include "data/ServicesScope.h"
 #include "platform/qt/ApplicationEntry.h"
 #include "ui/CConverterApp.h"
 #include "ui/CommandLine.h"
@@ -9,6 +10,7 @@
 CConverterApp theApp __attribute__((init_priority(1001)));
 
 int main(int argc, char** argv) {
+  const ServicesScope services;  // the real ones
   if (const auto exitCode = ui::AnswerCommandLine(argc, argv)) return *exitCode;
   return platform::RunApplication(argc, argv, theApp);
 }

@@ -14,6 +14,10 @@
 // The services the rate update uses besides the dialog. The defaults are the
 // real ones; tests replace the pause (to count the waits without waiting),
 // the limits (to fail fast) and the file operations (to fail a write).
+// These belong to one updater and reach it through its constructor; the
+// process-wide services that the update calls through free functions (the
+// connection manager, the shell) come from the installed PlatformServices
+// (data/ServicesScope.h).
 struct RateUpdateServices {
   std::function<void(DWORD milliseconds)> pause;  // empty: the thread sleeps, woken by a cancel
   platform::TransferLimits limits{};

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ServicesScope.h"
 #include "support/ConverterStart.h"
-#include "support/ProcessDataReset.h"
 #include "support/TestConverterView.h"
 
 namespace conversion_test {
@@ -17,15 +17,10 @@ using Op = TestConverterView::Op;
 template <class Base = ::testing::Test>
 class WithConverter : public Base {
  protected:
-  void SetUp() override {
-    testing_support::ResetProcessData();
-    testing_support::DisarmEngine();
-  }
-  void TearDown() override {
-    testing_support::DisarmEngine();
-    testing_support::ResetProcessData();
-  }
+  void SetUp() override { testing_support::DisarmEngine(); }
+  void TearDown() override { testing_support::DisarmEngine(); }
 
+  ServicesScope services;
   TestConverterView view;
 };
 

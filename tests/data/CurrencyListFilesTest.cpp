@@ -8,8 +8,8 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/ServicesScope.h"
 #include "support/ParamName.h"
-#include "support/ProcessDataReset.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,16 +23,14 @@ std::string List(const std::string& date, const std::string& version, const std:
 
 class ListFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing_support::ResetProcessData();
-    g_appGlobals.dataFolder = dir.devicePath();
-  }
+  void SetUp() override { g_appGlobals.dataFolder = dir.devicePath(); }
   void Load() {
     LoadDefaultFile();
     LoadCurrentFile();
   }
   std::vector<std::u16string> Codes() const { return g_currencyTable.codes(); }
 
+  ServicesScope services;
   TempDir dir;
 };
 

@@ -6,9 +6,9 @@
 
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/ServicesScope.h"
 #include "platform/text/CodePage.h"
 #include "support/ParamName.h"
-#include "support/ProcessDataReset.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -100,10 +100,10 @@ void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 class CurrencyListParse : public ::testing::TestWithParam<ParseCase> {
  protected:
   void SetUp() override {
-    testing_support::ResetProcessData();
     ParseCurrencyList(u"\n" + platform::Widen(Record("SEN", "Sentinel", "7")));
     ASSERT_EQ(TableRows(), (std::vector<Row>{kBase, kSentinel}));
   }
+  ServicesScope services;
 };
 
 TEST_P(CurrencyListParse, givesTheExpectedRows) {
@@ -117,13 +117,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, CurrencyListParse, ::testing::ValuesIn(Cases()),
                          testing_support::ParamName());
 
 TEST(CurrencyListParseExample, readsTheDocumentedExampleFile) {
-  testing_support::ResetProcessData();
+  const ServicesScope services;
   ParseCurrencyList(platform::Widen(testing_support::ReadFixture("example-list.xml")));
   EXPECT_EQ(TableRows(), (std::vector<Row>{kBase, kEur, kJpy}));
 }
 
 TEST(CurrencyListParseExample, emptyTextLeavesAnEmptyTableEmpty) {
-  testing_support::ResetProcessData();
+  const ServicesScope services;
   ParseCurrencyList(u"");
   EXPECT_TRUE(g_currencyTable.codes().empty());
 }

@@ -9,9 +9,9 @@
 
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/ServicesScope.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
-#include "support/ProcessDataReset.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ void Parse(const std::string& text) { ParseCurrencyList(platform::DecodeCodePage
 
 class CodeLookup : public ::testing::Test {
  protected:
-  void SetUp() override { testing_support::ResetProcessData(); }
-  void TearDown() override { testing_support::ResetProcessData(); }
+  ServicesScope services;
 };
 
 TEST_F(CodeLookup, findsTheFirstRowOfEachCode) {

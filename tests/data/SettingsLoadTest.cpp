@@ -158,7 +158,8 @@ struct ProgramPathCase {
 class ProgramFolder : public SettingsTest, public ::testing::WithParamInterface<ProgramPathCase> {};
 
 TEST_P(ProgramFolder, isEverythingBeforeTheLastBackslash) {
-  platform::SetProgramPathForTesting(GetParam().programPath);
+  const ServicesScope named(
+      platform::InstalledServices().With(&platform::PlatformServices::programPath, GetParam().programPath));
   EXPECT_EQ(GetProgramFolder(), GetParam().folder);
 }
 
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ParamName());
 
 TEST_F(SettingsTest, theRealProgramFolderIsTheTestBinarysFolder) {
-  platform::SetProgramPathForTesting(std::nullopt);
+  const ServicesScope real(platform::InstalledServices().With(&platform::PlatformServices::programPath, std::nullopt));
   char link[4096] = {};
   const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link - 1);
   ASSERT_GT(length, 0);

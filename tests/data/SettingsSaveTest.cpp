@@ -9,9 +9,9 @@
 #include "SettingsTestFixture.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "data/ProcessData.h"
 #include "data/SettingsStore.h"
 #include "support/ParamName.h"
-#include "support/ProcessDataReset.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(SettingsTest, savedValuesLoadAgain) {
   InitDataPaths();
   Hand(u"3", u"12", u"1", u"-5");
   SaveSettings();
-  testing_support::ResetProcessData();
+  ResetProcessData();  // the program starts again
   InitDataPaths();
   EXPECT_EQ(g_appGlobals.settingValues, (std::array<std::u16string, 5>{u"", u"3", u"12", u"1", u"-5"}));
 }
@@ -118,7 +118,7 @@ TEST_P(StoreState, startsWithDefaultsSilentlyAndKeepsWhatItCan) {
   SaveSettings();
   EXPECT_EQ(g_settingsStore.settingsKey, nullptr);
 
-  testing_support::ResetProcessData();
+  ResetProcessData();  // the program starts again
   InitDataPaths();
   const std::array<std::u16string, 4> expected =
       GetParam().keepsTheSave ? std::array<std::u16string, 4>{u"2", u"4", u"6", u"8"}

@@ -3,7 +3,6 @@
 
 #include "data/SettingsStore.h"
 #include "platform/module/ModuleFile.h"
-#include "support/ProcessDataReset.h"
 
 namespace testing_support {
 
@@ -11,14 +10,6 @@ std::string OneCurrencyList(const std::string& date, const std::string& code) {
   return "<date>" + date + "</date>\n<currency>\n<code><![CDATA[" + code + "]]></code>\n<name><![CDATA[" + code +
          " name]]></name>\n<rate>2</rate>\n</currency>\n</list>\n";
 }
-
-void SettingsTest::SetUp() {
-  ResetProcessData();
-  g_settingsStore = SettingsStoreState();
-  platform::SetProgramPathForTesting(program.File("tarvelo"));
-}
-
-void SettingsTest::TearDown() { platform::SetProgramPathForTesting(std::nullopt); }
 
 void SettingsTest::Store(const std::u16string& name, const std::u16string& text) const {
   StoreRaw(name, {REG_SZ, Utf16Bytes(text, 260)});

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/ServicesScope.h"
 #include "platform/registry/RegistryTestSupport.h"
 #include "support/TempDataHome.h"
 #include "support/TempDir.h"
@@ -25,9 +26,6 @@ std::string OneCurrencyList(const std::string& date, const std::string& code);
 // folder of its own.
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Stores text as the program writes it: REG_SZ, 260 bytes.
   void Store(const std::u16string& name, const std::u16string& text) const;
   void StoreRaw(const std::u16string& name, const RawValue& value) const;
@@ -40,6 +38,8 @@ class SettingsTest : public ::testing::Test {
   TempHive hive;
   TempDir program;
   TempDataHome userData;
+  // A fresh process whose program lives in `program`.
+  ServicesScope services{platform::PlatformServices{}.With(&platform::PlatformServices::programPath, program.File("tarvelo"))};
 };
 
 }  // namespace testing_support

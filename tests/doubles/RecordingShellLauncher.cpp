@@ -10,9 +10,9 @@ std::optional<std::u16string> Copy(const char16_t* text) {
 
 }  // namespace
 
-RecordingShellLauncher::RecordingShellLauncher() { platform::SetShellLauncher(this); }
+RecordingShellLauncher::RecordingShellLauncher() = default;
 
-RecordingShellLauncher::~RecordingShellLauncher() { platform::SetShellLauncher(nullptr); }
+RecordingShellLauncher::~RecordingShellLauncher() = default;
 
 void RecordingShellLauncher::SetResult(BOOL result) {
   std::lock_guard guard(lock_);

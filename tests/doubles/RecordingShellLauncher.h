@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ServicesScope.h"
 #include "platform/shell/ShellExecute.h"
 #include "support/BoundedWait.h"
 
@@ -46,6 +47,9 @@ class RecordingShellLauncher final : public platform::ShellLauncher {
   mutable std::mutex lock_;
   std::vector<ShellStart> starts_;
   BOOL result_ = TRUE;
+  // Last, so that it is the first to go: this launcher for the object's
+  // lifetime, over whatever services are installed.
+  ServicesScope installed_{platform::InstalledServices().With(&platform::PlatformServices::shellLauncher, this)};
 };
 
 }  // namespace doubles

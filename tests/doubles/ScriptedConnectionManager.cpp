@@ -15,10 +15,12 @@ constexpr auto kHoldBound = std::chrono::seconds(60);
 
 }  // namespace
 
-ScriptedConnectionManager::ScriptedConnectionManager() { platform::SetConnectionManager(this); }
+ScriptedConnectionManager::ScriptedConnectionManager() {
+  installed_.emplace(platform::InstalledServices().With(&platform::PlatformServices::connectionManager, this));
+}
 
 ScriptedConnectionManager::~ScriptedConnectionManager() {
-  platform::SetConnectionManager(nullptr);
+  installed_.reset();
   std::lock_guard guard(lock_);
   if (!live_.empty()) ADD_FAILURE() << live_.size() << " scripted connection(s) never released";
   for (const auto& entry : live_) CloseHandle(entry.first);

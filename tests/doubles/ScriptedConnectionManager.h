@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ServicesScope.h"
 #include "platform/connection/ConnectionManager.h"
 #include "support/BoundedWait.h"
 
@@ -113,6 +114,9 @@ class ScriptedConnectionManager final : public platform::ConnectionManager {
   Queue connections_;
   bool heldReleased_ = false;
   std::map<HANDLE, std::deque<StatusStep>> live_;  // pending steps of each open connection
+  // This manager for the object's lifetime, over whatever services are
+  // installed; withdrawn first thing in the destructor.
+  std::optional<ServicesScope> installed_;
 };
 
 }  // namespace doubles

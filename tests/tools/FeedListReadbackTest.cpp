@@ -11,11 +11,11 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/ServicesScope.h"
 #include "feed/CurrencyNames.h"
 #include "feed/ListFromRates.h"
 #include "platform/text/CodePage.h"
 #include "support/ParamName.h"
-#include "support/ProcessDataReset.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -46,10 +46,10 @@ const std::vector<std::u16string> kRowOrder = {
 class ReadBack : public ::testing::TestWithParam<ReferenceDay> {
  protected:
   void SetUp() override {
-    testing_support::ResetProcessData();
     g_appGlobals.dataFolder = dir.devicePath();
     g_appGlobals.fileVersion = u"unset";
   }
+  ServicesScope services;
   testing_support::TempDir dir;
 };
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ParamName());
 
 TEST(ReadBackNames, latinNameSurvivesTheCodePage) {
-  testing_support::ResetProcessData();
+  const ServicesScope services;
   testing_support::TempDir dir;
   g_appGlobals.dataFolder = dir.devicePath();
   dir.Write("iso_4217.xml",

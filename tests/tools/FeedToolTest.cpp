@@ -14,9 +14,9 @@
 #include "RateFileText.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/ServicesScope.h"
 #include "platform/text/CodePage.h"
 #include "support/ParamName.h"
-#include "support/ProcessDataReset.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -204,7 +204,7 @@ TEST_F(FeedTool, unknownCodeIsKeptWithItsCodeAsItsName) {
             std::string::npos)
       << run.err;
 
-  testing_support::ResetProcessData();
+  const ServicesScope services;  // a fresh process reads the list
   ParseCurrencyList(platform::DecodeCodePage(dir.Read("out/xml.aspx")));
   EXPECT_EQ(g_currencyTable.codes(), (std::vector<std::u16string>{u"USD", u"EUR", u"QQQ", u"JPY"}));
   EXPECT_EQ(g_currencyTable.names()[2], u"QQQ");

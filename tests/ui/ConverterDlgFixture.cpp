@@ -14,11 +14,11 @@
 
 #include "conversion/ConversionEngine.h"
 #include "data/CurrencyListFile.h"
+#include "data/ProcessData.h"
 #include "data/SettingsStore.h"
 #include "platform/module/ModuleFile.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
-#include "support/ProcessDataReset.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace testing_support {
@@ -57,10 +57,6 @@ std::string SmallList() {
 std::string ShippedListDate() {
   return platform::ToUtf8(ParseListHeader(platform::DecodeCodePage(ShippedList())).date);
 }
-
-void ConverterDlgTest::SetUp() { platform::SetProgramPathForTesting(program.File("tarvelo")); }
-
-void ConverterDlgTest::TearDown() { platform::SetProgramPathForTesting(std::nullopt); }
 
 void ConverterDlgTest::Ship(std::string_view fileName, std::string_view text) const { program.Write(fileName, text); }
 

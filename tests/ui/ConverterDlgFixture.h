@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/ServicesScope.h"
 #include "platform/qt/support/FixedScreenMetrics.h"
 #include "platform/qt/support/ScriptedMessageBoxes.h"
 #include "platform/registry/RegistryTestSupport.h"
@@ -42,8 +43,6 @@ std::string ShippedListDate();
 
 class ConverterDlgTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
 
   // A list file in the program folder.
   void Ship(std::string_view fileName, std::string_view text) const;
@@ -72,6 +71,9 @@ class ConverterDlgTest : public ::testing::Test {
   TempHive hive;
   TempDir program;
   TempDataHome userData;
+  // A fresh process whose program lives in `program`; the doubles below
+  // install themselves over it.
+  ServicesScope platformServices{platform::PlatformServices{}.With(&platform::PlatformServices::programPath, program.File("tarvelo"))};
   FixedScreenMetrics screen{240, 320, 96};
   ScriptedMessageBoxes boxes;
 };

@@ -14,12 +14,13 @@
 
 #include "ProgramProcess.h"
 #include "data/AppGlobals.h"
+#include "data/ProcessData.h"
+#include "data/ServicesScope.h"
 #include "data/SettingsStore.h"
 #include "platform/files/DevicePath.h"
 #include "platform/module/ModuleFile.h"
 #include "platform/registry/RegistryTestSupport.h"
 #include "platform/text/Utf.h"
-#include "support/ProcessDataReset.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -218,10 +219,10 @@ TEST_F(Installed, setLocationPointsTheProgramAtAWritableFolder) {
     const std::string expected = fs::canonical(folder).string();
     EXPECT_TRUE(fs::is_directory(expected)) << c.name;
 
-    testing_support::ResetProcessData();
-    platform::SetProgramPathForTesting(programFolder.File("tarvelo"));
+    ResetProcessData();
+    const ServicesScope installedProgram(
+        platform::InstalledServices().With(&platform::PlatformServices::programPath, programFolder.File("tarvelo")));
     InitDataPaths();
-    platform::SetProgramPathForTesting(std::nullopt);
     EXPECT_EQ(platform::ToUtf8(g_appGlobals.dataFolder), expected) << c.name;
     EXPECT_EQ(g_appGlobals.currencyFilePath, platform::FromUtf8(expected) + u"\\currency.xml") << c.name;
     EXPECT_EQ(g_appGlobals.settingValues[AppGlobals::Amount], u"12.5") << c.name << ": the other settings stay";

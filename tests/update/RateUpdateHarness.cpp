@@ -9,7 +9,6 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 #include "support/ConverterStart.h"
-#include "support/ProcessDataReset.h"
 
 namespace update_testing {
 
@@ -66,7 +65,6 @@ void ScriptedDialog::ShowLastUpdate() {
 }
 
 RateUpdateTest::RateUpdateTest() {
-  testing_support::ResetProcessData();
   testing_support::DisarmEngine();
   g_appGlobals.dataFolder = dir_.devicePath();
   g_appGlobals.currencyFilePath = g_appGlobals.dataFolder + u"\\currency.xml";

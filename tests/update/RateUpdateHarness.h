@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/ServicesScope.h"
 #include "doubles/RecordingShellLauncher.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "support/BoundedWait.h"
@@ -111,6 +112,7 @@ class RateUpdateTest : public ::testing::Test {
   std::string StoredList() const { return dir_.Read("currency.xml"); }
   std::u16string UpdateHost() const;
 
+  ServicesScope services_;  // a fresh process; the doubles below install themselves over it
   testing_support::ProxyEnvironment environment_;
   testing_support::TempDir dir_;
   testing_support::LoopbackHttpServer server_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingConnection.h"
+#include "data/ServicesScope.h"
 #include "doubles/GatedResolver.h"
 #include "doubles/PrivateNetwork.h"
 #include "doubles/RecordingShellLauncher.h"
@@ -22,14 +23,12 @@ using platform::LinuxConnectionManager;
 // Puts a manager in place for one test.
 class InstalledManager {
  public:
-  explicit InstalledManager(platform::HostResolver resolver = platform::ResolveHost) : manager_(std::move(resolver)) {
-    platform::SetConnectionManager(&manager_);
-  }
-  ~InstalledManager() { platform::SetConnectionManager(nullptr); }
+  explicit InstalledManager(platform::HostResolver resolver = platform::ResolveHost) : manager_(std::move(resolver)) {}
   LinuxConnectionManager& Manager() { return manager_; }
 
  private:
   LinuxConnectionManager manager_;
+  ServicesScope installed_{platform::InstalledServices().With(&platform::PlatformServices::connectionManager, &manager_)};
 };
 
 class RealConnection : public ::testing::Test {

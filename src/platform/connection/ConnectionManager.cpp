@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/connection/ConnectionManager.h"
 
-#include <atomic>
-
 #include "platform/connection/LinuxConnectionManager.h"
 
 namespace platform {
 namespace {
 
-std::atomic<ConnectionManager*> g_installed{nullptr};
-
 ConnectionManager& Current() {
-  ConnectionManager* manager = g_installed.load(std::memory_order_acquire);
+  ConnectionManager* manager = InstalledServices().connectionManager;
   return manager != nullptr ? *manager : SystemConnectionManager();
 }
 
 }  // namespace
-
-void SetConnectionManager(ConnectionManager* manager) {
-  g_installed.store(manager, std::memory_order_release);
-}
 
 ConnectionManager& SystemConnectionManager() {
   // Never destroyed: a connection worker may still release its connection

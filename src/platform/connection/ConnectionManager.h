@@ -4,10 +4,12 @@
 // The connection manager: maps a URL to the destination network that serves
 // it, brings connections to that network up on request, reports their status
 // and answers the HTTP proxy provider's question. The five ConnMgr functions
-// go to the manager installed with platform::SetConnectionManager.
+// go to the installed services' connectionManager (PlatformServices.h), the
+// real one when none is named.
 
 #include <cstdint>
 
+#include "platform/types/PlatformServices.h"
 #include "platform/types/WinTypes.h"
 
 // Which optional fields of a request are valid.
@@ -93,11 +95,6 @@ class ConnectionManager {
   // Drops a request; `cache` nonzero lets the link stay up for a while.
   virtual HRESULT ReleaseConnection(HANDLE connection, LONG cache) = 0;
 };
-
-// Installs the manager that the ConnMgr functions use, once at start-up or
-// by a test; null puts the real one back. The caller keeps ownership and
-// keeps it alive while anything may call it.
-void SetConnectionManager(ConnectionManager* manager);
 
 // The real manager of this machine.
 ConnectionManager& SystemConnectionManager();

@@ -3,15 +3,13 @@
 
 #include <unistd.h>
 
-#include <mutex>
 #include <vector>
+
+#include "platform/types/PlatformServices.h"
 
 namespace platform {
 
 namespace {
-
-std::mutex g_overrideMutex;
-std::optional<std::string> g_programPathOverride;
 
 std::string ReadExecutableLink() {
   for (std::size_t room = 256; room <= (1u << 20); room *= 2) {
@@ -26,16 +24,8 @@ std::string ReadExecutableLink() {
 }  // namespace
 
 std::string ProgramFilePath() {
-  {
-    std::lock_guard lock(g_overrideMutex);
-    if (g_programPathOverride) return *g_programPathOverride;
-  }
+  if (const auto& named = InstalledServices().programPath) return *named;
   return ReadExecutableLink();
-}
-
-void SetProgramPathForTesting(std::optional<std::string> nativePath) {
-  std::lock_guard lock(g_overrideMutex);
-  g_programPathOverride = std::move(nativePath);
 }
 
 }  // namespace platform

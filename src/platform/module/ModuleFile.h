@@ -3,8 +3,8 @@
 
 // The path of the running program, in the device's form: the Linux path of
 // /proc/self/exe with every '/' written as '\', so that the program's own
-// folder logic works unchanged. Tests name another program with
-// platform::SetProgramPathForTesting.
+// folder logic works unchanged. Tests name another program in the installed
+// services' programPath.
 
 #include "platform/files/ProgramLocation.h"
 #include "platform/types/WinTypes.h"

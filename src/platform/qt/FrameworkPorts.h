@@ -2,9 +2,8 @@
 #pragma once
 
 // The two framework services that tests replace: the screen's metrics and
-// the message boxes. Each starts as its Qt implementation; Install puts
-// another in its place (null brings the Qt one back) and returns the one it
-// replaced. The installed object must outlive its use.
+// the message boxes. Each is the installed services' member
+// (PlatformServices.h), or its Qt implementation when none is named.
 
 #include "platform/window/MessageBoxPort.h"
 #include "platform/window/ScreenMetrics.h"
@@ -12,9 +11,6 @@
 namespace platform {
 
 ScreenMetrics& CurrentScreenMetrics();
-ScreenMetrics* InstallScreenMetrics(ScreenMetrics* metrics);
-
 MessageBoxPort& CurrentMessageBoxes();
-MessageBoxPort* InstallMessageBoxes(MessageBoxPort* boxes);
 
 }  // namespace platform

@@ -33,24 +33,18 @@
 //   journal of a writer that crashed mid-commit is rolled back by the next
 //   connection, so that the hive is whole again.
 
-#include <chrono>
 #include <optional>
 #include <string>
+
+#include "platform/types/PlatformServices.h"
 
 namespace platform {
 
 // The hive's file as a Linux path; none when no home folder can be found.
 std::optional<std::string> RegistryHivePath();
 
-// How long an operation waits for another program's lock before it gives up.
-// Reading waits as long as writing: a read given up too soon starts the
-// program without its settings.
-struct RegistryWaits {
-  std::chrono::milliseconds reading{5000};
-  std::chrono::milliseconds writing{5000};
-};
+// How long an operation waits for another program's lock: the installed
+// services' registryWaits (a test that holds the hive locked shortens them).
 RegistryWaits CurrentRegistryWaits();
-// For tests that hold the hive locked on purpose.
-void SetRegistryWaits(RegistryWaits waits);
 
 }  // namespace platform

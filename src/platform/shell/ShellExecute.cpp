@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/ShellExecute.h"
 
-#include <atomic>
-
 #include "platform/shell/DesktopEffects.h"
 #include "platform/shell/DesktopShell.h"
 
 namespace platform {
 namespace {
 
-std::atomic<ShellLauncher*> g_installed{nullptr};
-
 ShellLauncher& Current() {
-  ShellLauncher* launcher = g_installed.load(std::memory_order_acquire);
+  ShellLauncher* launcher = InstalledServices().shellLauncher;
   if (launcher != nullptr) return *launcher;
   static DesktopShell* desktop = new DesktopShell;  // never destroyed, like the process's shell
   return *desktop;
 }
 
 }  // namespace
-
-void SetShellLauncher(ShellLauncher* launcher) { g_installed.store(launcher, std::memory_order_release); }
 
 void ReportConnectionError(DWORD code) { Current().ReportConnectionError(code); }
 

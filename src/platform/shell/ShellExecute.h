@@ -2,10 +2,12 @@
 #pragma once
 
 // Starting a program or shell target with a parameter text. ShellExecuteEx
-// goes to the launcher installed with platform::SetShellLauncher.
+// goes to the installed services' shellLauncher (PlatformServices.h), the
+// desktop's when none is named.
 
 #include <string>
 
+#include "platform/types/PlatformServices.h"
 #include "platform/types/WinTypes.h"
 
 // The size that callers put in cbSize: the record's size on the device,
@@ -40,9 +42,5 @@ class ShellLauncher {
   virtual BOOL ReportConnectionError(DWORD code);
   virtual BOOL OpenInBrowser(const std::u16string& address);
 };
-
-// Installs the launcher that ShellExecuteEx uses, once at start-up or by a
-// test; null puts the desktop's back. The caller keeps ownership.
-void SetShellLauncher(ShellLauncher* launcher);
 
 }  // namespace platform

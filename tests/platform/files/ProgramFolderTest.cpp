@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "data/ServicesScope.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileAccess.h"
@@ -51,18 +52,15 @@ class ProgramFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     installed.Write("default.xml", "shipped default");
-    platform::SetProgramPathForTesting(installed.File("tarvelo"));
   }
-  void TearDown() override {
-    ::chmod(installed.path().c_str(), 0755);
-    platform::SetProgramPathForTesting(std::nullopt);
-  }
+  void TearDown() override { ::chmod(installed.path().c_str(), 0755); }
   std::u16string InProgramFolder(std::u16string_view name) const {
     return installed.devicePath() + u"\\" + std::u16string(name);
   }
 
   TempDir installed;
   TempDataHome user;
+  ServicesScope services{platform::PlatformServices{}.With(&platform::PlatformServices::programPath, installed.File("tarvelo"))};
 };
 
 TEST_F(ProgramFolder, readsOfTheCurrentListLookInTheUsersFolderFirst) {

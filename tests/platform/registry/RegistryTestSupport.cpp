@@ -49,11 +49,7 @@ std::vector<std::string> TempHive::DamagedCopies() const {
 }
 
 ScopedRegistryWaits::ScopedRegistryWaits(platform::RegistryWaits waits)
-    : previous_(platform::CurrentRegistryWaits()) {
-  platform::SetRegistryWaits(waits);
-}
-
-ScopedRegistryWaits::~ScopedRegistryWaits() { platform::SetRegistryWaits(previous_); }
+    : installed_(platform::InstalledServices().With(&platform::PlatformServices::registryWaits, waits)) {}
 
 namespace {
 

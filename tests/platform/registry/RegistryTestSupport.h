@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ServicesScope.h"
 #include "platform/registry/HiveLocation.h"
 #include "platform/registry/Registry.h"
 #include "support/ScopedEnvironment.h"
@@ -44,10 +45,9 @@ class TempHive {
 class ScopedRegistryWaits {
  public:
   explicit ScopedRegistryWaits(platform::RegistryWaits waits);
-  ~ScopedRegistryWaits();
 
  private:
-  platform::RegistryWaits previous_;
+  ServicesScope installed_;
 };
 
 // Holds an SQLite database file locked exclusively, as a writer in the middle

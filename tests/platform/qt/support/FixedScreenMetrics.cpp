@@ -9,9 +9,9 @@
 namespace testing_support {
 
 FixedScreenMetrics::FixedScreenMetrics(int width, int height, int logPixelsX)
-    : width_(width), height_(height), logPixelsX_(logPixelsX), previous_(platform::InstallScreenMetrics(this)) {}
+    : width_(width), height_(height), logPixelsX_(logPixelsX) {}
 
-FixedScreenMetrics::~FixedScreenMetrics() { platform::InstallScreenMetrics(previous_); }
+FixedScreenMetrics::~FixedScreenMetrics() = default;
 
 void FixedScreenMetrics::Set(int width, int height, int logPixelsX) {
   width_ = width;

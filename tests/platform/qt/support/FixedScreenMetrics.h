@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/qt/FrameworkPorts.h"
+#include "data/ServicesScope.h"
 #include "platform/window/ScreenMetrics.h"
 
 class CWnd;
@@ -35,21 +35,16 @@ class FixedScreenMetrics : public platform::ScreenMetrics {
   int height_;
   int logPixelsX_;
   mutable int densityReads_ = 0;
-  platform::ScreenMetrics* previous_;
+  // Last, so that it is the first to go.
+  ServicesScope installed_{platform::InstalledServices().With(&platform::PlatformServices::screenMetrics, this)};
 };
 
 // The program's own screen metrics, a desktop's, in place of any double for
 // the object's lifetime: a dialog's window chooses its size and then stands
 // for the screen.
 class DesktopScreen {
- public:
-  DesktopScreen() : previous_(platform::InstallScreenMetrics(nullptr)) {}
-  ~DesktopScreen() { platform::InstallScreenMetrics(previous_); }
-  DesktopScreen(const DesktopScreen&) = delete;
-  DesktopScreen& operator=(const DesktopScreen&) = delete;
-
  private:
-  platform::ScreenMetrics* previous_;
+  ServicesScope installed_{platform::InstalledServices().With(&platform::PlatformServices::screenMetrics, nullptr)};
 };
 
 }  // namespace testing_support

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/support/ScriptedMessageBoxes.h"
 
-#include "platform/qt/FrameworkPorts.h"
-
 namespace testing_support {
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(platform::InstallMessageBoxes(this)) {}
+ScriptedMessageBoxes::ScriptedMessageBoxes() = default;
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { platform::InstallMessageBoxes(previous_); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() = default;
 
 int ScriptedMessageBoxes::Show(const std::u16string& title, const std::u16string& text, UINT style) {
   shown_.push_back({title, text, style});

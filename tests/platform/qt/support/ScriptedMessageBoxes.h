@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ServicesScope.h"
 #include "platform/window/MessageBoxPort.h"
 #include "support/ScriptedAnswers.h"
 
@@ -37,7 +38,9 @@ class ScriptedMessageBoxes : public platform::MessageBoxPort {
  private:
   ScriptedAnswers answers_;
   std::vector<Box> shown_;
-  platform::MessageBoxPort* previous_;
+  // Last, so that it is the first to go: these boxes for the object's
+  // lifetime, over whatever services are installed.
+  ServicesScope installed_{platform::InstalledServices().With(&platform::PlatformServices::messageBoxes, this)};
 };
 
 }  // namespace testing_support

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The set of platform services the process runs with: one member per service
+// that a test may replace. A null member (or an unset value) stands for the
+// real service, so that a default set is the program's own. Each service's
+// entry point (ConnMgr*, ShellExecuteEx, the framework ports, the program's
+// path, the registry's waits) reads the installed set on every call.
+//
+// A set is installed for a scope with ServicesScope (data/ServicesScope.h);
+// nothing else installs one.
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+class ConnectionManager;  // platform/connection/ConnectionManager.h
+class ShellLauncher;      // platform/shell/ShellExecute.h
+class ScreenMetrics;      // platform/window/ScreenMetrics.h
+class MessageBoxPort;     // platform/window/MessageBoxPort.h
+
+// How long a registry operation waits for another program's lock before it
+// gives up. Reading waits as long as writing: a read given up too soon starts
+// the program without its settings.
+struct RegistryWaits {
+  std::chrono::milliseconds reading{5000};
+  std::chrono::milliseconds writing{5000};
+};
+
+struct PlatformServices {
+  ConnectionManager* connectionManager = nullptr;  // the ConnMgr functions; called from several threads
+  ShellLauncher* shellLauncher = nullptr;          // ShellExecuteEx and the desktop effects
+  ScreenMetrics* screenMetrics = nullptr;          // the screen's size and density
+  MessageBoxPort* messageBoxes = nullptr;          // the message boxes
+  // The program's file as a Linux path instead of /proc/self/exe; an empty
+  // path stands for one that cannot be obtained.
+  std::optional<std::string> programPath;
+  RegistryWaits registryWaits;
+
+  // This set with one member changed: a fixture's set over the defaults,
+  // or a double's over the set in force (InstalledServices().With(...)).
+  template <typename Member, typename Value>
+  PlatformServices With(Member PlatformServices::*member, Value&& value) const {
+    PlatformServices changed = *this;
+    changed.*member = std::forward<Value>(value);
+    return changed;
+  }
+};
+
+namespace detail {
+// The installed set; null while none is, which reads as the default set.
+// Written only by ServicesScope, before the threads that read it start.
+inline std::atomic<const PlatformServices*> g_installedServices{nullptr};
+}  // namespace detail
+
+// The set in force: the innermost installed one, or the default set.
+inline const PlatformServices& InstalledServices() {
+  static const PlatformServices defaults;
+  const PlatformServices* installed = detail::g_installedServices.load(std::memory_order_acquire);
+  return installed != nullptr ? *installed : defaults;
+}
+
+}  // namespace platform
