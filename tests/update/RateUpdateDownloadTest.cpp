@@ -10,7 +10,7 @@
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
-#include "platform/http/CurlLoader.h"
+#include "data/ServicesScope.h"
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
 #include "support/ParamName.h"
@@ -197,12 +197,14 @@ TEST_F(RateUpdateTest, aMissingHttpClientModuleIsAFailedDownloadThatSaysWhy) {
   server_.Enqueue(ScriptedReply::Ok(kList));
   testing_support::TempDir elsewhere;
   const std::string missing = elsewhere.File("tarvelo-http.so");
-  platform::SetHttpModulePathForTesting(missing);
-
-  testing::internal::CaptureStderr();
-  RunUpdate();
-  const std::string err = testing::internal::GetCapturedStderr();
-  platform::SetHttpModulePathForTesting(std::nullopt);
+  std::string err;
+  {
+    const ServicesScope withoutModule{
+        platform::InstalledServices().With(&platform::PlatformServices::httpModulePath, missing)};
+    testing::internal::CaptureStderr();
+    RunUpdate();
+    err = testing::internal::GetCapturedStderr();
+  }
 
   EXPECT_NE(err.find("tarvelo: the HTTP client cannot be loaded: " + missing), std::string::npos) << err;
   EXPECT_EQ(StoredList(), PreviousList());

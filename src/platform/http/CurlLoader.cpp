@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <mutex>
 
-#include "platform/http/CurlLoader.h"
 #include "platform/http/CurlModule.h"
+#include "platform/types/PlatformServices.h"
 
 namespace platform {
 
@@ -18,11 +18,12 @@ namespace {
 
 std::mutex g_moduleMutex;
 const HttpModuleEntry* g_module = nullptr;
-std::optional<std::string> g_pathForTesting;
+std::string g_modulePath;  // the file g_module came from
 
-// The module beside the running program, wherever the program was started from.
+// The module beside the running program, wherever the program was started
+// from, unless the installed services name another.
 std::string ModulePath() {
-  if (g_pathForTesting) return *g_pathForTesting;
+  if (const auto& named = InstalledServices().httpModulePath) return *named;
   char program[4096];
   const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
   if (length <= 0) return kHttpModuleFileName;
@@ -32,8 +33,9 @@ std::string ModulePath() {
 
 const HttpModuleEntry* LoadedModule() {
   std::lock_guard lock(g_moduleMutex);
-  if (g_module != nullptr) return g_module;
   const std::string path = ModulePath();
+  if (g_module != nullptr && path == g_modulePath) return g_module;
+  g_module = nullptr;
   // Never closed: the module stays for the rest of the process.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
@@ -46,16 +48,11 @@ const HttpModuleEntry* LoadedModule() {
     return nullptr;
   }
   g_module = entry;
+  g_modulePath = path;
   return g_module;
 }
 
 }  // namespace
-
-void SetHttpModulePathForTesting(std::optional<std::string> path) {
-  std::lock_guard lock(g_moduleMutex);
-  g_pathForTesting = std::move(path);
-  g_module = nullptr;
-}
 
 bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
   body.clear();

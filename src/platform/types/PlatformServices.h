@@ -5,7 +5,8 @@
 // that a test may replace. A null member (or an unset value) stands for the
 // real service, so that a default set is the program's own. Each service's
 // entry point (ConnMgr*, ShellExecuteEx, the framework ports, the program's
-// path, the registry's waits) reads the installed set on every call.
+// path, the registry's waits, the HTTP client's loader) reads the installed
+// set on every call.
 //
 // A set is installed for a scope with ServicesScope (data/ServicesScope.h);
 // nothing else installs one.
@@ -40,6 +41,8 @@ struct PlatformServices {
   // path stands for one that cannot be obtained.
   std::optional<std::string> programPath;
   RegistryWaits registryWaits;
+  // The HTTP client module's file instead of the one beside the program.
+  std::optional<std::string> httpModulePath;
 
   // This set with one member changed: a fixture's set over the defaults,
   // or a double's over the set in force (InstalledServices().With(...)).

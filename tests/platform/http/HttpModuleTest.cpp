@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/http/CurlLoader.h"
+#include "data/ServicesScope.h"
 #include "platform/http/Internet.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
@@ -43,13 +43,13 @@ TEST(HttpModule, withoutAUsableModuleARequestFailsWithTheReasonAndTheNextOneLoad
       {"another library", "libm.so.6", "tarvelo: libm.so.6 is not the HTTP client module\n"},
   };
   for (const auto& c : cases) {
-    SetHttpModulePathForTesting(c.path);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(RequestSent(server.Authority())) << c.name;
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(c.message), std::string::npos) << c.name << ": " << err;
-
-    SetHttpModulePathForTesting(std::nullopt);
+    {
+      const ServicesScope elsewhere{PlatformServices{}.With(&PlatformServices::httpModulePath, c.path)};
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(RequestSent(server.Authority())) << c.name;
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_NE(err.find(c.message), std::string::npos) << c.name << ": " << err;
+    }
     EXPECT_TRUE(RequestSent(server.Authority())) << c.name << ": the module beside the program";
   }
 }
