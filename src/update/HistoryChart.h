@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "feed/PairHistory.h"
+#include "feed/RateDate.h"
+#include "feed/RateHistory.h"
+
+// What the history window draws for the three chosen currencies: one unit of
+// the first currency in the second and in the third, as far as the history
+// holds them.
+struct HistoryChart {
+  struct Line {
+    std::u16string code;                  // the currency the value is in
+    std::vector<feed::PairPoint> points;  // oldest first, never empty
+  };
+  std::u16string base;                        // the first currency's code
+  std::vector<Line> lines;                    // in column order; none when nothing can be drawn
+  std::u16string leftOut;                     // one line naming the currencies the history lacks, or empty
+  std::u16string nothingDrawn;                // why there is no line at all, or empty
+  std::optional<feed::CalendarDate> newest;   // the date of the history's newest set
+};
+
+// The chart of `history` for the codes of columns 1, 2 and 3. A second or
+// third currency that the history does not hold is left out and named in
+// `leftOut`; when the first is not held, or neither of the others, `lines`
+// is empty and `nothingDrawn` says why.
+HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::u16string& code1,
+                               const std::u16string& code2, const std::u16string& code3);
