@@ -18,6 +18,8 @@ if(TARVELO_UPDATE_HOST STREQUAL "tarvelo.example.net")
 endif()
 set(TARVELO_REFERENCE_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml" CACHE STRING
     "Address of the daily reference rates")
+set(TARVELO_HISTORY_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist-90d.xml" CACHE STRING
+    "Address of the reference rates of the last 90 days")
 set(TARVELO_CA_FILE "" CACHE STRING
     "PEM file of the certificates that HTTPS trusts instead of the system's store (empty: the system's)")
 set(TARVELO_WEBSITE "http://tarvelo.example.net/" CACHE STRING "Default web site address shown in About")

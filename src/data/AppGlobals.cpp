@@ -15,4 +15,5 @@ AppGlobals::AppGlobals()
       fileVersion(programVersion),
       updateHost(ConfiguredUpdateHost()),
       referenceUrl(ConfiguredReferenceUrl()),
+      historyUrl(ConfiguredHistoryUrl()),
       caFile(ConfiguredCaFile()) {}

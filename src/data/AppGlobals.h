@@ -24,9 +24,10 @@ struct AppGlobals {
   std::u16string fileVersion;
   // The rate source setting: "reference" (or empty) or the list host.
   std::u16string updateHost;
-  // Beside it: the address of the reference rates, and the certificates that
+  // Beside it: the addresses of the reference rates and of their history, and the certificates that
   // HTTPS trusts (empty: the system's store).
   std::u16string referenceUrl;
+  std::u16string historyUrl;
   std::u16string caFile;
 };
 

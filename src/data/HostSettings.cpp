@@ -27,6 +27,8 @@ std::u16string ConfiguredReferenceUrl() {
   return FromEnvironment("TARVELO_REFERENCE_URL", TARVELO_DEFAULT_REFERENCE_URL);
 }
 
+std::u16string ConfiguredHistoryUrl() { return FromEnvironment("TARVELO_HISTORY_URL", TARVELO_DEFAULT_HISTORY_URL); }
+
 std::u16string ConfiguredCaFile() { return FromEnvironment("TARVELO_CA_FILE", TARVELO_DEFAULT_CA_FILE); }
 
 std::u16string ConfiguredWebsite() { return FromEnvironment("TARVELO_WEBSITE", TARVELO_DEFAULT_WEBSITE); }

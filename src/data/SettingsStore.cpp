@@ -201,7 +201,7 @@ void ClearAtExit() {
   AppGlobals& g = g_appGlobals;
   g_currencyTable.Clear();
   for (std::u16string* text : {&g.registryKeyPath, &g.currencyFileName, &g.updateHost, &g.referenceUrl,
-                               &g.caFile, &g.programVersion, &g.fileVersion, &g.dataFolder,
+                               &g.historyUrl, &g.caFile, &g.programVersion, &g.fileVersion, &g.dataFolder,
                                &g.currencyFilePath}) {
     text->clear();
   }

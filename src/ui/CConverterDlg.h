@@ -18,7 +18,7 @@
 
 // The program's only window: three amount fields side by side with the code
 // of their currency above them, three currency lists below, the date of the
-// rates at the bottom, and the menu bar with "Menu" (Update, About) and
+// rates at the bottom, and the menu bar with "Menu" (Update, History, About) and
 // "Exit". It starts the data as it opens, keeps the conversion going through
 // the control events and saves the selections and the amount as it closes.
 //
@@ -78,6 +78,9 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
  private:
   // Command 1002, "Update": the rate update.
   void OnUpdateCommand();
+  // Command 1010, "History": the chart of the chosen currencies over the
+  // last 90 days, in a window of its own.
+  void OnHistoryCommand();
   void OnUpdateAmount1();
   void OnUpdateAmount2();
   void OnUpdateAmount3();

@@ -57,6 +57,7 @@ const MessageMap* CConverterDlg::GetMessageMap() const {
                               {
                                   {WM_DESTROY, 0, 0, Handler(&CConverterDlg::OnDialogDestroy)},
                                   {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler(&CConverterDlg::OnUpdateCommand)},
+                                  {WM_COMMAND, BN_CLICKED, IDM_HISTORY, Handler(&CConverterDlg::OnHistoryCommand)},
                                   {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
                                   {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
                                   {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY2, Handler(&CConverterDlg::OnSelChangeCurrency2)},

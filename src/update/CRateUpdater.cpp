@@ -13,6 +13,7 @@
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
 #include "platform/threads/Threads.h"
+#include "update/HistoryFile.h"
 #include "update/ListDownload.h"
 #include "update/ProductPage.h"
 #include "update/RateSource.h"
@@ -60,6 +61,24 @@ class CommandWait {
  private:
   platform::BlockingWait& wait_;
 };
+
+// A download kept as the currency list: the list host's as it came, the
+// reference rates made into one; none unless it is a list.
+CRateUpdater::Finish ListFinish(const RateSource& source) {
+  return [reference = source.reference](std::u16string text) {
+    if (reference) text = ReferenceListText(text);
+    if (!IsAcceptableList(text)) text.clear();
+    return text;
+  };
+}
+
+// A download kept as the rate history when the history's reader takes it.
+CRateUpdater::Finish HistoryFinish() {
+  return [](std::u16string text) {
+    if (!IsRateHistory(text)) text.clear();
+    return text;
+  };
+}
 
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
 
@@ -168,29 +187,50 @@ HRESULT CRateUpdater::PollConnection(const std::u16string& url, bool& timedOut) 
   return ProbeConnection(url.c_str(), TRUE);
 }
 
-void CRateUpdater::UpdateRates() {
+void CRateUpdater::Fetch(const RateSource& source, const Finish& finish, const Keep& keep) {
   m_bCancelled = false;
   ResetEvent(m_hCancel);
   CommandWait command(m_ui.Waiting());
-  const RateSource source = ConfiguredSource();
   if (!AwaitConnection(source.Destination())) return;
 
   WaitCursor wait(m_ui);
-  const std::u16string list = DownloadRates();
-  if (Abandoned() || list.empty()) return;
-  // Either way the previous list stays in place. A list file that cannot be
+  const std::u16string text = Download(source, finish);
+  if (Abandoned() || text.empty()) return;
+  keep(text);
+}
+
+bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text) {
+  // Either way the previous file stays in place. A file that cannot be
   // created reports nothing; one that failed after that (a full disk, a
   // refused rename) tells the user that the download was in vain.
   platform::FileOperations& files =
       m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
-  const platform::StoreResult stored =
-      platform::ReplaceFileContents(g_appGlobals.currencyFilePath, platform::EncodeCodePage(list), files);
+  const platform::StoreResult stored = platform::ReplaceFileContents(path, platform::EncodeCodePage(text), files);
   if (stored == platform::StoreResult::Failed) m_ui.MessageBox(kStoreFailed, kFailure);
-  if (stored != platform::StoreResult::Stored) return;
-  // An empty table is the caller's to reload (the load-failure prompt does).
-  if (g_currencyTable.names().empty()) return;
-  // A reference list names no version; an older list's version is no offer.
-  ReloadAndReport(!source.reference);
+  return stored == platform::StoreResult::Stored;
+}
+
+void CRateUpdater::UpdateRates() {
+  const RateSource source = ConfiguredSource();
+  Fetch(source, ListFinish(source), [&](const std::u16string& list) {
+    if (!Store(g_appGlobals.currencyFilePath, list)) return;
+    // An empty table is the caller's to reload (the load-failure prompt does).
+    if (g_currencyTable.names().empty()) return;
+    // A reference list names no version; an older list's version is no offer.
+    ReloadAndReport(!source.reference);
+  });
+}
+
+CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path, std::u16string& history) {
+  FetchResult result = FetchResult::Failed;
+  // The history always comes from the reference source, whatever source
+  // "Update" is set to.
+  Fetch(ReadRateSource(u"reference", g_appGlobals.historyUrl), HistoryFinish(), [&](const std::u16string& text) {
+    Store(path, text);
+    history = text;
+    result = FetchResult::Downloaded;
+  });
+  return m_bCancelled ? FetchResult::Cancelled : result;
 }
 
 void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
@@ -212,6 +252,10 @@ void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
 
 std::u16string CRateUpdater::DownloadRates() {
   const RateSource source = ConfiguredSource();
+  return Download(source, ListFinish(source));
+}
+
+std::u16string CRateUpdater::Download(const RateSource& source, const Finish& finish) {
   ListRequest request;
   request.host = source.server;
   request.object = source.object;
@@ -236,17 +280,11 @@ std::u16string CRateUpdater::DownloadRates() {
     return !m_bCancelled;
   };
 
-  // The reference rates become a list off the user-interface thread too:
+  // What the download becomes is made off the user-interface thread too:
   // reading the currency names the first time takes a while.
-  std::u16string list;
-  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] {
-    list = FetchListText(request);
-    if (source.reference) list = ReferenceListText(list);
-  });
-  if (!IsAcceptableList(list)) {
-    list.clear();
-    // A cancelled download is no failure to report.
-    if (!m_bCancelled) m_ui.MessageBox(kDownloadFailed, kFailure);
-  }
-  return list;
+  std::u16string text;
+  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { text = finish(FetchListText(request)); });
+  // A cancelled download is no failure to report.
+  if (text.empty() && !m_bCancelled) m_ui.MessageBox(kDownloadFailed, kFailure);
+  return text;
 }

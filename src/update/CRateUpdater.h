@@ -9,6 +9,7 @@
 #include "platform/http/Internet.h"
 #include "platform/types/WinTypes.h"
 #include "update/CInternetConnection.h"
+#include "update/RateSource.h"
 #include "update/RateUpdateUi.h"
 
 // The services the rate update uses besides the dialog. The defaults are the
@@ -46,6 +47,18 @@ class CRateUpdater : public CInternetConnection {
   // empty text after "Failed to download update." has been shown.
   std::u16string DownloadRates();
 
+  enum class FetchResult { Downloaded, Failed, Cancelled };
+  // The "History" command's download: the reference rates of the last 90
+  // days, fetched with the steps, questions and messages of "Update" into
+  // `history` and stored at `path` (a device path) as "Update" stores its
+  // list. Downloaded even when the store failed (which has been said);
+  // Failed after the message that says why.
+  FetchResult FetchHistory(const std::u16string& path, std::u16string& history);
+
+  // What a download becomes on the waiting thread: the text to keep, or
+  // empty when it is not what was asked for.
+  using Finish = std::function<std::u16string(std::u16string)>;
+
  protected:
   // Each clears m_bConnecting, then does what the base does.
   HRESULT OnConnectionFailed() override;
@@ -58,6 +71,16 @@ class CRateUpdater : public CInternetConnection {
   std::atomic<BOOL> m_bConnecting{FALSE};
 
  private:
+  using Keep = std::function<void(const std::u16string&)>;
+  // The steps every download takes: the connection (with the question),
+  // the wait cursor, the download made into its text by `finish`, and
+  // `keep` of that text, all while the command's wait is shown. Each step
+  // that fails says so and ends it; a cancel ends it silently.
+  void Fetch(const RateSource& source, const Finish& finish, const Keep& keep);
+  std::u16string Download(const RateSource& source, const Finish& finish);
+  // Replaces the file at `path` with the text; false when it was not stored
+  // ("Failed to store update." once the file was begun).
+  bool Store(const std::u16string& path, const std::u16string& text);
   // False when the connection did not come up (the message has been shown)
   // or the user cancelled.
   bool AwaitConnection(const std::u16string& url);

@@ -80,12 +80,14 @@ TEST(Resources, menuAndMenuBar134) {
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->popups.size(), 1u);
   const std::vector<MenuItemTemplate>& items = menu->popups[0].items;
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].text, u"&Update");
   EXPECT_EQ(items[0].command, 1002);
-  EXPECT_TRUE(items[1].separator);
-  EXPECT_EQ(items[2].text, u"&About");
-  EXPECT_EQ(items[2].command, 1009);
+  EXPECT_EQ(items[1].text, u"&History");
+  EXPECT_EQ(items[1].command, 1010);
+  EXPECT_TRUE(items[2].separator);
+  EXPECT_EQ(items[3].text, u"&About");
+  EXPECT_EQ(items[3].command, 1009);
 
   const MenuBarTemplate* bar = R().FindMenuBar(IDR_MENUBAR);
   ASSERT_NE(bar, nullptr);
@@ -106,7 +108,7 @@ TEST(Resources, menuAndMenuBar134) {
   std::vector<std::pair<std::u16string, int>> entries;
   for (const AcceleratorTemplate& entry : keys->entries) entries.emplace_back(entry.keys, entry.command);
   EXPECT_EQ(entries, (std::vector<std::pair<std::u16string, int>>{
-                         {u"F10", 32771}, {u"Alt+M", 32771}, {u"F5", 1002}, {u"Ctrl+U", 1002}, {u"Ctrl+Q", IDCANCEL}}));
+                         {u"F10", 32771}, {u"Alt+M", 32771}, {u"F5", 1002}, {u"Ctrl+U", 1002}, {u"Ctrl+H", 1010}, {u"Ctrl+Q", IDCANCEL}}));
 }
 
 TEST(Resources, icon128HasBothImagesWithoutAlphaAndADrawing) {

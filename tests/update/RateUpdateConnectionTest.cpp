@@ -18,7 +18,6 @@ using doubles::CallKind;
 using doubles::ScriptedConnection;
 using doubles::Status;
 
-const UiEvent kConnectFailed = MessageEvent(u"Failed to connect to internet.", MB_OK);
 const UiEvent kTimedOut = MessageEvent(u"Timed out while trying to connect to internet.", MB_OK);
 
 const ScriptedConnection kUnavailable{S_OK, {Status(CONNMGR_STATUS_WAITINGCONNECTION)}};

@@ -45,6 +45,7 @@ UiEvent MessageEvent(std::u16string text, UINT style);
 inline const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
 inline const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
 inline const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
+inline const UiEvent kConnectFailed = MessageEvent(u"Failed to connect to internet.", MB_OK);
 inline const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
 // The last-update line for a list dated as ListText dates it.
 inline const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};

@@ -16,7 +16,7 @@
 #include "support/TestAuthority.h"
 #include "tools/FeedProcess.h"
 #include "tools/RateFileText.h"
-#include "update/RateUpdateHarness.h"
+#include "update/TlsUpdateTest.h"
 
 namespace update_testing {
 namespace {
@@ -25,8 +25,6 @@ using testing_support::LoopbackTlsServer;
 using testing_support::ScriptedReply;
 using testing_support::TestAuthority;
 using testing_support::TlsIdentity;
-
-const std::vector<std::string> kLoopbackNames = {"IP:127.0.0.1", "DNS:localhost"};
 
 std::string NewestRates() { return feed_testing::ReferenceRateFile("eurofxref-2026-07-06.xml"); }
 
@@ -42,38 +40,6 @@ std::string WithoutVersionLine(std::string list) {
   const auto start = list.find("<version>");
   return start == std::string::npos ? list : list.erase(start, list.find('\n', start) + 1 - start);
 }
-
-// The update against a TLS server that trusts the test authority through the
-// CA file setting; the source is the reference rates until a test says else.
-class TlsUpdateTest : public RateUpdateTest {
- protected:
-  TlsUpdateTest() {
-    g_appGlobals.caFile = platform::Widen(certificates_.Write("authority.pem", authority_.CertificatePem()));
-    g_appGlobals.updateHost = u"reference";
-  }
-
-  // A TLS server with this certificate, answering every request with `reply`,
-  // and the reference address on it.
-  LoopbackTlsServer& ServeOverTls(const TlsIdentity& identity, const ScriptedReply& reply) {
-    tls_.emplace(identity);
-    tls_->Http().SetDefaultReply(reply);
-    PointReferenceAt(tls_->Authority());
-    return *tls_;
-  }
-  void PointReferenceAt(const std::string& authority) {
-    g_appGlobals.referenceUrl = platform::Widen("https://" + authority + "/stats/eurofxref-daily.xml");
-  }
-
-  void ExpectFailedAndKept() {
-    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
-    EXPECT_EQ(StoredList(), PreviousList());
-    EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"EUR", u"JPY"}));
-  }
-
-  testing_support::TempDir certificates_;
-  TestAuthority authority_{"Tarvelo test authority"};
-  std::optional<LoopbackTlsServer> tls_;
-};
 
 TEST_F(TlsUpdateTest, theReferenceRatesBecomeTheFeedsListWithoutAVersion) {
   ConnectionIsUp();

@@ -9,9 +9,7 @@
 
 namespace platform {
 
-namespace {
-
-std::string ReadExecutableLink() {
+std::string ExecutableFilePath() {
   for (std::size_t room = 256; room <= (1u << 20); room *= 2) {
     std::vector<char> buffer(room);
     const ssize_t got = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -21,11 +19,9 @@ std::string ReadExecutableLink() {
   return {};
 }
 
-}  // namespace
-
 std::string ProgramFilePath() {
   if (const auto& named = InstalledServices().programPath) return *named;
-  return ReadExecutableLink();
+  return ExecutableFilePath();
 }
 
 }  // namespace platform

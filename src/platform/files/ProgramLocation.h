@@ -10,4 +10,8 @@ namespace platform {
 // one. Empty when it cannot be read.
 std::string ProgramFilePath();
 
+// The file the process runs, /proc/self/exe's target whatever the installed
+// services say: where the program's modules lie. Empty when it cannot be read.
+std::string ExecutableFilePath();
+
 }  // namespace platform

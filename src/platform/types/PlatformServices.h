@@ -43,6 +43,8 @@ struct PlatformServices {
   RegistryWaits registryWaits;
   // The HTTP client module's file instead of the one beside the program.
   std::optional<std::string> httpModulePath;
+  // The history window module's file instead of the one beside the program.
+  std::optional<std::string> historyModulePath;
 
   // This set with one member changed: a fixture's set over the defaults,
   // or a double's over the set in force (InstalledServices().With(...)).

@@ -11,6 +11,7 @@ MenuTemplate MainMenu() {
   menu.popups = {PopupTemplate{u"Menu",
                                {
                                    MenuItemTemplate{IDM_UPDATE, u"&Update", false},
+                                   MenuItemTemplate{IDM_HISTORY, u"&History", false},
                                    MenuItemTemplate{0, u"", true},
                                    MenuItemTemplate{IDM_ABOUT, u"&About", false},
                                }}};
@@ -37,6 +38,7 @@ AcceleratorTable MainKeys() {
                               {u"Alt+M", IDM_MENU},
                               {u"F5", IDM_UPDATE},
                               {u"Ctrl+U", IDM_UPDATE},
+                              {u"Ctrl+H", IDM_HISTORY},
                               {u"Ctrl+Q", IDCANCEL},
                           }};
 }

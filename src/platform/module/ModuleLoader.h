@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The program's own modules: libraries in a folder beside the program,
+// loaded when a command first needs them, so that what they pull in (libcurl,
+// Qt Charts) stays out of the program's start. A module is never unloaded.
+
+#include <string>
+
+namespace platform {
+
+// `fileName` ("modules/tarvelo-http.so") in the folder of the running
+// executable, wherever it was started from (a program path that a test
+// names moves the data, not the modules); the bare name when the
+// executable's path cannot be read.
+std::string ModuleBesideProgram(const std::string& fileName);
+
+// The object that the module at `path` exports as `symbol`, loading the
+// module first when it is not loaded yet. Null when it cannot be loaded or
+// does not export the symbol; `problem` then says why, in words for
+// standard error: "cannot be loaded: <the loader's reason>" or "<path> is
+// not the <what> module".
+const void* LoadModuleEntry(const std::string& path, const char* symbol, const std::string& what,
+                            std::string& problem);
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "History" command: the rates of the last 90 days for the three chosen
+// currencies, drawn by the history window's module, which is loaded the
+// first time the command needs it (Qt Charts stays out of the start).
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/module/ModuleLoader.h"
+#include "platform/text/Utf.h"
+#include "platform/types/PlatformServices.h"
+#include "ui/CConverterDlg.h"
+#include "ui/history/HistoryModuleEntry.h"
+#include "update/HistoryChart.h"
+#include "update/HistoryFetch.h"
+
+namespace {
+
+constexpr char16_t kNoHistoryWindow[] = u"The history cannot be shown: its window is not installed.";
+
+std::string HistoryModulePath() {
+  if (const auto& named = platform::InstalledServices().historyModulePath) return *named;
+  return platform::ModuleBesideProgram(kHistoryModuleFileName);
+}
+
+// The module's entry; null after standard error has said why it cannot be
+// had. A module that failed is tried again at the next command.
+OpenHistoryWindowFunction HistoryWindowEntry() {
+  static OpenHistoryWindowFunction loaded = nullptr;
+  static std::string loadedFrom;
+  const std::string path = HistoryModulePath();
+  if (loaded != nullptr && path == loadedFrom) return loaded;
+  std::string problem;
+  const void* entry = platform::LoadModuleEntry(path, kHistoryModuleSymbol, "history window", problem);
+  if (entry == nullptr) {
+    std::fprintf(stderr, "tarvelo: %s\n", problem.c_str());
+    return nullptr;
+  }
+  loaded = *static_cast<const OpenHistoryWindowFunction*>(entry);
+  loadedFrom = path;
+  return loaded;
+}
+
+}  // namespace
+
+void CConverterDlg::OnHistoryCommand() {
+  const std::optional<feed::RateHistory> history = ObtainHistory(*this, std::chrono::system_clock::now());
+  if (!history) return;
+  const HistoryChart chart =
+      BuildHistoryChart(*history, CodeLabel(1).GetWindowText(), CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());
+  const OpenHistoryWindowFunction open = HistoryWindowEntry();
+  if (open == nullptr) {
+    MessageBox(kNoHistoryWindow, MB_OK);
+    return;
+  }
+  open(&chart, widget());
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "update/HistoryFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <new>
+
+#include "feed/FeedError.h"
+#include "feed/FileBytes.h"
+#include "feed/ReferenceRates.h"
+#include "platform/files/DevicePath.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/ProgramLocation.h"
+#include "platform/text/CodePage.h"
+
+namespace {
+
+std::optional<feed::RateHistory> ReadHistoryBytes(const std::string& bytes, const std::string& what) {
+  try {
+    return feed::ReadRateHistory(bytes, what);
+  } catch (const feed::FeedError& error) {
+    if (what != "the download") std::fprintf(stderr, "tarvelo: %s\n", error.what());
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "tarvelo: %s: out of memory\n", what.c_str());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text) {
+  // The code page gives back the bytes that came.
+  return ReadHistoryBytes(platform::EncodeCodePage(text), "the download");
+}
+
+bool IsRateHistory(std::u16string_view text) { return ReadHistoryText(text).has_value(); }
+
+std::u16string HistoryFilePath() {
+  std::string folder = platform::UserDataFolder().value_or(platform::FolderOf(platform::ProgramFilePath()));
+  return platform::ToDevicePath(folder + "/history.xml");
+}
+
+std::optional<KeptHistory> ReadKeptHistory(const std::u16string& devicePath,
+                                           std::chrono::system_clock::time_point now) {
+  const std::string path = platform::ReadPathOf(platform::ToNativePath(devicePath));
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno != ENOENT) std::perror(("tarvelo: " + path).c_str());
+    return std::nullopt;
+  }
+  std::string bytes;
+  try {
+    bytes = feed::ReadFileBytes(path, feed::kMaxRateFileBytes);
+  } catch (const feed::FeedError& error) {
+    std::fprintf(stderr, "tarvelo: %s\n", error.what());
+    return std::nullopt;
+  }
+  auto history = ReadHistoryBytes(bytes, path);
+  if (!history) return std::nullopt;
+
+  using Clock = std::chrono::system_clock;
+  const Clock::time_point written{std::chrono::duration_cast<Clock::duration>(
+      std::chrono::seconds{status.st_mtim.tv_sec} + std::chrono::nanoseconds{status.st_mtim.tv_nsec})};
+  const Clock::duration age = now - written;
+  // A minute's grace for file systems whose clock runs a little ahead.
+  const bool fresh = age > -std::chrono::minutes{1} && age < kHistoryFreshFor;
+  return KeptHistory{std::move(*history), fresh};
+}

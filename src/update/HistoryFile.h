@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "feed/RateHistory.h"
+
+// The rate history as the download decoded it, read by the feed's reader;
+// none when the reader refuses it.
+std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text);
+bool IsRateHistory(std::u16string_view text);
+
+// Where the history is kept, as a device path: "history.xml" in the user's
+// data folder ($XDG_DATA_HOME/tarvelo), whatever folder the current list is
+// kept in; in the program's folder when there is no home folder.
+std::u16string HistoryFilePath();
+
+// How long a kept history is used without asking the source again.
+inline constexpr std::chrono::hours kHistoryFreshFor{24};
+
+struct KeptHistory {
+  feed::RateHistory history;
+  bool fresh = false;  // written less than kHistoryFreshFor before `now`
+};
+
+// The kept history at `devicePath`; none when there is no file or the reader
+// refuses it (then standard error says why, and the next download replaces
+// it). A file dated more than a minute in the future is not fresh: a clock
+// that was set back must not keep an old history for ever.
+std::optional<KeptHistory> ReadKeptHistory(const std::u16string& devicePath, std::chrono::system_clock::time_point now);

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "History" command's rates: the kept file while it is fresh, else a
+// download over TLS from a server on 127.0.0.1 with the steps and messages
+// of "Update", else the kept file however old.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "feed/RateHistory.h"
+#include "support/ParamName.h"
+#include "support/TempDataHome.h"
+#include "tools/RateFileText.h"
+#include "update/HistoryFetch.h"
+#include "update/TlsUpdateTest.h"
+
+namespace update_testing {
+namespace {
+
+using testing_support::ScriptedReply;
+using Clock = std::chrono::system_clock;
+
+std::string ServedHistory() { return feed_testing::RepositoryFile("tests/fixtures/feed/history-90d.xml"); }
+
+// A history of one day, told apart from the served one by its date.
+std::string KeptHistoryText() {
+  return feed_testing::DailyRateFile("2026-07-06", {{"USD", "1.1415"}, {"JPY", "164.32"}, {"GBP", "0.8552"}});
+}
+
+const UiEvent kStoreFailed = MessageEvent(u"Failed to store update.", MB_OK);
+
+feed::CalendarDate Newest(const feed::RateHistory& history) { return history.days.back().date; }
+
+void SetWritten(const std::string& path, Clock::time_point when) {
+  const auto since = when.time_since_epoch();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+  const timespec time{seconds.count(), static_cast<long>((since - seconds) / std::chrono::nanoseconds(1))};
+  const timespec times[2] = {time, time};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << errno;
+}
+
+class HistoryFetchTest : public TlsUpdateTest {
+ protected:
+  HistoryFetchTest() {
+    StartWith(PreviousList());
+    ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(ServedHistory()));
+  }
+
+  // The kept file, written `age` before now.
+  void Keep(const std::string& text, Clock::duration age) { SetWritten(home_.Write("history.xml", text), now_ - age); }
+  std::string Kept() const { return home_.Read("history.xml"); }
+  std::optional<feed::RateHistory> Obtain() { return ObtainHistory(Updater(), now_); }
+  void Offline() { manager_.QueueProbe({E_FAIL, {}}, true); }
+
+  testing_support::TempDataHome home_;
+  const Clock::time_point now_ = Clock::now();
+};
+
+enum class Kept { None, Fresh, Stale, FromTheFuture, Damaged };
+enum class Shown { Download, KeptFile, Nothing };
+
+struct CacheRow {
+  const char* name;
+  Kept kept;
+  bool online;
+  Shown shown;
+  std::vector<UiEvent> events;
+  bool asked;  // the source was asked
+};
+
+class HistoryCache : public HistoryFetchTest, public ::testing::WithParamInterface<CacheRow> {};
+
+TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
+  const CacheRow& row = GetParam();
+  const std::string damaged = "<gesmes:Envelope><Cube><Cube time=\"2026-12-";
+  switch (row.kept) {
+    case Kept::None: break;
+    case Kept::Fresh: Keep(KeptHistoryText(), std::chrono::hours(23)); break;
+    case Kept::Stale: Keep(KeptHistoryText(), std::chrono::hours(25)); break;
+    case Kept::FromTheFuture: Keep(KeptHistoryText(), -std::chrono::hours(48)); break;
+    case Kept::Damaged: Keep(damaged, std::chrono::hours(1)); break;
+  }
+  const std::string before = row.kept == Kept::None ? "" : Kept();
+  if (row.online) {
+    ConnectionIsUp();
+  } else {
+    Offline();
+  }
+
+  const std::optional<feed::RateHistory> history = Obtain();
+
+  EXPECT_EQ(dialog_.Events(), row.events);
+  EXPECT_EQ(tls_->Http().Requests().size(), row.asked ? 1u : 0u);
+  switch (row.shown) {
+    case Shown::Download:
+      ASSERT_TRUE(history);
+      EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 12, 18}));
+      EXPECT_EQ(Kept(), ServedHistory());
+      break;
+    case Shown::KeptFile:
+      ASSERT_TRUE(history);
+      EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 7, 6}));
+      EXPECT_EQ(Kept(), before);
+      break;
+    case Shown::Nothing:
+      EXPECT_FALSE(history);
+      if (row.kept != Kept::None) EXPECT_EQ(Kept(), before);
+      break;
+  }
+}
+
+const std::vector<UiEvent> kDownloaded = {kBeginWait, kEndWait};
+
+INSTANTIATE_TEST_SUITE_P(
+    , HistoryCache,
+    ::testing::Values(CacheRow{"noneKeptDownloads", Kept::None, true, Shown::Download, kDownloaded, true},
+                      CacheRow{"aFreshFileIsShownWithoutAsking", Kept::Fresh, true, Shown::KeptFile, {}, false},
+                      CacheRow{"aFreshFileIsShownOffline", Kept::Fresh, false, Shown::KeptFile, {}, false},
+                      CacheRow{"aStaleFileIsReplaced", Kept::Stale, true, Shown::Download, kDownloaded, true},
+                      CacheRow{"aFileFromTheFutureIsStale", Kept::FromTheFuture, true, Shown::Download, kDownloaded,
+                               true},
+                      CacheRow{"aDamagedFileIsReplaced", Kept::Damaged, true, Shown::Download, kDownloaded, true},
+                      CacheRow{"offlineAStaleFileIsShown", Kept::Stale, false, Shown::KeptFile, {kConnectFailed}, false},
+                      CacheRow{"offlineWithoutAFileNothingIs", Kept::None, false, Shown::Nothing, {kConnectFailed}, false},
+                      CacheRow{"offlineADamagedFileIsNotShown", Kept::Damaged, false, Shown::Nothing, {kConnectFailed},
+                               false}),
+    testing_support::ParamName<CacheRow>);
+
+TEST_F(HistoryFetchTest, comesFromTheReferenceSourceWhateverUpdateIsSetTo) {
+  ConnectionIsUp();
+  g_appGlobals.updateHost = u"list.example.org";
+
+  ASSERT_TRUE(Obtain());
+
+  const auto requests = tls_->Http().Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].target, "/stats/eurofxref-hist-90d.xml");
+  EXPECT_EQ(requests[0].Header("User-Agent"), "Tarvelo/0.7.4");
+  EXPECT_EQ(manager_.CallsOf(doubles::CallKind::MapUrl).front().url, g_appGlobals.historyUrl);
+  // The currency list is not touched.
+  EXPECT_EQ(StoredList(), PreviousList());
+}
+
+TEST_F(HistoryFetchTest, aRefusedDownloadIsAFailedDownloadAndTheKeptFileIsShown) {
+  ConnectionIsUp();
+  Keep(KeptHistoryText(), std::chrono::hours(30));
+  // A day without a dollar rate: the feed's reader refuses it.
+  tls_->Http().SetDefaultReply(ScriptedReply::Ok(feed_testing::DailyRateFile("2026-12-18", {{"JPY", "162.03"}})));
+
+  const std::optional<feed::RateHistory> history = Obtain();
+
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+  ASSERT_TRUE(history);
+  EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 7, 6}));
+  EXPECT_EQ(Kept(), KeptHistoryText());
+}
+
+TEST_F(HistoryFetchTest, aHistoryThatCannotBeStoredIsStillShown) {
+  ConnectionIsUp();
+  files_ = testing_support::FailingFileOperations(testing_support::FailingFileOperations::Step::Write, ENOSPC, 100);
+  Keep(KeptHistoryText(), std::chrono::hours(30));
+
+  const std::optional<feed::RateHistory> history = Obtain();
+
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
+  ASSERT_TRUE(history);
+  EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 12, 18}));
+  EXPECT_EQ(Kept(), KeptHistoryText());
+}
+
+TEST_F(HistoryFetchTest, declinedConsentIsAFailedConnection) {
+  manager_.QueueProbe({S_OK, {doubles::Status(CONNMGR_STATUS_WAITINGCONNECTION)}});
+  dialog_.Answer(IDNO);
+
+  EXPECT_FALSE(Obtain());
+
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kConsent, kConnectFailed}));
+  EXPECT_TRUE(tls_->Http().Requests().empty());
+}
+
+}  // namespace
+}  // namespace update_testing
