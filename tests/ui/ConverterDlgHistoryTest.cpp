@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "History" from the real dialog: the rates of the last 90 days downloaded
+// from a server on 127.0.0.1, kept, and drawn by the history window's module
+// for the three chosen currencies.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDialog>
+#include <QLineSeries>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "ConverterDlgFixture.h"
+#include "feed/PairHistory.h"
+#include "feed/RateHistory.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ProxyEnvironment.h"
+#include "support/ScopedEnvironment.h"
+#include "tools/RateFileText.h"
+#include "ui/resources/ResourceIds.h"
+
+namespace {
+
+using namespace testing_support;
+
+std::string ServedHistory() { return feed_testing::RepositoryFile("tests/fixtures/feed/history-90d.xml"); }
+
+// The history window over the dialog, once it is shown.
+QDialog* HistoryWindow(CConverterDlg& dialog) {
+  for (QDialog* window : dialog.widget()->findChildren<QDialog*>()) {
+    if (window->isVisible() && window->windowTitle() == QString::fromUtf8("Tarvelo – History")) return window;
+  }
+  return nullptr;
+}
+
+// The user picks the currency whose item starts with `code` in list k.
+void PickCode(CConverterDlg& dialog, int k, const QString& code) {
+  QComboBox* list = CurrencyListBox(dialog, k);
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->itemText(i).startsWith(code + " ")) return Pick(dialog, k, i);
+  }
+  ADD_FAILURE() << "no " << code.toStdString() << " in list " << k;
+}
+
+// The points of the line named `name`, as (date, value).
+std::vector<std::pair<QDate, double>> LinePoints(QDialog& window, const QString& name) {
+  std::vector<std::pair<QDate, double>> points;
+  auto* view = window.findChild<QChartView*>();
+  if (view == nullptr) return points;
+  for (QAbstractSeries* series : view->chart()->series()) {
+    auto* line = qobject_cast<QLineSeries*>(series);
+    if (line == nullptr || line->name() != name) continue;
+    for (const QPointF& p : line->points()) {
+      points.emplace_back(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(p.x())).date(), p.y());
+    }
+  }
+  return points;
+}
+
+std::vector<std::pair<QDate, double>> Expected(const char* from, const char* to) {
+  std::vector<std::pair<QDate, double>> points;
+  for (const feed::PairPoint& p : feed::PairValues(feed::ReadRateHistory(ServedHistory(), "fixture"), from, to)) {
+    points.emplace_back(QDate(p.date.year, p.date.month, p.date.day), p.value);
+  }
+  return points;
+}
+
+class ConverterDlgHistoryTest : public ConverterDlgTest {
+ protected:
+  ConverterDlgHistoryTest() { ShipDefaultList(); }
+
+  ProxyEnvironment proxies;
+  LoopbackHttpServer server;
+  ScopedEnvironment historyUrl{"TARVELO_HISTORY_URL", "http://" + server.Authority() + "/eurofxref-hist-90d.xml"};
+};
+
+TEST_F(ConverterDlgHistoryTest, ctrlHDrawsTheChosenCurrenciesAndEscapeClosesTheWindow) {
+  server.SetDefaultReply(ScriptedReply::Ok(ServedHistory()));
+  ScriptedMessageBoxes shown;
+  RunDialog([&](CConverterDlg& dialog) {
+    PickCode(dialog, 1, "EUR");
+    PickCode(dialog, 2, "USD");
+    PickCode(dialog, 3, "JPY");
+    PressKey(dialog, Qt::Key_H, Qt::ControlModifier, AmountField(dialog, 1));
+    QDialog* window = HistoryWindow(dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(LinePoints(*window, "1 EUR in USD"), Expected("EUR", "USD"));
+    EXPECT_EQ(LinePoints(*window, "1 EUR in JPY"), Expected("EUR", "JPY"));
+    EXPECT_GT(Expected("EUR", "JPY").size(), 50u);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(HistoryWindow(dialog), nullptr);
+    EXPECT_TRUE(dialog.widget()->isVisible());
+  });
+  EXPECT_TRUE(shown.shown().empty());
+  EXPECT_EQ(userData.Read("history.xml"), ServedHistory());
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].target, "/eurofxref-hist-90d.xml");
+}
+
+TEST_F(ConverterDlgHistoryTest, theMenuItemOpensTheKeptHistoryWithoutAsking) {
+  userData.Write("history.xml", ServedHistory());
+  ScriptedMessageBoxes shown;
+  RunDialog([&](CConverterDlg& dialog) {
+    PickCode(dialog, 1, "USD");
+    PickCode(dialog, 2, "EUR");
+    PickCode(dialog, 3, "GBP");
+    ChooseMenuItem(dialog, "History");
+    QDialog* window = HistoryWindow(dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(LinePoints(*window, "1 USD in GBP"), Expected("USD", "GBP"));
+    window->close();
+  });
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(shown.shown().empty());
+}
+
+TEST_F(ConverterDlgHistoryTest, withoutItsModuleTheWindowIsMissedInAMessage) {
+  userData.Write("history.xml", ServedHistory());
+  const ServicesScope missing{
+      platform::InstalledServices().With(&platform::PlatformServices::historyModulePath, program.File("none.so"))};
+  ScriptedMessageBoxes shown;
+  ::testing::internal::CaptureStderr();
+  RunDialog([&](CConverterDlg& dialog) {
+    PressKey(dialog, Qt::Key_H, Qt::ControlModifier, AmountField(dialog, 1));
+    EXPECT_EQ(HistoryWindow(dialog), nullptr);
+  });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(shown.shown().size(), 1u);
+  EXPECT_EQ(shown.shown()[0].text, u"The history cannot be shown: its window is not installed.");
+  EXPECT_NE(err.find("tarvelo: the history window cannot be loaded: "), std::string::npos) << err;
+}
+
+}  // namespace
