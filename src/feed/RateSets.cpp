@@ -2,6 +2,7 @@
 #include "feed/RateSets.h"
 
 #include <map>
+#include <utility>
 
 #include "feed/FeedError.h"
 #include "feed/RateNumbers.h"
@@ -36,23 +37,23 @@ class EntryReader {
   explicit EntryReader(const std::string& what) : what_(what) {}
 
   EuroRate Read(const xmlNode* entry) {
-    const std::string where = what_ + ": line " + std::to_string(xmlGetLineNo(entry)) + ": ";
+    const long line = xmlGetLineNo(entry);
+    // Made only for a message: a history has thousands of entries.
+    const auto fault = [&](const std::string& text) {
+      return FeedError(what_ + ": line " + std::to_string(line) + ": " + text);
+    };
     std::string code;
     std::string rateText;
-    if (!TakeAttribute(entry, "currency", &code)) throw FeedError(where + "a rate entry has no currency");
-    if (!IsCurrencyCode(code)) {
-      throw FeedError(where + "the currency code " + Quoted(code) + " is not three capital letters A-Z");
-    }
-    if (code == "EUR") throw FeedError(where + "the euro has a rate of its own, but the rates are per euro");
-    if (!TakeAttribute(entry, "rate", &rateText)) throw FeedError(where + code + " has no rate");
+    if (!TakeAttribute(entry, "currency", &code)) throw fault("a rate entry has no currency");
+    if (!IsCurrencyCode(code)) throw fault("the currency code " + Quoted(code) + " is not three capital letters A-Z");
+    if (code == "EUR") throw fault("the euro has a rate of its own, but the rates are per euro");
+    if (!TakeAttribute(entry, "rate", &rateText)) throw fault(code + " has no rate");
     const auto rate = ParseSourceRate(rateText);
-    if (!rate) throw FeedError(where + "the rate " + Quoted(rateText) + " of " + code + " is not a number");
-    if (*rate <= 0.0) throw FeedError(where + "the rate " + Quoted(rateText) + " of " + code + " is not positive");
-    const auto [previous, inserted] = lines_.emplace(code, xmlGetLineNo(entry));
-    if (!inserted) {
-      throw FeedError(where + code + " is listed twice (first at line " + std::to_string(previous->second) + ")");
-    }
-    return EuroRate{code, *rate};
+    if (!rate) throw fault("the rate " + Quoted(rateText) + " of " + code + " is not a number");
+    if (*rate <= 0.0) throw fault("the rate " + Quoted(rateText) + " of " + code + " is not positive");
+    const auto [previous, inserted] = lines_.emplace(code, line);
+    if (!inserted) throw fault(code + " is listed twice (first at line " + std::to_string(previous->second) + ")");
+    return EuroRate{std::move(code), *rate};
   }
 
  private:
