@@ -5,6 +5,8 @@
 // that finds every record's closing tag), and a minimal builder of the same
 // table (each record's three fields found with memmem and decoded straight
 // into three lists, with no check beyond the tags being there).
+// And the rate history of 90 days read by the feed's reader, beside the
+// shipped list of the same currencies read as a start reads it.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -14,6 +16,8 @@
 
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "feed/FileBytes.h"
+#include "feed/RateHistory.h"
 #include "platform/text/CodePage.h"
 
 namespace {
@@ -101,8 +105,31 @@ void BM_MinimalBuilderFloor(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(codes.size() + 1);
 }
 
+void BM_ParseHistory(benchmark::State& state) {
+  static const std::string bytes = feed::ReadFileBytes(TARVELO_HISTORY_FILE, feed::kMaxRateFileBytes);
+  std::size_t days = 0;
+  for (auto _ : state) {
+    days = feed::ReadRateHistory(bytes, "history").days.size();
+    benchmark::DoNotOptimize(days);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["days"] = static_cast<double>(days);
+}
+
+void BM_ParseCurrentList(benchmark::State& state) {
+  static const std::string bytes = feed::ReadFileBytes(TARVELO_SHIPPED_LIST, feed::kMaxRateFileBytes);
+  for (auto _ : state) {
+    ParseCurrencyListBytes(bytes);
+    benchmark::DoNotOptimize(g_currencyTable.codes().size());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["rows"] = static_cast<double>(g_currencyTable.codes().size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseCurrentList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseCurrencyList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemmemFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalBuilderFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -8,10 +8,18 @@
 //   rate, in the same order, each with its code, the name the tool chose, and
 //   a rate within the six significant digits it was written with;
 // - the header gives the date in words and the version handed in.
+// The same bytes go through the history reader too. The days it gives run
+// oldest first, each date once, each with a dollar rate and a finite
+// positive value of the euro; and a daily file that makes a list is a history
+// of one day whose pair values are what the converter divides out of that
+// list, to the last bit.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <string_view>
 
 #include "FuzzSupport.h"
@@ -22,6 +30,8 @@
 #include "feed/DollarRates.h"
 #include "feed/FeedError.h"
 #include "feed/ListFromRates.h"
+#include "feed/PairHistory.h"
+#include "feed/RateHistory.h"
 #include "feed/ReferenceRates.h"
 #include "platform/text/CodePage.h"
 
@@ -65,11 +75,45 @@ void CheckList(std::string_view input, const feed::ConvertedList& list, const fe
   Require(header.version == platform::Widen(kVersion), "the list's version differs");
 }
 
+void CheckHistory(const feed::RateHistory& history) {
+  Require(!history.days.empty(), "the history has no day");
+  for (std::size_t i = 1; i < history.days.size(); ++i) {
+    const feed::CalendarDate& a = history.days[i - 1].date;
+    const feed::CalendarDate& b = history.days[i].date;
+    Require(std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day), "the days are not oldest first");
+  }
+  const auto euro = feed::PairValues(history, "EUR", "USD");
+  Require(euro.size() == history.days.size(), "a day has no dollar rate");
+  for (const feed::PairPoint& point : euro) {
+    Require(std::isfinite(point.value) && point.value > 0.0, "the euro has no finite positive value");
+  }
+}
+
+// After CheckList, g_currencyTable holds the list made from the same one day.
+void CheckPairsAgainstList(const feed::RateHistory& history) {
+  Require(history.days.size() == 1, "a daily file reads as a history of another length");
+  const auto& codes = g_currencyTable.codes();
+  const auto& rates = g_currencyTable.rates();
+  for (std::size_t row = 0; row < codes.size(); ++row) {
+    const auto points = feed::PairValues(history, "USD", platform::EncodeCodePage(codes[row]));
+    Require(points.size() == 1, "a row of the list has no pair value", codes[row]);
+    Require(points[0].value == StringToDouble(rates[row]) / StringToDouble(rates[0]),
+            "a pair value differs from the converter's", codes[row]);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const feed::CurrencyNames names;  // the built-in names: the same on every machine
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::optional<feed::RateHistory> history;
+  try {
+    history = feed::ReadRateHistory(input, "input");
+  } catch (const feed::FeedError&) {
+  }
+  if (history) CheckHistory(*history);
+
   feed::ConvertedList list;
   try {
     list = feed::ListFromRates(input, "input", names, kVersion);
@@ -77,5 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckList(input, list, names);
+  Require(history.has_value(), "the history reader refuses a daily file that makes a list");
+  CheckPairsAgainstList(*history);
   return 0;
 }

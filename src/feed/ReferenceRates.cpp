@@ -1,101 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feed/ReferenceRates.h"
 
-#include <map>
-
-#include "feed/FeedError.h"
-#include "feed/RateNumbers.h"
-#include "feed/XmlDocument.h"
+#include "feed/RateSets.h"
 
 namespace feed {
 
-namespace {
-
-bool IsCurrencyCode(std::string_view code) {
-  if (code.size() != 3) return false;
-  for (const char ch : code) {
-    if (ch < 'A' || ch > 'Z') return false;
-  }
-  return true;
-}
-
-void CollectDatedCubes(xmlNode* node, std::vector<xmlNode*>* found) {
-  for (xmlNode* child = node->children; child != nullptr; child = child->next) {
-    if (!IsElement(child, "Cube")) continue;
-    if (xmlHasNsProp(child, reinterpret_cast<const xmlChar*>("time"), nullptr) != nullptr) {
-      found->push_back(child);
-    } else {
-      CollectDatedCubes(child, found);
-    }
-  }
-}
-
-class EntryReader {
- public:
-  explicit EntryReader(const std::string& what) : what_(what) {}
-
-  EuroRate Read(const xmlNode* entry) {
-    const std::string where = what_ + ": line " + std::to_string(xmlGetLineNo(entry)) + ": ";
-    std::string code;
-    std::string rateText;
-    if (!TakeAttribute(entry, "currency", &code)) throw FeedError(where + "a rate entry has no currency");
-    if (!IsCurrencyCode(code)) {
-      throw FeedError(where + "the currency code " + Quoted(code) + " is not three capital letters A-Z");
-    }
-    if (code == "EUR") throw FeedError(where + "the euro has a rate of its own, but the rates are per euro");
-    if (!TakeAttribute(entry, "rate", &rateText)) throw FeedError(where + code + " has no rate");
-    const auto rate = ParseSourceRate(rateText);
-    if (!rate) throw FeedError(where + "the rate " + Quoted(rateText) + " of " + code + " is not a number");
-    if (*rate <= 0.0) throw FeedError(where + "the rate " + Quoted(rateText) + " of " + code + " is not positive");
-    const auto [previous, inserted] = lines_.emplace(code, xmlGetLineNo(entry));
-    if (!inserted) {
-      throw FeedError(where + code + " is listed twice (first at line " + std::to_string(previous->second) + ")");
-    }
-    return EuroRate{code, *rate};
-  }
-
- private:
-  const std::string& what_;
-  std::map<std::string, long> lines_;
-};
-
-}  // namespace
-
 ReferenceRates ReadReferenceRates(std::string_view bytes, const std::string& what) {
-  if (bytes.empty()) throw FeedError(what + ": the input is empty");
-  if (bytes.size() > kMaxRateFileBytes) {
-    throw FeedError(what + ": the input is larger than " + std::to_string(kMaxRateFileBytes) +
-                    " bytes; a daily rate file is a few kilobytes");
-  }
-  const XmlDocument doc = XmlDocument::Parse(bytes, what);
-  // The rate file has no document type. libxml2 bounds the entity expansion
-  // that attribute values need while parsing; refusing a document type keeps
-  // declared entities (nested or external) out of every value read here.
-  if (doc.HasDocumentType()) throw FeedError(what + ": the input declares a document type; a rate file has none");
-  xmlNode* root = doc.Root();
-  if (!IsElement(root, "Envelope")) {
-    throw FeedError(what + ": the root element is not the rate file's Envelope");
-  }
-
-  std::vector<xmlNode*> dated;
-  CollectDatedCubes(root, &dated);
-  if (dated.empty()) throw FeedError(what + ": no date: no Cube element with a time attribute");
-  if (dated.size() > 1) {
-    throw FeedError(what + ": " + std::to_string(dated.size()) +
-                    " dated sets of rates; a daily rate file holds exactly one");
-  }
-
-  std::string time;
-  TakeAttribute(dated.front(), "time", &time);
-  const auto date = ParseRateDate(time);
-  if (!date) throw FeedError(what + ": the date " + Quoted(time) + " is not a date of the form YYYY-MM-DD");
-
-  ReferenceRates result{*date, {}};
-  EntryReader reader(what);
-  for (const xmlNode* entry = dated.front()->children; entry != nullptr; entry = entry->next) {
-    if (IsElement(entry, "Cube")) result.rates.push_back(reader.Read(entry));
-  }
-  return result;
+  std::vector<ReferenceRates> sets =
+      ReadRateSets(bytes, what, RateFileShape{true, "a daily rate file is a few kilobytes"});
+  return std::move(sets.front());
 }
 
 }  // namespace feed

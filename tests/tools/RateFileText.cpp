@@ -9,18 +9,23 @@ namespace feed_testing {
 
 void PrintTo(const RefusedText& row, std::ostream* os) { *os << row.name; }
 
-std::string DailyRateFile(const std::string& date, const Entries& entries) {
+std::string DailyRateFile(const std::string& date, const Entries& entries) { return RateHistoryFile({{date, entries}}); }
+
+std::string RateHistoryFile(const Days& days) {
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
       "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
       "  <gesmes:subject>Reference rates</gesmes:subject>\n"
-      "  <Cube>\n"
-      "    <Cube time=\"" + date + "\">\n";
-  for (const auto& [currency, rate] : entries) {
-    text += "      <Cube currency=\"" + currency + "\" rate=\"" + rate + "\"/>\n";
+      "  <Cube>\n";
+  for (const auto& [date, entries] : days) {
+    text += "    <Cube time=\"" + date + "\">\n";
+    for (const auto& [currency, rate] : entries) {
+      text += "      <Cube currency=\"" + currency + "\" rate=\"" + rate + "\"/>\n";
+    }
+    text += "    </Cube>\n";
   }
-  return text + "    </Cube>\n  </Cube>\n</gesmes:Envelope>\n";
+  return text + "  </Cube>\n</gesmes:Envelope>\n";
 }
 
 std::string RepositoryFile(const std::string& relativePath) {

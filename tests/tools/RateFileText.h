@@ -26,6 +26,11 @@ void PrintTo(const RefusedText& row, std::ostream* os);
 // and entries: the shape of the files in data/reference-rates/.
 std::string DailyRateFile(const std::string& date, const Entries& entries);
 
+// A history file: the same envelope with one dated set per day, in the
+// order given (the source writes the newest first).
+using Days = std::vector<std::pair<std::string, Entries>>;
+std::string RateHistoryFile(const Days& days);
+
 // The content of a file of the repository, named from its top folder.
 std::string RepositoryFile(const std::string& relativePath);
 

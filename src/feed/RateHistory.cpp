@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "feed/RateHistory.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "feed/DollarRates.h"
+#include "feed/FeedError.h"
+#include "feed/RateSets.h"
+
+namespace feed {
+
+namespace {
+
+auto DateKey(const CalendarDate& date) { return std::tie(date.year, date.month, date.day); }
+
+}  // namespace
+
+RateHistory ReadRateHistory(std::string_view bytes, const std::string& what) {
+  RateHistory history{ReadRateSets(
+      bytes, what, RateFileShape{false, "a history of 90 days is about a hundred kilobytes"})};
+  // The source writes the newest day first; the chart wants time running on.
+  std::stable_sort(history.days.begin(), history.days.end(),
+                   [](const ReferenceRates& a, const ReferenceRates& b) { return DateKey(a.date) < DateKey(b.date); });
+  const auto twice = std::adjacent_find(history.days.begin(), history.days.end(),
+                                        [](const ReferenceRates& a, const ReferenceRates& b) { return a.date == b.date; });
+  if (twice != history.days.end()) {
+    throw FeedError(what + ": two sets of rates for " + DateInWords(twice->date) + "; each day has one");
+  }
+  // Every day is rebased when a pair is drawn; a day that cannot be (no
+  // dollar rate, or a rate out of range per dollar) refuses the file now,
+  // with the day named, rather than a chart later.
+  for (const ReferenceRates& day : history.days) RebaseOnDollar(day, what);
+  return history;
+}
+
+}  // namespace feed
