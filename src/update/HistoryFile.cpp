@@ -38,8 +38,8 @@ std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text) {
 bool IsRateHistory(std::u16string_view text) { return ReadHistoryText(text).has_value(); }
 
 std::u16string HistoryFilePath() {
-  std::string folder = platform::UserDataFolder().value_or(platform::FolderOf(platform::ProgramFilePath()));
-  return platform::ToDevicePath(folder + "/history.xml");
+  // A written file of the program's folder: it goes to the user's data folder.
+  return platform::ToDevicePath(platform::FolderOf(platform::ProgramFilePath()) + "/history.xml");
 }
 
 std::optional<KeptHistory> ReadKeptHistory(const std::u16string& devicePath,

@@ -13,9 +13,10 @@
 std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text);
 bool IsRateHistory(std::u16string_view text);
 
-// Where the history is kept, as a device path: "history.xml" in the user's
-// data folder ($XDG_DATA_HOME/tarvelo), whatever folder the current list is
-// kept in; in the program's folder when there is no home folder.
+// Where the history is kept, as a device path: "history.xml" of the
+// program's folder, which is the user's data folder ($XDG_DATA_HOME/tarvelo)
+// for a written file (platform/files/ProgramFolder.h), whatever folder the
+// current list is kept in.
 std::u16string HistoryFilePath();
 
 // How long a kept history is used without asking the source again.

@@ -3,6 +3,7 @@
 // download over TLS from a server on 127.0.0.1 with the steps and messages
 // of "Update", else the kept file however old.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -108,7 +109,9 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
       break;
     case Shown::Nothing:
       EXPECT_FALSE(history);
-      if (row.kept != Kept::None) EXPECT_EQ(Kept(), before);
+      if (row.kept != Kept::None) {
+        EXPECT_EQ(Kept(), before);
+      }
       break;
   }
 }
@@ -116,7 +119,7 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
 const std::vector<UiEvent> kDownloaded = {kBeginWait, kEndWait};
 
 INSTANTIATE_TEST_SUITE_P(
-    , HistoryCache,
+    Table, HistoryCache,
     ::testing::Values(CacheRow{"noneKeptDownloads", Kept::None, true, Shown::Download, kDownloaded, true},
                       CacheRow{"aFreshFileIsShownWithoutAsking", Kept::Fresh, true, Shown::KeptFile, {}, false},
                       CacheRow{"aFreshFileIsShownOffline", Kept::Fresh, false, Shown::KeptFile, {}, false},
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CacheRow{"offlineWithoutAFileNothingIs", Kept::None, false, Shown::Nothing, {kConnectFailed}, false},
                       CacheRow{"offlineADamagedFileIsNotShown", Kept::Damaged, false, Shown::Nothing, {kConnectFailed},
                                false}),
-    testing_support::ParamName<CacheRow>);
+    testing_support::ParamName());
 
 TEST_F(HistoryFetchTest, comesFromTheReferenceSourceWhateverUpdateIsSetTo) {
   ConnectionIsUp();

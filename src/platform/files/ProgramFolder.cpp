@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // The files that the program writes into its own folder. Everything else
 // there is shipped with it.
-constexpr std::array<std::string_view, 1> kWrittenNames = {"currency.xml"};
+constexpr std::array<std::string_view, 2> kWrittenNames = {"currency.xml", "history.xml"};
 
 fs::path WithoutTrailingSlash(const fs::path& folder) {
   fs::path normal = folder.lexically_normal();
