@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/module/ModuleLoader.h"
-#include "platform/text/Utf.h"
 #include "platform/types/PlatformServices.h"
 #include "ui/CConverterDlg.h"
 #include "ui/history/HistoryModuleEntry.h"
@@ -19,9 +18,11 @@ namespace {
 
 constexpr char16_t kNoHistoryWindow[] = u"The history cannot be shown: its window is not installed.";
 
+using history::OpenHistoryWindowFunction;
+
 std::string HistoryModulePath() {
   if (const auto& named = platform::InstalledServices().historyModulePath) return *named;
-  return platform::ModuleBesideProgram(kHistoryModuleFileName);
+  return platform::ModuleBesideProgram(history::kHistoryModuleFileName);
 }
 
 // The module's entry; null after standard error has said why it cannot be
@@ -32,12 +33,13 @@ OpenHistoryWindowFunction HistoryWindowEntry() {
   const std::string path = HistoryModulePath();
   if (loaded != nullptr && path == loadedFrom) return loaded;
   std::string problem;
-  const void* entry = platform::LoadModuleEntry(path, kHistoryModuleSymbol, "history window", problem);
+  const void* entry = platform::LoadModuleEntry(path, history::kHistoryModuleSymbol, "history window", problem);
   if (entry == nullptr) {
     std::fprintf(stderr, "tarvelo: %s\n", problem.c_str());
     return nullptr;
   }
-  loaded = *static_cast<const OpenHistoryWindowFunction*>(entry);
+  // The symbol is the function itself; POSIX lets its address pass as a void*.
+  loaded = reinterpret_cast<OpenHistoryWindowFunction>(const_cast<void*>(entry));
   loadedFrom = path;
   return loaded;
 }
