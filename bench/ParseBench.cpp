@@ -107,13 +107,10 @@ void BM_MinimalBuilderFloor(benchmark::State& state) {
 
 void BM_ParseHistory(benchmark::State& state) {
   static const std::string bytes = feed::ReadFileBytes(TARVELO_HISTORY_FILE, feed::kMaxRateFileBytes);
-  std::size_t days = 0;
-  for (auto _ : state) {
-    days = feed::ReadRateHistory(bytes, "history").days.size();
-    benchmark::DoNotOptimize(days);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(feed::ReadRateHistory(bytes, "history").days.size());
+  // No counter of its own: the CSV output takes its columns from the first
+  // benchmark's counters ("rows") and refuses a run that brings another.
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-  state.counters["days"] = static_cast<double>(days);
 }
 
 void BM_ParseCurrentList(benchmark::State& state) {
@@ -128,9 +125,9 @@ void BM_ParseCurrentList(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParseCurrentList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseCurrencyList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemmemFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalBuilderFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseCurrentList)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

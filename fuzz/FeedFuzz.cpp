@@ -13,7 +13,6 @@
 // positive value of the euro; and a daily file that makes a list is a history
 // of one day whose pair values are what the converter divides out of that
 // list, to the last bit.
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
