@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/history/HistoryWindow.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGraphicsLineItem>
+#include <QLabel>
+#include <QPen>
+#include <QVBoxLayout>
+
+#include "feed/RateDate.h"
+#include "ui/history/ChartLook.h"
+#include "ui/history/RateText.h"
+
+namespace history {
+
+namespace {
+
+QLabel* TextLine(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  // The chart takes the room to spare; a text line keeps to its lines.
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  label->setText(text);
+  return label;
+}
+
+// Sizes in the font's measure: average characters across, lines down.
+QSize InTextUnits(const QFont& font, int characters, int lines) {
+  const QFontMetrics metrics(font);
+  return {characters * metrics.averageCharWidth(), lines * metrics.lineSpacing()};
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDialog(parent), m_readout(chart) {
+  setWindowTitle(QStringLiteral("Tarvelo – History"));
+  setWindowModality(Qt::WindowModal);
+  setMinimumSize(InTextUnits(font(), 40, 16));
+
+  auto* layout = new QVBoxLayout(this);
+  if (chart.newest) {
+    layout->addWidget(TextLine(QStringLiteral("newest"),
+                               QStringLiteral("Rates up to ") + QString::fromStdString(feed::DateInWords(*chart.newest)),
+                               this));
+  }
+  if (!chart.leftOut.empty()) {
+    layout->addWidget(TextLine(QStringLiteral("leftOut"), QString::fromStdU16String(chart.leftOut), this));
+  }
+
+  if (chart.lines.empty()) {
+    QLabel* message = TextLine(QStringLiteral("message"), QString::fromStdU16String(chart.nothingDrawn), this);
+    message->setAlignment(Qt::AlignCenter);
+    message->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addWidget(message, 1);
+  } else {
+    m_plot = BuildPlot(chart);
+    m_view = new PlotView(m_plot->chart, this);
+    m_view->setAccessibleName(QStringLiteral("Rate history chart"));
+    m_view->setAccessibleDescription(QStringLiteral("Left and Right move the readout by a day, Home and End to the first and last day"));
+    layout->addWidget(m_view, 1);
+    m_dayLine = new QGraphicsLineItem(m_plot->chart);
+    m_dayLine->setZValue(-1);
+
+    m_readoutLabel = TextLine(QStringLiteral("readout"), QString(), this);
+    m_readoutLabel->setAccessibleDescription(QStringLiteral("The rates on the day under the pointer"));
+    layout->addWidget(m_readoutLabel);
+
+    connect(m_view, &PlotView::pointedAt, this, [this](double msecs) {
+      if (const auto day = m_readout.NearestDay(msecs)) ShowDay(*day);
+    });
+    connect(m_view, &PlotView::stepped, this, &HistoryWindow::StepDay);
+    connect(m_plot->chart, &QChart::plotAreaChanged, this, &HistoryWindow::PlaceDayLine);
+    ShowDay(m_readout.Days().size() - 1);
+    m_view->setFocus();
+  }
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  ApplyLook();
+}
+
+QSize HistoryWindow::sizeHint() const { return InTextUnits(font(), 80, 28); }
+
+void HistoryWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    setMinimumSize(InTextUnits(font(), 40, 16));
+    ApplyLook();
+  }
+}
+
+void HistoryWindow::ApplyLook() {
+  if (!m_plot) return;
+  ApplyChartLook(*m_plot, palette(), font());
+  m_view->setBackgroundBrush(palette().color(QPalette::Window));
+  m_dayLine->setPen(QPen(palette().color(QPalette::Text), 0, Qt::DotLine));
+}
+
+void HistoryWindow::ShowDay(std::size_t day) {
+  m_day = day;
+  const QString text = m_readout.Text(day);
+  if (text == m_readoutLabel->text()) return;
+  m_readoutLabel->setText(text);
+  // Named by its text, as a static text of the main dialog is: a screen
+  // reader hears each new day through the name's change.
+  m_readoutLabel->setAccessibleName(text);
+  PlaceDayLine();
+}
+
+void HistoryWindow::StepDay(PlotView::Step step) {
+  const std::size_t last = m_readout.Days().size() - 1;
+  switch (step) {
+    case PlotView::Step::Previous: ShowDay(m_day > 0 ? m_day - 1 : 0); break;
+    case PlotView::Step::Next: ShowDay(std::min(m_day + 1, last)); break;
+    case PlotView::Step::First: ShowDay(0); break;
+    case PlotView::Step::Last: ShowDay(last); break;
+  }
+}
+
+void HistoryWindow::PlaceDayLine() {
+  const QRectF area = m_plot->chart->plotArea();
+  const double msecs = static_cast<double>(DayMSecs(m_readout.Days().at(m_day)));
+  const double x = m_plot->chart->mapToPosition(QPointF(msecs, 0), m_plot->lines.front().line).x();
+  m_dayLine->setLine(x, area.top(), x, area.bottom());
+}
+
+HistoryWindow* OpenHistoryWindow(const HistoryChart& chart, QWidget* parent) {
+  auto* window = new HistoryWindow(chart, parent);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->open();
+  return window;
+}
+
+}  // namespace history

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built history module as the program loads it: one entry, found by its
+// name, that opens the window over the given parent and returns.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include "HistoryChartFixture.h"
+#include "ui/history/HistoryModuleEntry.h"
+
+namespace {
+
+using namespace testing_support;
+
+TEST(HistoryModule, itsEntryOpensTheWindowModalToTheParent) {
+  void* module = dlopen(TARVELO_HISTORY_MODULE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  const auto open = reinterpret_cast<history::OpenHistoryWindowFunction>(dlsym(module, history::kHistoryModuleSymbol));
+  ASSERT_NE(open, nullptr) << dlerror();
+  EXPECT_EQ(dlsym(module, "_ZN4feed11DateInWordsERKNS_12CalendarDateE"), nullptr) << "only the entry is exported";
+
+  QWidget parent;
+  parent.show();
+  {
+    // The chart may go once the call has returned.
+    const HistoryChart chart = GappedChart();
+    open(&chart, &parent);
+  }
+  QApplication::processEvents();
+  const QList<QWidget*> windows = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(windows.size(), 1);
+  QPointer<QWidget> window = windows.front();
+  EXPECT_TRUE(window->isWindow());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tarvelo \u2013 History"));
+  EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull()) << "the window deletes itself when closed";
+  // The module stays loaded, as the program keeps it.
+}
+
+}  // namespace

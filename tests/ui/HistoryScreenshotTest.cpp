@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screenshot of the history window that the README shows: two lines over
+// 64 working days, written to the build folder's "screenshots".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+#include "HistoryChartFixture.h"
+#include "ui/history/HistoryWindow.h"
+
+namespace {
+
+using namespace testing_support;
+
+TEST(HistoryScreenshot, theWindowOverSixtyFourWorkingDays) {
+  history::HistoryWindow window(RealisticChart(), nullptr);
+  window.resize(window.sizeHint());
+  window.show();
+  QApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  const QString folder = QStringLiteral(TARVELO_SCREENSHOT_DIR);
+  QDir().mkpath(folder);
+  EXPECT_TRUE(image.save(folder + "/tarvelo-history.png"));
+  EXPECT_EQ(image.size(), window.size() * window.devicePixelRatio());
+}
+
+}  // namespace
