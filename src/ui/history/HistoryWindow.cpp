@@ -73,7 +73,10 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
       if (const auto day = m_readout.NearestDay(msecs)) ShowDay(*day);
     });
     connect(m_view, &PlotView::stepped, this, &HistoryWindow::StepDay);
-    connect(m_plot->chart, &QChart::plotAreaChanged, this, &HistoryWindow::PlaceDayLine);
+    connect(m_plot->chart, &QChart::plotAreaChanged, this, [this] {
+      PlaceDayLine();
+      PlaceMarkLabels(*m_plot);
+    });
     ShowDay(m_readout.Days().size() - 1);
     m_view->setFocus();
   }
