@@ -62,8 +62,10 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
     m_view->setAccessibleName(QStringLiteral("Rate history chart"));
     m_view->setAccessibleDescription(QStringLiteral("Left and Right move the readout by a day, Home and End to the first and last day"));
     layout->addWidget(m_view, 1);
+    // The readout's day across the plot: above its grid and below its lines,
+    // which Qt Charts stacks at 2 and 4.
     m_dayLine = new QGraphicsLineItem(m_plot->chart);
-    m_dayLine->setZValue(-1);
+    m_dayLine->setZValue(3.5);
 
     m_readoutLabel = TextLine(QStringLiteral("readout"), QString(), this);
     m_readoutLabel->setAccessibleDescription(QStringLiteral("The rates on the day under the pointer"));
