@@ -43,9 +43,8 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
 
   auto* layout = new QVBoxLayout(this);
   if (chart.newest) {
-    layout->addWidget(TextLine(QStringLiteral("newest"),
-                               QStringLiteral("Rates up to ") + QString::fromStdString(feed::DateInWords(*chart.newest)),
-                               this));
+    const QString newest = QString::fromStdString(feed::DateInWords(*chart.newest));
+    layout->addWidget(TextLine(QStringLiteral("newest"), QStringLiteral("Rates up to ") + newest, this));
   }
   if (!chart.leftOut.empty()) {
     layout->addWidget(TextLine(QStringLiteral("leftOut"), QString::fromStdU16String(chart.leftOut), this));
@@ -60,7 +59,8 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
     m_plot = BuildPlot(chart);
     m_view = new PlotView(m_plot->chart, this);
     m_view->setAccessibleName(QStringLiteral("Rate history chart"));
-    m_view->setAccessibleDescription(QStringLiteral("Left and Right move the readout by a day, Home and End to the first and last day"));
+    m_view->setAccessibleDescription(
+        QStringLiteral("Left and Right move the readout by a day, Home and End to the first and last day"));
     layout->addWidget(m_view, 1);
     // The readout's day across the plot: above its grid and below its lines,
     // which Qt Charts stacks at 2 and 4.
