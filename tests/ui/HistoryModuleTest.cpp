@@ -20,7 +20,11 @@ TEST(HistoryModule, itsEntryOpensTheWindowModalToTheParent) {
   ASSERT_NE(module, nullptr) << dlerror();
   const auto open = reinterpret_cast<history::OpenHistoryWindowFunction>(dlsym(module, history::kHistoryModuleSymbol));
   ASSERT_NE(open, nullptr) << dlerror();
-  EXPECT_EQ(dlsym(module, "_ZN4feed11DateInWordsERKNS_12CalendarDateE"), nullptr) << "only the entry is exported";
+  // Only the entry leaves the module: not the window's code, nor the feed's.
+  for (const char* inside : {"_ZN7history17OpenHistoryWindowERK12HistoryChartP7QWidget",
+                             "_ZN4feed11DateInWordsB5cxx11ERKNS_12CalendarDateE"}) {
+    EXPECT_EQ(dlsym(module, inside), nullptr) << inside;
+  }
 
   QWidget parent;
   parent.show();

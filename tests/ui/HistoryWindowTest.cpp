@@ -14,7 +14,6 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScatterSeries>
 #include <QTest>
 #include <QValueAxis>
 #include <algorithm>
@@ -37,17 +36,27 @@ std::vector<QLineSeries*> Lines(QChart* chart) {
   return lines;
 }
 
-// The marks drawn on a line's value axis: (value, label) of each.
-std::vector<std::pair<double, QString>> MarksOn(QChart* chart, QAbstractAxis* axis) {
+// The marks of a line, lowest first: (value, label) of each. Each is drawn
+// on the line's axes, its label inside the plot, below the lowest point and
+// above the highest.
+std::vector<std::pair<double, QString>> MarksOf(const HistoryWindow& window, std::size_t line) {
   std::vector<std::pair<double, QString>> marks;
-  for (QAbstractSeries* s : chart->series()) {
-    auto* mark = qobject_cast<QScatterSeries*>(s);
-    if (mark == nullptr || !mark->attachedAxes().contains(axis)) continue;
-    EXPECT_EQ(mark->count(), 1);
-    EXPECT_TRUE(mark->pointLabelsVisible());
-    marks.emplace_back(mark->at(0).y(), mark->pointLabelsFormat());
+  const history::PlottedLine& plotted = window.plot()->lines.at(line);
+  const QRectF area = window.chart()->plotArea();
+  for (const history::PointMark& mark : plotted.marks) {
+    EXPECT_EQ(mark.dot->count(), 1);
+    EXPECT_EQ(mark.dot->attachedAxes(), plotted.line->attachedAxes());
+    const QPointF dot = window.chart()->mapToPosition(mark.dot->at(0), mark.dot);
+    const QRectF label = mark.label->mapRectToItem(window.chart(), mark.label->boundingRect());
+    EXPECT_TRUE(mark.label->isVisible());
+    EXPECT_TRUE(area.contains(label)) << mark.label->text().toStdString();
+    if (mark.highest) {
+      EXPECT_LE(label.bottom(), dot.y()) << mark.label->text().toStdString();
+    } else {
+      EXPECT_GE(label.top(), dot.y()) << mark.label->text().toStdString();
+    }
+    marks.emplace_back(mark.dot->at(0).y(), mark.label->text());
   }
-  std::sort(marks.begin(), marks.end());
   return marks;
 }
 
@@ -124,17 +133,17 @@ TEST_F(HistoryWindowTest, drawsEachPairAsALineOfItsDaysOnTheDateAxisAndAValueAxi
 
 TEST_F(HistoryWindowTest, marksTheLowestAndHighestPointOfEachLineWithItsValue) {
   HistoryWindow window(chart_, nullptr);
-  const std::vector<QLineSeries*> lines = Lines(window.chart());
-  ASSERT_EQ(lines.size(), 2U);
+  Show(window);
   using Marks = std::vector<std::pair<double, QString>>;
-  EXPECT_EQ(MarksOn(window.chart(), AxisOf(lines[0], Qt::Vertical)), (Marks{{1.0312, "1.0312"}, {1.1187, "1.1187"}}));
-  EXPECT_EQ(MarksOn(window.chart(), AxisOf(lines[1], Qt::Vertical)), (Marks{{155.5, "155.5"}, {168.25, "168.25"}}));
+  EXPECT_EQ(MarksOf(window, 0), (Marks{{1.0312, "1.0312"}, {1.1187, "1.1187"}}));
+  EXPECT_EQ(MarksOf(window, 1), (Marks{{155.5, "155.5"}, {168.25, "168.25"}}));
 
   // A line that never moves has one mark.
   chart_.lines.resize(1);
   for (feed::PairPoint& point : chart_.lines[0].points) point.value = 0.5;
   HistoryWindow flat(chart_, nullptr);
-  EXPECT_EQ(MarksOn(flat.chart(), AxisOf(Lines(flat.chart()).front(), Qt::Vertical)), (Marks{{0.5, "0.5"}}));
+  Show(flat);
+  EXPECT_EQ(MarksOf(flat, 0), (Marks{{0.5, "0.5"}}));
 }
 
 TEST(HistoryRateText, showsUpToSixSignificantDigitsWithoutExponentOrTrailingZeros) {
@@ -260,8 +269,10 @@ struct PaletteCase {
 
 TEST_F(HistoryWindowTest, takesItsColoursFromThePalette) {
   const PaletteCase cases[] = {
-      {"dark", QColor(0x23, 0x26, 0x29), QColor(0xef, 0xf0, 0xf1), QColor(0x1b, 0x1e, 0x20), QColor(0xfc, 0xfc, 0xfc), true},
-      {"light", QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x29), QColor(Qt::white), QColor(0x10, 0x10, 0x10), false},
+      {"dark", QColor(0x23, 0x26, 0x29), QColor(0xef, 0xf0, 0xf1), QColor(0x1b, 0x1e, 0x20), QColor(0xfc, 0xfc, 0xfc),
+       true},
+      {"light", QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x29), QColor(Qt::white), QColor(0x10, 0x10, 0x10),
+       false},
   };
   HistoryWindow window(chart_, nullptr);
   Show(window);

@@ -69,14 +69,15 @@ void ApplyChartLook(const HistoryPlot& plot, const QPalette& palette, const QFon
     line.axis->setTitleBrush(colour);
     line.axis->setLinePenColor(colour);
     line.axis->setGridLineColor(grid);
-    for (QScatterSeries* mark : line.marks) {
-      mark->setColor(colour);
-      mark->setBorderColor(plotGround);
-      mark->setMarkerSize(metrics.height() * 0.6);
-      mark->setPointLabelsColor(plotText);
-      mark->setPointLabelsFont(font);
+    for (const PointMark& mark : line.marks) {
+      mark.dot->setColor(colour);
+      mark.dot->setBorderColor(plotGround);
+      mark.dot->setMarkerSize(metrics.height() * 0.6);
+      mark.label->setBrush(plotText);
+      mark.label->setFont(font);
     }
   }
+  PlaceMarkLabels(plot);
 }
 
 }  // namespace history

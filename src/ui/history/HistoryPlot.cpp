@@ -22,7 +22,7 @@ QValueAxis* ValueAxis(const std::vector<feed::PairPoint>& points) {
                                                [](const auto& a, const auto& b) { return a.value < b.value; });
   // Room above and below the line for the marks' labels.
   const double spread = high->value - low->value;
-  const double margin = spread > 0 ? spread * 0.15 : std::max(std::abs(low->value) * 0.01, 1e-9);
+  const double margin = spread > 0 ? spread * 0.2 : std::max(std::abs(low->value) * 0.01, 1e-9);
   auto* axis = new QValueAxis;
   axis->setRange(low->value - margin, high->value + margin);
   axis->setTickCount(5);
@@ -34,14 +34,14 @@ QValueAxis* ValueAxis(const std::vector<feed::PairPoint>& points) {
   return axis;
 }
 
-QScatterSeries* Mark(const feed::PairPoint& point) {
-  auto* mark = new QScatterSeries;
-  mark->append(static_cast<double>(DayMSecs(point.date)), point.value);
-  // The label is the value itself, with no placeholder for the series to fill.
-  mark->setPointLabelsFormat(RateText(point.value));
-  mark->setPointLabelsVisible(true);
-  mark->setPointLabelsClipping(false);
-  return mark;
+PointMark Mark(QChart* chart, const feed::PairPoint& point, bool highest) {
+  auto* dot = new QScatterSeries;
+  dot->append(static_cast<double>(DayMSecs(point.date)), point.value);
+  // The chart writes a point's label above it, where a lowest point's label
+  // would lie on the line: the labels are items of their own.
+  auto* label = new QGraphicsSimpleTextItem(RateText(point.value), chart);
+  label->setZValue(chart->zValue() + 10);
+  return {dot, label, highest};
 }
 
 }  // namespace
@@ -74,19 +74,19 @@ HistoryPlot BuildPlot(const HistoryChart& chart) {
 
     const auto [low, high] = std::minmax_element(line.points.begin(), line.points.end(),
                                                  [](const auto& a, const auto& b) { return a.value < b.value; });
-    plotted.marks.push_back(Mark(*low));
-    if (high->value != low->value) plotted.marks.push_back(Mark(*high));
+    plotted.marks.push_back(Mark(plot.chart, *low, false));
+    if (high->value != low->value) plotted.marks.push_back(Mark(plot.chart, *high, true));
 
     plot.chart->addSeries(plotted.line);
     plot.chart->addAxis(plotted.axis, i == 0 ? Qt::AlignLeft : Qt::AlignRight);
     plotted.line->attachAxis(plot.dates);
     plotted.line->attachAxis(plotted.axis);
-    for (QScatterSeries* mark : plotted.marks) {
-      plot.chart->addSeries(mark);
-      mark->attachAxis(plot.dates);
-      mark->attachAxis(plotted.axis);
+    for (const PointMark& mark : plotted.marks) {
+      plot.chart->addSeries(mark.dot);
+      mark.dot->attachAxis(plot.dates);
+      mark.dot->attachAxis(plotted.axis);
       // The legend names the lines; the marks explain themselves.
-      for (QLegendMarker* entry : plot.chart->legend()->markers(mark)) entry->setVisible(false);
+      for (QLegendMarker* entry : plot.chart->legend()->markers(mark.dot)) entry->setVisible(false);
     }
     plot.lines.push_back(plotted);
   }
@@ -95,6 +95,21 @@ HistoryPlot BuildPlot(const HistoryChart& chart) {
                        QDateTime::fromMSecsSinceEpoch(std::max(last, first + 24 * 3600 * 1000)));
   plot.chart->legend()->setAlignment(Qt::AlignBottom);
   return plot;
+}
+
+void PlaceMarkLabels(const HistoryPlot& plot) {
+  const QRectF area = plot.chart->plotArea();
+  for (const PlottedLine& line : plot.lines) {
+    for (const PointMark& mark : line.marks) {
+      const QPointF dot = plot.chart->mapToPosition(mark.dot->at(0), mark.dot);
+      const QRectF text = mark.label->boundingRect();
+      const double gap = mark.dot->markerSize() / 2;
+      QPointF at(dot.x() - text.width() / 2, mark.highest ? dot.y() - gap - text.height() : dot.y() + gap);
+      at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - text.width())));
+      at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - text.height())));
+      mark.label->setPos(at);
+    }
+  }
 }
 
 }  // namespace history

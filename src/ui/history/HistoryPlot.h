@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -15,11 +16,19 @@
 
 namespace history {
 
+// The lowest or the highest point of a line: a dot, and its value written
+// below the lowest and above the highest, where the line does not run.
+struct PointMark {
+  QScatterSeries* dot;  // one point
+  QGraphicsSimpleTextItem* label;
+  bool highest;
+};
+
 struct PlottedLine {
   QLineSeries* line;
   QValueAxis* axis;
-  // One point each; one mark alone when the line never changes.
-  std::vector<QScatterSeries*> marks;
+  // The lowest and the highest; the lowest alone when the line never changes.
+  std::vector<PointMark> marks;
 };
 
 struct HistoryPlot {
@@ -34,5 +43,9 @@ QString LineName(const HistoryChart& chart, const HistoryChart::Line& line);
 // A new chart of `chart.lines`, which must not be empty. Its look comes
 // from ApplyChartLook.
 HistoryPlot BuildPlot(const HistoryChart& chart);
+
+// Puts the marks' labels beside their dots, inside the plot; for each new
+// plot area and font.
+void PlaceMarkLabels(const HistoryPlot& plot);
 
 }  // namespace history

@@ -43,9 +43,8 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
 
   auto* layout = new QVBoxLayout(this);
   if (chart.newest) {
-    layout->addWidget(TextLine(QStringLiteral("newest"),
-                               QStringLiteral("Rates up to ") + QString::fromStdString(feed::DateInWords(*chart.newest)),
-                               this));
+    const QString newest = QString::fromStdString(feed::DateInWords(*chart.newest));
+    layout->addWidget(TextLine(QStringLiteral("newest"), QStringLiteral("Rates up to ") + newest, this));
   }
   if (!chart.leftOut.empty()) {
     layout->addWidget(TextLine(QStringLiteral("leftOut"), QString::fromStdU16String(chart.leftOut), this));
@@ -60,10 +59,13 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
     m_plot = BuildPlot(chart);
     m_view = new PlotView(m_plot->chart, this);
     m_view->setAccessibleName(QStringLiteral("Rate history chart"));
-    m_view->setAccessibleDescription(QStringLiteral("Left and Right move the readout by a day, Home and End to the first and last day"));
+    m_view->setAccessibleDescription(
+        QStringLiteral("Left and Right move the readout by a day, Home and End to the first and last day"));
     layout->addWidget(m_view, 1);
+    // The readout's day across the plot: above its grid and below its lines,
+    // which Qt Charts stacks at 2 and 4.
     m_dayLine = new QGraphicsLineItem(m_plot->chart);
-    m_dayLine->setZValue(-1);
+    m_dayLine->setZValue(3.5);
 
     m_readoutLabel = TextLine(QStringLiteral("readout"), QString(), this);
     m_readoutLabel->setAccessibleDescription(QStringLiteral("The rates on the day under the pointer"));
@@ -73,7 +75,10 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
       if (const auto day = m_readout.NearestDay(msecs)) ShowDay(*day);
     });
     connect(m_view, &PlotView::stepped, this, &HistoryWindow::StepDay);
-    connect(m_plot->chart, &QChart::plotAreaChanged, this, &HistoryWindow::PlaceDayLine);
+    connect(m_plot->chart, &QChart::plotAreaChanged, this, [this] {
+      PlaceDayLine();
+      PlaceMarkLabels(*m_plot);
+    });
     ShowDay(m_readout.Days().size() - 1);
     m_view->setFocus();
   }
