@@ -22,8 +22,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/files/DevicePath.h"
@@ -33,13 +31,6 @@
 
 namespace {
 
-std::string FileText(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The fixture kept in a folder of the run's own, removed at the end.
 class KeptFolder {
  public:
@@ -47,7 +38,7 @@ class KeptFolder {
     char folder[] = "/tmp/tarvelo-bench-XXXXXX";
     if (mkdtemp(folder) == nullptr) std::abort();
     folder_ = folder;
-    std::ofstream(folder_ / "history.xml", std::ios::binary) << FileText(TARVELO_HISTORY_FILE);
+    std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder_ / "history.xml");
   }
   ~KeptFolder() { std::filesystem::remove_all(folder_); }
   KeptFolder(const KeptFolder&) = delete;
