@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the accessibility bus, as a screen
 reader does: the names, roles, descriptions and relations of the dialog's
-controls, a code label's name after a currency pick, the last-update line
-after an update from a list server on 127.0.0.1, the update's message box,
-and the end by "Exit". Run by ./run, which provides the display and the buses.
+controls, a code label's name after a currency pick, the history window's
+readout as the keys move it, the last-update line after an update from a
+list server on 127.0.0.1, the update's message box, and the end by "Exit".
+Run by ./run, which provides the display and the buses.
 
 Usage: dialog_reads.py PROGRAM LIST_FILE
 """
@@ -34,6 +35,17 @@ SERVED_LIST = (
     "<currency>\n<code><![CDATA[JPY]]></code>\n<name><![CDATA[Yen]]></name>\n<rate>150</rate>\n</currency>\n"
     "</list>\n"
 ).encode("cp1252")
+
+# The kept rate history, fresh, so that "History" asks no server: two days.
+KEPT_HISTORY = (
+    '<?xml version="1.0" encoding="UTF-8"?>\n'
+    '<gesmes:Envelope xmlns:gesmes="http://www.gesmes.org/xml/2002-08-01"'
+    ' xmlns="http://www.ecb.int/vocabulary/2002-08-01/eurofxref">\n<Cube>\n'
+    '<Cube time="2026-12-18"><Cube currency="USD" rate="1.0412"/><Cube currency="JPY" rate="162.03"/></Cube>\n'
+    '<Cube time="2026-12-17"><Cube currency="USD" rate="1.0398"/><Cube currency="JPY" rate="161.50"/></Cube>\n'
+    "</Cube>\n</gesmes:Envelope>\n"
+)
+HISTORY_TITLE = "Tarvelo \u2013 History"
 
 failures = []
 
@@ -126,6 +138,13 @@ class ListServer(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def shown_window(app, condition, what):
+    """A shown top-level window of the program for which condition() holds."""
+    return wait_for(lambda: next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                                  if w is not None and condition(w)
+                                  and fresh(w).getState().contains(pyatspi.STATE_SHOWING)), None), what)
+
+
 def application_of(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -184,7 +203,11 @@ def main():
         env = {k: v for k, v in os.environ.items() if k.lower() not in ("http_proxy", "https_proxy", "all_proxy")}
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
+        os.makedirs(os.path.join(work, "data", "tarvelo"))
+        with open(os.path.join(work, "data", "tarvelo", "history.xml"), "w") as kept:
+            kept.write(KEPT_HISTORY)
         env.update({
+            "TARVELO_HISTORY_URL": "http://127.0.0.1:%d/history.xml" % server.server_address[1],
             "XDG_RUNTIME_DIR": runtime,
             "XDG_CONFIG_HOME": os.path.join(work, "config"),
             "XDG_DATA_HOME": os.path.join(work, "data"),
@@ -217,11 +240,29 @@ def main():
         check(fresh(field).name == "JPY", "the second field is named by the new code")
         check(fresh(fields[0][1]).name == "EUR", "the first code label keeps its code")
 
+        # Ctrl+H: the history window from the kept file. Its readout names the
+        # newest day, and the next day back when Left moves it, with the event
+        # a reader announces; Escape closes it.
+        keys("ctrl+h", into=window)
+        history = shown_window(app, lambda w: w.name == HISTORY_TITLE, "the history window")
+        readout = one((n for n in walk(history) if n.description == "The rates on the day under the pointer"),
+                      "the history's readout")
+        check(readout.name.startswith("Fri 18 Dec 2026: 1 EUR = 162.0"), "the readout reads the newest day: %r" % readout.name)
+        one((n for n in walk(history) if n.name == "Rate history chart"), "the history's chart")
+        # The window opened with the focus on its chart, as a reader's user
+        # finds it.
+        renamed.clear()
+        keys("Left")
+        wait_for(lambda: readout in renamed, "the name change of the readout")
+        check(fresh(readout).name.startswith("Thu 17 Dec 2026: 1 EUR = 161."), "the readout reads the day before: %r"
+              % fresh(readout).name)
+        keys("Escape")
+        wait_for(lambda: not fresh(history).getState().contains(pyatspi.STATE_SHOWING), "the history window closed")
+        check(ListServer.requests == [], "the kept history asks no server: %r" % ListServer.requests)
+
         # F5: the update; its message box is read, and the last-update line.
         keys("F5", into=window)
-        box = wait_for(lambda: next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
-                                     if w is not None and w != dialog
-                                     and fresh(w).getState().contains(pyatspi.STATE_SHOWING)), None), "the message box")
+        box = shown_window(app, lambda w: w != dialog, "the message box")
         texts = [n.name for n in walk(box) if n.getRole() == pyatspi.ROLE_LABEL]
         check("Currency Rates Updated Successfully!" in texts, "the message box's text is read: %r" % texts)
         ok = one((n for n in walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), "the message box's button")
