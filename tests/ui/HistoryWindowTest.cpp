@@ -37,8 +37,8 @@ std::vector<QLineSeries*> Lines(QChart* chart) {
 }
 
 // The marks of a line, lowest first: (value, label) of each. Each is drawn
-// on the line's axes, its label inside the plot, below the lowest point and
-// above the highest.
+// on the line's axes, its label inside the plot and off its dot: below the
+// lowest point and above the highest unless another mark's label is there.
 std::vector<std::pair<double, QString>> MarksOf(const HistoryWindow& window, std::size_t line) {
   std::vector<std::pair<double, QString>> marks;
   const history::PlottedLine& plotted = window.plot()->lines.at(line);
@@ -50,11 +50,7 @@ std::vector<std::pair<double, QString>> MarksOf(const HistoryWindow& window, std
     const QRectF label = mark.label->mapRectToItem(window.chart(), mark.label->boundingRect());
     EXPECT_TRUE(mark.label->isVisible());
     EXPECT_TRUE(area.contains(label)) << mark.label->text().toStdString();
-    if (mark.highest) {
-      EXPECT_LE(label.bottom(), dot.y()) << mark.label->text().toStdString();
-    } else {
-      EXPECT_GE(label.top(), dot.y()) << mark.label->text().toStdString();
-    }
+    EXPECT_FALSE(label.contains(dot)) << mark.label->text().toStdString();
     marks.emplace_back(mark.dot->at(0).y(), mark.label->text());
   }
   return marks;
@@ -144,6 +140,26 @@ TEST_F(HistoryWindowTest, marksTheLowestAndHighestPointOfEachLineWithItsValue) {
   HistoryWindow flat(chart_, nullptr);
   Show(flat);
   EXPECT_EQ(MarksOf(flat, 0), (Marks{{0.5, "0.5"}}));
+}
+
+TEST_F(HistoryWindowTest, marksOfTheTwoLinesThatMeetOnTheScreenKeepTheirLabelsApart) {
+  // Each line on its own axis, the yen ten times the dollar's shape: both
+  // lowest and both highest points fall on the very same spot.
+  chart_.lines[1].points = chart_.lines[0].points;
+  for (feed::PairPoint& point : chart_.lines[1].points) point.value *= 150;
+  HistoryWindow window(chart_, nullptr);
+  Show(window);
+  std::vector<QRectF> labels;
+  for (const history::PlottedLine& line : window.plot()->lines) {
+    for (const history::PointMark& mark : line.marks) {
+      const QRectF label = mark.label->mapRectToItem(window.chart(), mark.label->boundingRect());
+      const QPointF dot = window.chart()->mapToPosition(mark.dot->at(0), mark.dot);
+      EXPECT_FALSE(label.contains(dot)) << mark.label->text().toStdString();
+      for (const QRectF& other : labels) EXPECT_FALSE(label.intersects(other)) << mark.label->text().toStdString();
+      labels.push_back(label);
+    }
+  }
+  EXPECT_EQ(labels.size(), 4U);
 }
 
 TEST(HistoryRateText, showsUpToSixSignificantDigitsWithoutExponentOrTrailingZeros) {

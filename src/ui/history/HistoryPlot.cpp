@@ -4,6 +4,7 @@
 #include <QLegendMarker>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/history/RateText.h"
 
@@ -99,15 +100,38 @@ HistoryPlot BuildPlot(const HistoryChart& chart) {
 
 void PlaceMarkLabels(const HistoryPlot& plot) {
   const QRectF area = plot.chart->plotArea();
+  // Inside the plot area, as far as the label fits in it.
+  const auto inside = [&area](QPointF at, const QSizeF& size) {
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    return QRectF(at, size);
+  };
+  // The two lines' extremes can fall on nearly the same day: a label that
+  // would cover one placed before it tries the other side of its dot, then
+  // beside it, and keeps its own place only when every side is taken.
+  std::vector<QRectF> placed;
   for (const PlottedLine& line : plot.lines) {
     for (const PointMark& mark : line.marks) {
       const QPointF dot = plot.chart->mapToPosition(mark.dot->at(0), mark.dot);
-      const QRectF text = mark.label->boundingRect();
+      const QSizeF size = mark.label->boundingRect().size();
       const double gap = mark.dot->markerSize() / 2;
-      QPointF at(dot.x() - text.width() / 2, mark.highest ? dot.y() - gap - text.height() : dot.y() + gap);
-      at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - text.width())));
-      at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - text.height())));
-      mark.label->setPos(at);
+      const QPointF above(dot.x() - size.width() / 2, dot.y() - gap - size.height());
+      const QPointF below(dot.x() - size.width() / 2, dot.y() + gap);
+      const double middle = dot.y() - size.height() / 2;
+      const QPointF sides[] = {mark.highest ? above : below, mark.highest ? below : above,
+                               QPointF(dot.x() + gap, middle), QPointF(dot.x() - gap - size.width(), middle)};
+      QRectF chosen = inside(sides[0], size);
+      for (const QPointF& side : sides) {
+        const QRectF candidate = inside(side, size);
+        const bool free = std::none_of(placed.begin(), placed.end(),
+                                       [&candidate](const QRectF& other) { return other.intersects(candidate); });
+        if (free) {
+          chosen = candidate;
+          break;
+        }
+      }
+      mark.label->setPos(chosen.topLeft());
+      placed.push_back(chosen);
     }
   }
 }
