@@ -11,7 +11,8 @@ struct CalendarDate {
   int year = 0;
   int month = 0;  // 1..12
   int day = 0;    // 1..31
-  bool operator==(const CalendarDate&) const = default;
+  // In the order of the calendar: year, then month, then day.
+  auto operator<=>(const CalendarDate&) const = default;
 };
 
 // "2026-07-06" as the source writes its dates: four-digit year, two-digit

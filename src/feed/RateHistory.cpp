@@ -2,7 +2,6 @@
 #include "feed/RateHistory.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "feed/DollarRates.h"
 #include "feed/FeedError.h"
@@ -10,18 +9,12 @@
 
 namespace feed {
 
-namespace {
-
-auto DateKey(const CalendarDate& date) { return std::tie(date.year, date.month, date.day); }
-
-}  // namespace
-
 RateHistory ReadRateHistory(std::string_view bytes, const std::string& what) {
   RateHistory history{ReadRateSets(
       bytes, what, RateFileShape{false, "a history of 90 days is about a hundred kilobytes"})};
   // The source writes the newest day first; the chart wants time running on.
   std::stable_sort(history.days.begin(), history.days.end(),
-                   [](const ReferenceRates& a, const ReferenceRates& b) { return DateKey(a.date) < DateKey(b.date); });
+                   [](const ReferenceRates& a, const ReferenceRates& b) { return a.date < b.date; });
   const auto twice = std::adjacent_find(history.days.begin(), history.days.end(),
                                         [](const ReferenceRates& a, const ReferenceRates& b) { return a.date == b.date; });
   if (twice != history.days.end()) {

@@ -26,12 +26,10 @@ std::string HistoryModulePath() {
 }
 
 // The module's entry; null after standard error has said why it cannot be
-// had. A module that failed is tried again at the next command.
+// had, and tried again at the next command. The loader opens a module once:
+// asking again finds the one already loaded.
 OpenHistoryWindowFunction HistoryWindowEntry() {
-  static OpenHistoryWindowFunction loaded = nullptr;
-  static std::string loadedFrom;
   const std::string path = HistoryModulePath();
-  if (loaded != nullptr && path == loadedFrom) return loaded;
   std::string problem;
   const void* entry = platform::LoadModuleEntry(path, history::kHistoryModuleSymbol, "history window", problem);
   if (entry == nullptr) {
@@ -39,9 +37,7 @@ OpenHistoryWindowFunction HistoryWindowEntry() {
     return nullptr;
   }
   // The symbol is the function itself; POSIX lets its address pass as a void*.
-  loaded = reinterpret_cast<OpenHistoryWindowFunction>(const_cast<void*>(entry));
-  loadedFrom = path;
-  return loaded;
+  return reinterpret_cast<OpenHistoryWindowFunction>(const_cast<void*>(entry));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // then every shared value is emptied.
 #include <string>
 
-#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "data/NumberText.h"
 #include "data/SettingsStore.h"
 #include "ui/CConverterDlg.h"
 

@@ -18,14 +18,12 @@ namespace {
 // in real units, and two currencies can differ by orders of magnitude (a
 // euro is about 1.1 dollars and 160 yen), which one shared scale would
 // flatten into a straight line.
-QValueAxis* ValueAxis(const std::vector<feed::PairPoint>& points) {
-  const auto [low, high] = std::minmax_element(points.begin(), points.end(),
-                                               [](const auto& a, const auto& b) { return a.value < b.value; });
+QValueAxis* ValueAxis(double low, double high) {
   // Room above and below the line for the marks' labels.
-  const double spread = high->value - low->value;
-  const double margin = spread > 0 ? spread * 0.2 : std::max(std::abs(low->value) * 0.01, 1e-9);
+  const double spread = high - low;
+  const double margin = spread > 0 ? spread * 0.2 : std::max(std::abs(low) * 0.01, 1e-9);
   auto* axis = new QValueAxis;
-  axis->setRange(low->value - margin, high->value + margin);
+  axis->setRange(low - margin, high + margin);
   axis->setTickCount(5);
   axis->applyNiceNumbers();
   // Enough decimals that neighbouring ticks differ, and no more.
@@ -63,7 +61,9 @@ HistoryPlot BuildPlot(const HistoryChart& chart) {
   qint64 last = 0;
   for (std::size_t i = 0; i < chart.lines.size(); ++i) {
     const HistoryChart::Line& line = chart.lines[i];
-    PlottedLine plotted{new QLineSeries, ValueAxis(line.points), {}};
+    const auto [low, high] = std::minmax_element(line.points.begin(), line.points.end(),
+                                                 [](const auto& a, const auto& b) { return a.value < b.value; });
+    PlottedLine plotted{new QLineSeries, ValueAxis(low->value, high->value), {}};
     plotted.line->setName(LineName(chart, line));
     for (const feed::PairPoint& point : line.points) {
       plotted.line->append(static_cast<double>(DayMSecs(point.date)), point.value);
@@ -73,8 +73,6 @@ HistoryPlot BuildPlot(const HistoryChart& chart) {
     first = i == 0 ? lineFirst : std::min(first, lineFirst);
     last = i == 0 ? lineLast : std::max(last, lineLast);
 
-    const auto [low, high] = std::minmax_element(line.points.begin(), line.points.end(),
-                                                 [](const auto& a, const auto& b) { return a.value < b.value; });
     plotted.marks.push_back(Mark(plot.chart, *low, false));
     if (high->value != low->value) plotted.marks.push_back(Mark(plot.chart, *high, true));
 

@@ -17,7 +17,8 @@
 namespace history {
 
 // The lowest or the highest point of a line: a dot, and its value written
-// below the lowest and above the highest, where the line does not run.
+// below the lowest and above the highest, where the line does not run, or
+// on another side when a label of the other line is there.
 struct PointMark {
   QScatterSeries* dot;  // one point
   QGraphicsSimpleTextItem* label;

@@ -3,32 +3,23 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <tuple>
 
 #include "ui/history/RateText.h"
 
 namespace history {
 
-namespace {
-
-bool Earlier(const feed::CalendarDate& a, const feed::CalendarDate& b) {
-  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-}  // namespace
-
 RateReadout::RateReadout(const HistoryChart& chart) : m_base(QString::fromStdU16String(chart.base)) {
   for (const HistoryChart::Line& line : chart.lines) {
     for (const feed::PairPoint& point : line.points) m_days.push_back(point.date);
   }
-  std::sort(m_days.begin(), m_days.end(), Earlier);
+  std::sort(m_days.begin(), m_days.end());
   m_days.erase(std::unique(m_days.begin(), m_days.end()), m_days.end());
   for (const feed::CalendarDate& day : m_days) m_dayMSecs.push_back(DayMSecs(day));
 
   for (const HistoryChart::Line& line : chart.lines) {
     LineValues values{QString::fromStdU16String(line.code), std::vector<std::optional<double>>(m_days.size())};
     for (const feed::PairPoint& point : line.points) {
-      const auto at = std::lower_bound(m_days.begin(), m_days.end(), point.date, Earlier);
+      const auto at = std::lower_bound(m_days.begin(), m_days.end(), point.date);
       values.values[static_cast<std::size_t>(at - m_days.begin())] = point.value;
     }
     m_lines.push_back(std::move(values));
