@@ -19,12 +19,10 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "platform/files/DevicePath.h"
+#include "support/TempDir.h"
 #include "ui/history/HistoryWindow.h"
 #include "update/HistoryChart.h"
 #include "update/HistoryFile.h"
@@ -32,28 +30,11 @@
 namespace {
 
 // The fixture kept in a folder of the run's own, removed at the end.
-class KeptFolder {
- public:
-  KeptFolder() {
-    char folder[] = "/tmp/tarvelo-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr) std::abort();
-    folder_ = folder;
-    std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder_ / "history.xml");
-  }
-  ~KeptFolder() { std::filesystem::remove_all(folder_); }
-  KeptFolder(const KeptFolder&) = delete;
-  KeptFolder& operator=(const KeptFolder&) = delete;
-
-  std::u16string DevicePath() const { return platform::ToDevicePath((folder_ / "history.xml").string()); }
-
- private:
-  std::filesystem::path folder_;
+struct KeptFile {
+  KeptFile() { std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder.File("history.xml")); }
+  std::u16string DevicePath() const { return folder.devicePath() + u"\\history.xml"; }
+  testing_support::TempDir folder;
 };
-
-std::u16string KeptFile() {
-  static const KeptFolder folder;
-  return folder.DevicePath();
-}
 
 void Draw(QWidget& window) {
   window.show();
@@ -62,14 +43,15 @@ void Draw(QWidget& window) {
 }
 
 void BM_OpenHistoryWindow(benchmark::State& state) {
-  const std::u16string path = KeptFile();
+  static const KeptFile file;
+  const std::u16string path = file.DevicePath();
   for (auto _ : state) {
-    const auto kept = ReadKeptHistory(path, std::chrono::system_clock::now());
+    const auto kept = ReadKeptHistory(path);
     if (!kept) {
       state.SkipWithError("the kept history was refused");
       return;
     }
-    const HistoryChart chart = BuildHistoryChart(kept->history, u"EUR", u"USD", u"JPY");
+    const HistoryChart chart = BuildHistoryChart(*kept, u"EUR", u"USD", u"JPY");
     history::HistoryWindow window(chart, nullptr);
     Draw(window);
   }

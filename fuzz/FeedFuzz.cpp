@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <string_view>
 
 #include "FuzzSupport.h"
@@ -77,9 +76,7 @@ void CheckList(std::string_view input, const feed::ConvertedList& list, const fe
 void CheckHistory(const feed::RateHistory& history) {
   Require(!history.days.empty(), "the history has no day");
   for (std::size_t i = 1; i < history.days.size(); ++i) {
-    const feed::CalendarDate& a = history.days[i - 1].date;
-    const feed::CalendarDate& b = history.days[i].date;
-    Require(std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day), "the days are not oldest first");
+    Require(history.days[i - 1].date < history.days[i].date, "the days are not oldest first");
   }
   const auto euro = feed::PairValues(history, "EUR", "USD");
   Require(euro.size() == history.days.size(), "a day has no dollar rate");

@@ -17,8 +17,6 @@
 #include <cstdint>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -151,12 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto copies = hive.files.DamagedCopies();
   if (before.health == Health::Damaged) {
     Require(copies.size() == 1, "a damaged hive was not set aside once");
-    std::string kept;
-    {
-      std::ifstream in(hive.files.Folder() + "/" + copies[0], std::ios::binary);
-      kept.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    Require(kept == bytes, "the damaged hive was not set aside whole");
+    Require(hive.files.configHome().Read("tarvelo/" + copies[0]) == bytes, "the damaged hive was not set aside whole");
     Require(HoldsTheSavedValues(), "the fresh hive does not hold the saved values");
     return 0;
   }

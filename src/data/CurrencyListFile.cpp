@@ -145,7 +145,8 @@ std::u16string ListPath(std::string_view fileName) {
 }
 
 // The bytes of a file up to its first zero byte (the part that its text
-// decodes from), empty when it cannot be read; `opened` as ReadListFileText.
+// decodes from), empty when it cannot be read; `opened` tells whether the file
+// could be opened at all.
 std::string ReadListFileBytes(std::u16string_view path, bool* opened) {
   if (opened != nullptr) *opened = false;
   const std::uint64_t size = QueryFileSize(path);
@@ -169,15 +170,6 @@ std::string ReadListFileBytes(std::u16string_view path, bool* opened) {
 void ParseCurrencyList(std::u16string_view text) { ParseList(text); }
 
 void ParseCurrencyListBytes(std::string_view bytes) { ParseList(bytes.substr(0, bytes.find('\0'))); }
-
-std::u16string ReadListFileText(std::u16string_view path, bool* opened) {
-  const std::string bytes = ReadListFileBytes(path, opened);
-  try {
-    return platform::DecodeCodePage(bytes);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
-}
 
 // The bytes are parsed as they are, each field decoded as it is taken: the
 // same table as the decoded text gives, without decoding all of it.

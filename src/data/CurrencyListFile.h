@@ -42,8 +42,3 @@ bool FileExists(std::u16string_view path);
 
 // The size of the file in bytes; 0 when it cannot be opened.
 std::uint64_t QueryFileSize(std::u16string_view path);
-
-// The whole text of a file as LoadCurrencyFile reads it: the bytes up to the
-// first zero byte, decoded from the default code page. `opened` tells whether
-// the file could be opened at all.
-std::u16string ReadListFileText(std::u16string_view path, bool* opened = nullptr);

@@ -8,12 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
-// The currencies of the last list file read: three parallel lists of text.
+// The currencies of the last list file read: three parallel lists of text,
+// and an index of the row of each code.
 // Row 0 is the base row ("USD", "United States Dollar", "1") whenever the
 // table is not empty. Rates stay the file's text and are converted at each use.
 class CCurrencyTable {
  public:
-  // Empties codes, names and rates, in that order.
+  // Empties codes, names and rates, in that order, and the index.
   void Clear();
   void AppendRow(std::u16string code, std::u16string name, std::u16string rate);
 

@@ -43,14 +43,15 @@ OpenHistoryWindowFunction HistoryWindowEntry() {
 }  // namespace
 
 void CConverterDlg::OnHistoryCommand() {
-  const std::optional<feed::RateHistory> history = ObtainHistory(*this, std::chrono::system_clock::now());
-  if (!history) return;
-  const HistoryChart chart =
-      BuildHistoryChart(*history, CodeLabel(1).GetWindowText(), CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());
+  // Without its window there is nothing to download the history for.
   const OpenHistoryWindowFunction open = HistoryWindowEntry();
   if (open == nullptr) {
     MessageBox(kNoHistoryWindow, MB_OK);
     return;
   }
+  const std::optional<feed::RateHistory> history = ObtainHistory(*this, std::chrono::system_clock::now());
+  if (!history) return;
+  const HistoryChart chart =
+      BuildHistoryChart(*history, CodeLabel(1).GetWindowText(), CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());
   open(&chart, widget());
 }

@@ -72,14 +72,6 @@ CRateUpdater::Finish ListFinish(const RateSource& source) {
   };
 }
 
-// A download kept as the rate history when the history's reader takes it.
-CRateUpdater::Finish HistoryFinish() {
-  return [](std::u16string text) {
-    if (!IsRateHistory(text)) text.clear();
-    return text;
-  };
-}
-
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
 
 std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
@@ -221,13 +213,19 @@ void CRateUpdater::UpdateRates() {
   });
 }
 
-CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path, std::u16string& history) {
+CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
+                                                     std::optional<feed::RateHistory>& history) {
   FetchResult result = FetchResult::Failed;
+  // Read where it is waited for; kept only when the history's reader takes it.
+  const Finish read = [&history](std::u16string text) {
+    history = ReadHistoryText(text);
+    if (!history) text.clear();
+    return text;
+  };
   // The history always comes from the reference source, whatever source
   // "Update" is set to.
-  Fetch(ReadRateSource(u"reference", g_appGlobals.historyUrl), HistoryFinish(), [&](const std::u16string& text) {
+  Fetch(ReadRateSource(u"reference", g_appGlobals.historyUrl), read, [&](const std::u16string& text) {
     Store(path, text);
-    history = text;
     result = FetchResult::Downloaded;
   });
   return m_bCancelled ? FetchResult::Cancelled : result;
@@ -248,11 +246,6 @@ void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
     OpenProductPage();
     m_ui.EndDialogCancel();
   }
-}
-
-std::u16string CRateUpdater::DownloadRates() {
-  const RateSource source = ConfiguredSource();
-  return Download(source, ListFinish(source));
 }
 
 std::u16string CRateUpdater::Download(const RateSource& source, const Finish& finish) {

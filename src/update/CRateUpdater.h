@@ -3,8 +3,10 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "feed/RateHistory.h"
 #include "platform/files/FileOperations.h"
 #include "platform/http/Internet.h"
 #include "platform/types/WinTypes.h"
@@ -27,7 +29,8 @@ struct RateUpdateServices {
 
 // The rate update: brings up the connection, downloads the currency list,
 // stores it as the current list, reloads the table and the lists, reports
-// success and offers a newer program version. The main dialog derives from
+// success and offers a newer program version; and with the same steps the
+// rate history that "History" draws. The main dialog derives from
 // it (after the platform's dialog class), so that the dialog is also the
 // connection; the hooks below end the update's wait for that connection.
 class CRateUpdater : public CInternetConnection {
@@ -42,18 +45,14 @@ class CRateUpdater : public CInternetConnection {
   // nothing stored and nothing said.
   void UpdateRates();
 
-  // Fetches the list from the list host, or makes it from the reference
-  // rates; the list when it holds "</list>" after its first character, else
-  // empty text after "Failed to download update." has been shown.
-  std::u16string DownloadRates();
-
   enum class FetchResult { Downloaded, Failed, Cancelled };
   // The "History" command's download: the reference rates of the last 90
-  // days, fetched with the steps, questions and messages of "Update" into
-  // `history` and stored at `path` (a device path) as "Update" stores its
-  // list. Downloaded even when the store failed (which has been said);
-  // Failed after the message that says why.
-  FetchResult FetchHistory(const std::u16string& path, std::u16string& history);
+  // days, fetched with the steps, questions and messages of "Update", read
+  // into `history` on the waiting thread and stored at `path` (a device
+  // path) as "Update" stores its list. Downloaded even when the store
+  // failed (which is said once the file was begun); Failed after the
+  // message that says why.
+  FetchResult FetchHistory(const std::u16string& path, std::optional<feed::RateHistory>& history);
 
   // What a download becomes on the waiting thread: the text to keep, or
   // empty when it is not what was asked for.

@@ -8,18 +8,19 @@
 std::optional<feed::RateHistory> ObtainHistory(CRateUpdater& updater,
                                                std::chrono::system_clock::time_point now) {
   const std::u16string path = HistoryFilePath();
-  std::optional<KeptHistory> kept = ReadKeptHistory(path, now);
-  if (kept && kept->fresh) return std::move(kept->history);
+  // A fresh file that the reader refuses is as good as none.
+  if (IsKeptHistoryFresh(path, now)) {
+    if (auto kept = ReadKeptHistory(path)) return kept;
+  }
 
-  std::u16string downloaded;
+  std::optional<feed::RateHistory> downloaded;
   switch (updater.FetchHistory(path, downloaded)) {
     case CRateUpdater::FetchResult::Downloaded:
-      return ReadHistoryText(downloaded);
+      return downloaded;
     case CRateUpdater::FetchResult::Cancelled:
       return std::nullopt;
     case CRateUpdater::FetchResult::Failed:
       break;
   }
-  if (kept) return std::move(kept->history);
-  return std::nullopt;
+  return ReadKeptHistory(path);
 }

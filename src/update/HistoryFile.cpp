@@ -17,36 +17,51 @@
 
 namespace {
 
-std::optional<feed::RateHistory> ReadHistoryBytes(const std::string& bytes, const std::string& what) {
+// The history of `bytes`; none when the reader refuses them, which standard
+// error is told when `sayWhy` (a download's refusal is the caller's to tell).
+std::optional<feed::RateHistory> ReadHistoryBytes(const std::string& bytes, const std::string& what, bool sayWhy) {
   try {
     return feed::ReadRateHistory(bytes, what);
   } catch (const feed::FeedError& error) {
-    if (what != "the download") std::fprintf(stderr, "tarvelo: %s\n", error.what());
+    if (sayWhy) std::fprintf(stderr, "tarvelo: %s\n", error.what());
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "tarvelo: %s: out of memory\n", what.c_str());
+    if (sayWhy) std::fprintf(stderr, "tarvelo: %s: out of memory\n", what.c_str());
   }
   return std::nullopt;
+}
+
+std::string KeptPath(const std::u16string& devicePath) {
+  return platform::ReadPathOf(platform::ToNativePath(devicePath));
 }
 
 }  // namespace
 
 std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text) {
   // The code page gives back the bytes that came.
-  return ReadHistoryBytes(platform::EncodeCodePage(text), "the download");
+  return ReadHistoryBytes(platform::EncodeCodePage(text), "the download", false);
 }
-
-bool IsRateHistory(std::u16string_view text) { return ReadHistoryText(text).has_value(); }
 
 std::u16string HistoryFilePath() {
   // A written file of the program's folder: it goes to the user's data folder.
   return platform::ToDevicePath(platform::FolderOf(platform::ProgramFilePath()) + "/history.xml");
 }
 
-std::optional<KeptHistory> ReadKeptHistory(const std::u16string& devicePath,
-                                           std::chrono::system_clock::time_point now) {
-  const std::string path = platform::ReadPathOf(platform::ToNativePath(devicePath));
+bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_clock::time_point now) {
+  struct stat status {};
+  if (::stat(KeptPath(devicePath).c_str(), &status) != 0) return false;
+  using Clock = std::chrono::system_clock;
+  const Clock::time_point written{std::chrono::duration_cast<Clock::duration>(
+      std::chrono::seconds{status.st_mtim.tv_sec} + std::chrono::nanoseconds{status.st_mtim.tv_nsec})};
+  const Clock::duration age = now - written;
+  // A minute's grace for file systems whose clock runs a little ahead.
+  return age > -std::chrono::minutes{1} && age < kHistoryFreshFor;
+}
+
+std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePath) {
+  const std::string path = KeptPath(devicePath);
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
+    // No kept file is no news.
     if (errno != ENOENT) std::perror(("tarvelo: " + path).c_str());
     return std::nullopt;
   }
@@ -57,14 +72,5 @@ std::optional<KeptHistory> ReadKeptHistory(const std::u16string& devicePath,
     std::fprintf(stderr, "tarvelo: %s\n", error.what());
     return std::nullopt;
   }
-  auto history = ReadHistoryBytes(bytes, path);
-  if (!history) return std::nullopt;
-
-  using Clock = std::chrono::system_clock;
-  const Clock::time_point written{std::chrono::duration_cast<Clock::duration>(
-      std::chrono::seconds{status.st_mtim.tv_sec} + std::chrono::nanoseconds{status.st_mtim.tv_nsec})};
-  const Clock::duration age = now - written;
-  // A minute's grace for file systems whose clock runs a little ahead.
-  const bool fresh = age > -std::chrono::minutes{1} && age < kHistoryFreshFor;
-  return KeptHistory{std::move(*history), fresh};
+  return ReadHistoryBytes(bytes, path, true);
 }

@@ -11,7 +11,6 @@
 // The rate history as the download decoded it, read by the feed's reader;
 // none when the reader refuses it.
 std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text);
-bool IsRateHistory(std::u16string_view text);
 
 // Where the history is kept, as a device path: "history.xml" of the
 // program's folder, which is the user's data folder ($XDG_DATA_HOME/tarvelo)
@@ -22,13 +21,13 @@ std::u16string HistoryFilePath();
 // How long a kept history is used without asking the source again.
 inline constexpr std::chrono::hours kHistoryFreshFor{24};
 
-struct KeptHistory {
-  feed::RateHistory history;
-  bool fresh = false;  // written less than kHistoryFreshFor before `now`
-};
+// True when a history is kept at `devicePath`, written less than
+// kHistoryFreshFor before `now`. A file dated more than a minute in the
+// future is not fresh: a clock that was set back must not keep an old
+// history for ever.
+bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_clock::time_point now);
 
 // The kept history at `devicePath`; none when there is no file or the reader
 // refuses it (then standard error says why, and the next download replaces
-// it). A file dated more than a minute in the future is not fresh: a clock
-// that was set back must not keep an old history for ever.
-std::optional<KeptHistory> ReadKeptHistory(const std::u16string& devicePath, std::chrono::system_clock::time_point now);
+// it).
+std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePath);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one way this code base replaces a file: the program's currency list and
-// the list the feed tool publishes. The content is either all old or all new,
+// The one way this code base replaces a file: the program's currency list,
+// its rate history and the list the feed tool publishes. The content is either all old or all new,
 // whatever fails and whenever the process dies: the bytes go to a new file
 // beside the target (the usual mode of a new file, 0666 less the umask; an
 // unpredictable name, TemporaryFiles.h), are flushed to the disk and the new
@@ -58,7 +58,7 @@ ReplaceOutcome ReplaceNativeFile(const std::string& path, std::string_view bytes
 
 enum class StoreResult {
   Stored,
-  NotCreated,  // the new file could not be made beside the old one: nothing was written
+  NotCreated,  // the target could not be looked at, or the new file not made beside it: nothing was written
   Failed,      // something else has the name, or writing, flushing or renaming the new file failed
 };
 

@@ -4,7 +4,6 @@
 // or libcurl is missing) fails that request, with the reason on standard
 // error, and is tried again on the next.
 #include <cstdio>
-#include <mutex>
 
 #include "platform/http/CurlModule.h"
 #include "platform/module/ModuleLoader.h"
@@ -14,10 +13,6 @@ namespace platform {
 
 namespace {
 
-std::mutex g_moduleMutex;
-const HttpModuleEntry* g_module = nullptr;
-std::string g_modulePath;  // the file g_module came from
-
 // The module beside the running program, unless the installed services name
 // another.
 std::string ModulePath() {
@@ -25,22 +20,19 @@ std::string ModulePath() {
   return ModuleBesideProgram(kHttpModuleFileName);
 }
 
+// The module's entry, loaded by the first request that asks (the loader
+// opens a module once and finds it again after that).
 const HttpModuleEntry* LoadedModule() {
-  std::lock_guard lock(g_moduleMutex);
   const std::string path = ModulePath();
-  if (g_module != nullptr && path == g_modulePath) return g_module;
-  g_module = nullptr;
   std::string problem;
   const auto* entry =
       static_cast<const HttpModuleEntry*>(LoadModuleEntry(path, kHttpModuleSymbol, "HTTP client", problem));
-  if (entry != nullptr && entry->performGet == nullptr) problem = path + " is not the HTTP client module";
-  if (entry == nullptr || entry->performGet == nullptr) {
-    std::fprintf(stderr, "tarvelo: %s\n", problem.c_str());
-    return nullptr;
+  if (entry != nullptr && entry->performGet == nullptr) {
+    problem = path + " is not the HTTP client module";
+    entry = nullptr;
   }
-  g_module = entry;
-  g_modulePath = path;
-  return g_module;
+  if (entry == nullptr) std::fprintf(stderr, "tarvelo: %s\n", problem.c_str());
+  return entry;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ struct GetRequest {
 
 // One GET on libcurl's easy interface, of an http or https URL; the
 // certificate of an https server is verified, redirects are not followed. On success `body` holds the body in
-// the pieces libcurl delivered; on failure it is empty.
+// the pieces libcurl delivered; on failure it is empty. The program's client
+// reaches it through the HTTP module, loaded first (CurlLoader.cpp).
 bool PerformGet(const GetRequest& request, std::deque<std::string>& body);
 
 }  // namespace platform

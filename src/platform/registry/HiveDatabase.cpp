@@ -222,13 +222,6 @@ std::optional<HiveDatabase> HiveDatabase::OpenForWriting(LONG* error) {
   return HiveDatabase(std::move(db), std::move(turn));
 }
 
-bool HiveDatabase::HasKey(std::string_view path) {
-  if (path.empty()) return true;  // the root
-  Statement query(db_, "SELECT 1 FROM keys WHERE path = ?1");
-  query.Bind(1, path);
-  return query.Step() == SQLITE_ROW;
-}
-
 LONG HiveDatabase::FindKey(std::string_view path) {
   if (path.empty()) return ERROR_SUCCESS;  // the root
   Statement query(db_, "SELECT 1 FROM keys WHERE path = ?1");
@@ -268,7 +261,7 @@ int HiveDatabase::WriteInTransaction(std::string_view keyPath, std::span<const N
                                      bool* created) {
   int result = db_.Execute(kSchema);
   if (result != SQLITE_OK) return result;
-  if (created != nullptr) *created = !keyPath.empty() && !HasKey(keyPath);
+  if (created != nullptr) *created = FindKey(keyPath) != ERROR_SUCCESS;
   if (!keyPath.empty()) {
     Statement addKey(db_, "INSERT OR IGNORE INTO keys(path) VALUES(?1)");
     for (std::string_view path : PathAndParents(keyPath)) {

@@ -61,7 +61,6 @@ class HiveDatabase {
  private:
   explicit HiveDatabase(sqlite::Connection db, std::unique_lock<std::mutex> writer = {})
       : writer_(std::move(writer)), db_(std::move(db)) {}
-  bool HasKey(std::string_view path);
   int WriteInTransaction(std::string_view keyPath, std::span<const NamedValue> values, bool* created);
 
   // Declared first so that it is released last, after the connection closed.

@@ -3,7 +3,7 @@
 
 // The shell starts in the form the program has always written them: the two
 // targets and the parameter text of the connection-error report. The one
-// place that writes them (DesktopEffects.cpp) and the one that reads them
+// place that writes them (ShellLauncherEffects.cpp) and the one that reads them
 // (DesktopShell.cpp) both take them from here.
 
 #include <optional>
