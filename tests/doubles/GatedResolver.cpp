@@ -30,7 +30,6 @@ platform::HostResolver GatedResolver::Resolver() const {
   return [shared = shared_](const std::string&, std::uint16_t) {
     std::unique_lock guard(shared->lock);
     ++shared->lookups;
-    shared->changed.notify_all();
     // Bounded, so that a test that forgets to open never hangs a thread.
     shared->changed.wait_for(guard, std::chrono::seconds(60), [&] { return shared->open; });
     return shared->answer;

@@ -108,7 +108,6 @@ bool ScriptedConnectionManager::WaitForCalls(CallKind kind, std::size_t count,
 
 void ScriptedConnectionManager::Record(ConnectionCall call) {
   calls_.push_back(std::move(call));
-  changed_.notify_all();
 }
 
 std::optional<ScriptedConnection> ScriptedConnectionManager::NextAnswer(Queue& queue) {
@@ -164,7 +163,6 @@ HRESULT ScriptedConnectionManager::EstablishConnection(const CONNMGR_CONNECTIONI
   if (!answer->statuses.empty()) SetEvent(handle);
   calls_[recorded].connection = handle;
   *connection = handle;
-  changed_.notify_all();
   return answer->result;
 }
 

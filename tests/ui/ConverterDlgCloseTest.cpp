@@ -99,7 +99,7 @@ TEST_F(ConverterDlgCloseTest, whatClosingSaves) {
 // starts, longer than the start-up read waits for it.
 TEST_F(ConverterDlgCloseTest, settingsThatCouldNotBeReadAreKeptUnlessTheUserChangedThem) {
   using Values = std::array<std::optional<std::u16string>, 4>;
-  const ScopedRegistryWaits shortRead({std::chrono::milliseconds(300), std::chrono::milliseconds(5000)});
+  const ScopedRegistryWaits shortRead({std::chrono::milliseconds(20), std::chrono::milliseconds(5000)});
   const struct {
     const char* name;
     std::function<void(CConverterDlg&)> body;
@@ -112,8 +112,8 @@ TEST_F(ConverterDlgCloseTest, settingsThatCouldNotBeReadAreKeptUnlessTheUserChan
   };
   for (const auto& run : runs) {
     StoreSettings({u"1", u"2", u"3", u"12.5"});
-    HiveTransactionHolder otherProgram(hive.File());
-    ASSERT_TRUE(otherProgram.holding()) << "the sqlite3 shell could not lock the hive";
+    HiveLockHolder otherProgram(hive.File());
+    ASSERT_TRUE(otherProgram.locked());
     RunDialog([&](CConverterDlg& dialog) {
       EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0})) << run.name;
       EXPECT_EQ(AmountField(dialog, 1)->text(), "1") << run.name;
@@ -126,8 +126,8 @@ TEST_F(ConverterDlgCloseTest, settingsThatCouldNotBeReadAreKeptUnlessTheUserChan
 
 TEST_F(ConverterDlgCloseTest, theStartWaitsOutAWriterThatFinishesWithinTheWriteWait) {
   StoreSettings({u"1", u"2", u"3", u"12.5"});
-  HiveTransactionHolder otherProgram(hive.File());
-  ASSERT_TRUE(otherProgram.holding());
+  HiveLockHolder otherProgram(hive.File());
+  ASSERT_TRUE(otherProgram.locked());
   // Longer than a start-up read used to wait, well within a write's wait.
   std::thread finish([&otherProgram] {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));

@@ -19,14 +19,14 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
 #include "support/ScopedEnvironment.h"
-#include "tools/RateFileText.h"
+#include "support/TempDir.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
 
 using namespace testing_support;
 
-std::string ServedHistory() { return feed_testing::RepositoryFile("tests/fixtures/feed/history-90d.xml"); }
+std::string ServedHistory() { return testing_support::ReadFixture("feed/history-90d.xml"); }
 
 // The history window over the dialog, once it is shown.
 QDialog* HistoryWindow(CConverterDlg& dialog) {

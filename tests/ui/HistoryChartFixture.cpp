@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HistoryChartFixture.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <cmath>
 
 namespace testing_support {
@@ -13,7 +15,17 @@ std::vector<feed::CalendarDate> WorkingDays(QDate first, int count) {
   return days;
 }
 
+namespace {
+
 QDate ToDate(const feed::CalendarDate& date) { return QDate(date.year, date.month, date.day); }
+
+}  // namespace
+
+void Show(QWidget& window) {
+  window.resize(window.sizeHint());
+  window.show();
+  QApplication::processEvents();
+}
 
 qint64 StartMSecs(const feed::CalendarDate& date) { return ToDate(date).startOfDay().toMSecsSinceEpoch(); }
 

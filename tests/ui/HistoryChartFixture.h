@@ -9,12 +9,13 @@
 
 #include "update/HistoryChart.h"
 
+class QWidget;
+
 namespace testing_support {
 
 // `count` working days (Monday to Friday) from `first` on.
 std::vector<feed::CalendarDate> WorkingDays(QDate first, int count);
 
-QDate ToDate(const feed::CalendarDate& date);
 qint64 StartMSecs(const feed::CalendarDate& date);
 
 // 1 EUR in USD on 60 working days from Monday 28 September 2026, with no
@@ -27,6 +28,10 @@ inline constexpr int kGappedDays = 60;
 inline constexpr int kGapFirst = 20;
 inline constexpr int kGapLast = 24;
 inline constexpr int kYenFrom = 30;
+
+// The window shown and laid out at the size it asks for (a test screen is
+// smaller than a desktop's, which would bound it).
+void Show(QWidget& window);
 
 // 64 working days of 1 EUR in USD and in JPY, moving as such rates move.
 HistoryChart RealisticChart();

@@ -20,9 +20,7 @@ using namespace testing_support;
 
 TEST(HistoryScreenshot, theWindowOverSixtyFourWorkingDays) {
   history::HistoryWindow window(RealisticChart(), nullptr);
-  window.resize(window.sizeHint());
-  window.show();
-  QApplication::processEvents();
+  Show(window);
   // The readout on a day in the middle, reached as a keyboard user does.
   auto* chart = window.findChild<QChartView*>();
   ASSERT_NE(chart, nullptr);

@@ -65,14 +65,6 @@ QAbstractAxis* AxisOf(QAbstractSeries* series, Qt::Orientation orientation) {
 
 QLabel* Label(const QWidget& window, const char* name) { return window.findChild<QLabel*>(name); }
 
-// Shown and laid out at the size it asks for (a test screen is smaller than
-// a desktop's, which would bound it).
-void Show(QWidget& window) {
-  window.resize(window.sizeHint());
-  window.show();
-  QApplication::processEvents();
-}
-
 const QString kNewest = "Fri 18 Dec 2026: 1 EUR = 1.0412 USD, 162.03 JPY";
 
 class HistoryWindowTest : public ::testing::Test {

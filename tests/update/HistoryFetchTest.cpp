@@ -25,14 +25,12 @@ namespace {
 using testing_support::ScriptedReply;
 using Clock = std::chrono::system_clock;
 
-std::string ServedHistory() { return feed_testing::RepositoryFile("tests/fixtures/feed/history-90d.xml"); }
+std::string ServedHistory() { return testing_support::ReadFixture("feed/history-90d.xml"); }
 
 // A history of one day, told apart from the served one by its date.
 std::string KeptHistoryText() {
   return feed_testing::DailyRateFile("2026-07-06", {{"USD", "1.1415"}, {"JPY", "164.32"}, {"GBP", "0.8552"}});
 }
-
-const UiEvent kStoreFailed = MessageEvent(u"Failed to store update.", MB_OK);
 
 feed::CalendarDate Newest(const feed::RateHistory& history) { return history.days.back().date; }
 
@@ -55,22 +53,26 @@ class HistoryFetchTest : public TlsUpdateTest {
   void Keep(const std::string& text, Clock::duration age) { SetWritten(home_.Write("history.xml", text), now_ - age); }
   std::string Kept() const { return home_.Read("history.xml"); }
   std::optional<feed::RateHistory> Obtain() { return ObtainHistory(Updater(), now_); }
-  void Offline() { manager_.QueueProbe({E_FAIL, {}}, true); }
 
   testing_support::TempDataHome home_;
   const Clock::time_point now_ = Clock::now();
 };
 
 enum class Kept { None, Fresh, Stale, FromTheFuture, Damaged };
+enum class Connection { Up, Offline, Declined };
 enum class Shown { Download, KeptFile, Nothing };
+
+// A day without a dollar rate: the feed's reader refuses it.
+std::string RefusedHistory() { return feed_testing::DailyRateFile("2026-12-18", {{"JPY", "162.03"}}); }
 
 struct CacheRow {
   const char* name;
   Kept kept;
-  bool online;
+  Connection connection;
   Shown shown;
   std::vector<UiEvent> events;
   bool asked;  // the source was asked
+  std::string (*served)() = ServedHistory;
 };
 
 class HistoryCache : public HistoryFetchTest, public ::testing::WithParamInterface<CacheRow> {};
@@ -86,11 +88,15 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
     case Kept::Damaged: Keep(damaged, std::chrono::hours(1)); break;
   }
   const std::string before = row.kept == Kept::None ? "" : Kept();
-  if (row.online) {
-    ConnectionIsUp();
-  } else {
-    Offline();
+  switch (row.connection) {
+    case Connection::Up: ConnectionIsUp(); break;
+    case Connection::Offline: manager_.QueueProbe({E_FAIL, {}}, true); break;
+    case Connection::Declined:
+      manager_.QueueProbe({S_OK, {doubles::Status(CONNMGR_STATUS_WAITINGCONNECTION)}});
+      dialog_.Answer(IDNO);
+      break;
   }
+  tls_->Http().SetDefaultReply(ScriptedReply::Ok(row.served()));
 
   const std::optional<feed::RateHistory> history = Obtain();
 
@@ -117,20 +123,28 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
 }
 
 const std::vector<UiEvent> kDownloaded = {kBeginWait, kEndWait};
+constexpr auto kUp = Connection::Up;
+constexpr auto kOffline = Connection::Offline;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HistoryCache,
-    ::testing::Values(CacheRow{"noneKeptDownloads", Kept::None, true, Shown::Download, kDownloaded, true},
-                      CacheRow{"aFreshFileIsShownWithoutAsking", Kept::Fresh, true, Shown::KeptFile, {}, false},
-                      CacheRow{"aFreshFileIsShownOffline", Kept::Fresh, false, Shown::KeptFile, {}, false},
-                      CacheRow{"aStaleFileIsReplaced", Kept::Stale, true, Shown::Download, kDownloaded, true},
-                      CacheRow{"aFileFromTheFutureIsStale", Kept::FromTheFuture, true, Shown::Download, kDownloaded,
+    ::testing::Values(CacheRow{"noneKeptDownloads", Kept::None, kUp, Shown::Download, kDownloaded, true},
+                      CacheRow{"aFreshFileIsShownWithoutAsking", Kept::Fresh, kUp, Shown::KeptFile, {}, false},
+                      CacheRow{"aFreshFileIsShownOffline", Kept::Fresh, kOffline, Shown::KeptFile, {}, false},
+                      CacheRow{"aStaleFileIsReplaced", Kept::Stale, kUp, Shown::Download, kDownloaded, true},
+                      CacheRow{"aFileFromTheFutureIsStale", Kept::FromTheFuture, kUp, Shown::Download, kDownloaded,
                                true},
-                      CacheRow{"aDamagedFileIsReplaced", Kept::Damaged, true, Shown::Download, kDownloaded, true},
-                      CacheRow{"offlineAStaleFileIsShown", Kept::Stale, false, Shown::KeptFile, {kConnectFailed}, false},
-                      CacheRow{"offlineWithoutAFileNothingIs", Kept::None, false, Shown::Nothing, {kConnectFailed}, false},
-                      CacheRow{"offlineADamagedFileIsNotShown", Kept::Damaged, false, Shown::Nothing, {kConnectFailed},
-                               false}),
+                      CacheRow{"aDamagedFileIsReplaced", Kept::Damaged, kUp, Shown::Download, kDownloaded, true},
+                      CacheRow{"offlineAStaleFileIsShown", Kept::Stale, kOffline, Shown::KeptFile, {kConnectFailed},
+                               false},
+                      CacheRow{"offlineWithoutAFileNothingIs", Kept::None, kOffline, Shown::Nothing, {kConnectFailed},
+                               false},
+                      CacheRow{"offlineADamagedFileIsNotShown", Kept::Damaged, kOffline, Shown::Nothing,
+                               {kConnectFailed}, false},
+                      CacheRow{"aRefusedDownloadFailsAndTheStaleFileIsShown", Kept::Stale, kUp, Shown::KeptFile,
+                               {kBeginWait, kDownloadFailed, kEndWait}, true, RefusedHistory},
+                      CacheRow{"declinedConsentIsAFailedConnection", Kept::None, Connection::Declined,
+                               Shown::Nothing, {kConsent, kConnectFailed}, false}),
     testing_support::ParamName());
 
 TEST_F(HistoryFetchTest, comesFromTheReferenceSourceWhateverUpdateIsSetTo) {
@@ -148,20 +162,6 @@ TEST_F(HistoryFetchTest, comesFromTheReferenceSourceWhateverUpdateIsSetTo) {
   EXPECT_EQ(StoredList(), PreviousList());
 }
 
-TEST_F(HistoryFetchTest, aRefusedDownloadIsAFailedDownloadAndTheKeptFileIsShown) {
-  ConnectionIsUp();
-  Keep(KeptHistoryText(), std::chrono::hours(30));
-  // A day without a dollar rate: the feed's reader refuses it.
-  tls_->Http().SetDefaultReply(ScriptedReply::Ok(feed_testing::DailyRateFile("2026-12-18", {{"JPY", "162.03"}})));
-
-  const std::optional<feed::RateHistory> history = Obtain();
-
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
-  ASSERT_TRUE(history);
-  EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 7, 6}));
-  EXPECT_EQ(Kept(), KeptHistoryText());
-}
-
 TEST_F(HistoryFetchTest, aHistoryThatCannotBeStoredIsStillShown) {
   ConnectionIsUp();
   files_ = testing_support::FailingFileOperations(testing_support::FailingFileOperations::Step::Write, ENOSPC, 100);
@@ -173,16 +173,6 @@ TEST_F(HistoryFetchTest, aHistoryThatCannotBeStoredIsStillShown) {
   ASSERT_TRUE(history);
   EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 12, 18}));
   EXPECT_EQ(Kept(), KeptHistoryText());
-}
-
-TEST_F(HistoryFetchTest, declinedConsentIsAFailedConnection) {
-  manager_.QueueProbe({S_OK, {doubles::Status(CONNMGR_STATUS_WAITINGCONNECTION)}});
-  dialog_.Answer(IDNO);
-
-  EXPECT_FALSE(Obtain());
-
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kConsent, kConnectFailed}));
-  EXPECT_TRUE(tls_->Http().Requests().empty());
 }
 
 }  // namespace

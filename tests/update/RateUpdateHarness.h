@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/ServicesScope.h"
@@ -46,6 +44,7 @@ inline const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
 inline const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
 inline const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
 inline const UiEvent kConnectFailed = MessageEvent(u"Failed to connect to internet.", MB_OK);
+inline const UiEvent kStoreFailed = MessageEvent(u"Failed to store update.", MB_OK);
 inline const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
 // The last-update line for a list dated as ListText dates it.
 inline const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};

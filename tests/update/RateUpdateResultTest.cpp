@@ -94,8 +94,6 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionOffers, ::testing::ValuesIn(kOfferCases),
 
 using Step = testing_support::FailingFileOperations::Step;
 
-const UiEvent kStoreFailed = MessageEvent(u"Failed to store update.", MB_OK);
-
 struct StoreCase {
   const char* name;
   testing_support::FailingFileOperations files;

@@ -2,7 +2,6 @@
 #include "platform/registry/RegistryTestSupport.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,55 +94,17 @@ HiveLockHolder::HiveLockHolder(const std::string& file) {
   ::close(ready[0]);
 }
 
-HiveLockHolder::~HiveLockHolder() {
-  if (release_ >= 0) ::close(release_);
-  if (child_ > 0) {
-    int status = 0;
-    ::waitpid(child_, &status, 0);
-  }
-}
-
-HiveTransactionHolder::HiveTransactionHolder(const std::string& file) {
-  // A shell that could not start must fail the test, not kill it.
-  ::signal(SIGPIPE, SIG_IGN);
-  int commands[2];
-  int replies[2];
-  if (!MakePipes(commands, replies)) return;
-  child_ = ::fork();
-  if (child_ == 0) {
-    ::dup2(commands[0], STDIN_FILENO);
-    ::dup2(replies[1], STDOUT_FILENO);
-    for (int fd : {commands[0], commands[1], replies[0], replies[1]}) ::close(fd);
-    ::execlp("sqlite3", "sqlite3", "-batch", file.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(commands[0]);
-  ::close(replies[1]);
-  commands_ = commands[1];
-  // The shell prints the mark only once BEGIN EXCLUSIVE has taken the lock.
-  const std::string begin = "BEGIN EXCLUSIVE;\n.print held\n";
-  std::string reply;
-  if (child_ > 0 && ::write(commands_, begin.data(), begin.size()) == static_cast<ssize_t>(begin.size())) {
-    char ch = 0;
-    while (reply.size() < 16 && ::read(replies[0], &ch, 1) == 1 && ch != '\n') reply.push_back(ch);
-  }
-  ::close(replies[0]);
-  holding_ = reply == "held";
-}
-
-void HiveTransactionHolder::Release() {
-  if (commands_ >= 0) {
-    const std::string end = "COMMIT;\n.quit\n";
-    (void)!::write(commands_, end.data(), end.size());
-    ::close(commands_);
-    commands_ = -1;
+void HiveLockHolder::Release() {
+  if (release_ >= 0) {
+    ::close(release_);
+    release_ = -1;
   }
   if (child_ > 0) {
     int status = 0;
     ::waitpid(child_, &status, 0);
     child_ = -1;
   }
-  holding_ = false;
+  locked_ = false;
 }
 
 std::string Utf16Bytes(std::u16string_view text, std::size_t padTo) {

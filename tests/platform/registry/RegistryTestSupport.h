@@ -50,40 +50,24 @@ class ScopedRegistryWaits {
   ServicesScope installed_;
 };
 
-// Holds an SQLite database file locked exclusively, as a writer in the middle
-// of its commit holds it, from a child process (record locks belong to a
-// process, so the test's own would not block it). Released on destruction.
+// Holds an SQLite database file locked exclusively, as another program in
+// the middle of its write holds it, from a child process (record locks
+// belong to a process, so the test's own would not block it). Released by
+// Release or on destruction.
 class HiveLockHolder {
  public:
   explicit HiveLockHolder(const std::string& file);
-  ~HiveLockHolder();
+  ~HiveLockHolder() { Release(); }
   HiveLockHolder(const HiveLockHolder&) = delete;
   HiveLockHolder& operator=(const HiveLockHolder&) = delete;
   bool locked() const { return locked_; }
+  // Lets the lock go and waits for the child to end.
+  void Release();
 
  private:
   pid_t child_ = -1;
   int release_ = -1;
   bool locked_ = false;
-};
-
-// Another program in the middle of a long write: the sqlite3 shell in a
-// child process with BEGIN EXCLUSIVE run on the hive file, which keeps every
-// other connection from reading it until Release (or destruction) commits.
-class HiveTransactionHolder {
- public:
-  explicit HiveTransactionHolder(const std::string& file);
-  ~HiveTransactionHolder() { Release(); }
-  HiveTransactionHolder(const HiveTransactionHolder&) = delete;
-  HiveTransactionHolder& operator=(const HiveTransactionHolder&) = delete;
-  bool holding() const { return holding_; }
-  // Commits the empty transaction and waits for the shell to end.
-  void Release();
-
- private:
-  pid_t child_ = -1;
-  int commands_ = -1;
-  bool holding_ = false;
 };
 
 // Text as the device stores it: UTF-16 little-endian, then zero bytes up to
