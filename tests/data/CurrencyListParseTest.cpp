@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/CurrencyListFile.h"
+#include "data/ListRecordText.h"
 #include "data/CurrencyTable.h"
 #include "data/ServicesScope.h"
 #include "platform/text/CodePage.h"
@@ -28,19 +29,14 @@ std::vector<Row> TableRows() {
   return rows;
 }
 
-std::string Record(const std::string& code, const std::string& name, const std::string& rate) {
-  return "<currency>\n<code><![CDATA[" + code + "]]></code>\n<name><![CDATA[" + name +
-         "]]></name>\n<rate>" + rate + "</rate>\n</currency>\n";
-}
-
 const Row kBase{u"USD", u"United States Dollar", u"1"};
 const Row kSentinel{u"SEN", u"Sentinel", u"7"};
 const Row kEur{u"EUR", u"Euro", u"0.6412"};
 const Row kJpy{u"JPY", u"Japanese Yen", u"104.25"};
 
 const std::string kHeader = "<date>1 May 2026</date>\n";
-const std::string kEurRec = Record("EUR", "Euro", "0.6412");
-const std::string kJpyRec = Record("JPY", "Japanese Yen", "104.25");
+const std::string kEurRec = ListRecordText("EUR", "Euro", "0.6412");
+const std::string kJpyRec = ListRecordText("JPY", "Japanese Yen", "104.25");
 
 struct ParseCase {
   const char* name;
@@ -58,24 +54,24 @@ const std::vector<ParseCase>& Cases() {
       {"adjacentRecordsEndTheReading",
        kHeader + kEurRec.substr(0, kEurRec.size() - 1) + kJpyRec, {kBase, kEur}},
       {"zeroLettersAndEmptyRatesAreSkipped",
-       kHeader + Record("AAA", "A", "0") + Record("BBB", "B", "abc") + Record("CCC", "C", "") +
-           Record("DDD", "D", "-2") + kJpyRec,
+       kHeader + ListRecordText("AAA", "A", "0") + ListRecordText("BBB", "B", "abc") + ListRecordText("CCC", "C", "") +
+           ListRecordText("DDD", "D", "-2") + kJpyRec,
        {kBase, {u"DDD", u"D", u"-2"}, kJpy}},
-      {"emptyCodeOrNameIsSkipped", kHeader + Record("", "A", "1") + Record("BBB", "", "1") + kJpyRec,
+      {"emptyCodeOrNameIsSkipped", kHeader + ListRecordText("", "A", "1") + ListRecordText("BBB", "", "1") + kJpyRec,
        {kBase, kJpy}},
-      {"spacesInsideFieldsAreKept", kHeader + Record(" EUR ", "Euro", " 1.25 "),
+      {"spacesInsideFieldsAreKept", kHeader + ListRecordText(" EUR ", "Euro", " 1.25 "),
        {kBase, {u" EUR ", u"Euro", u" 1.25 "}}},
-      {"usdRecordAddsASecondUsdRow", kHeader + Record("USD", "US Dollar", "1.0"),
+      {"usdRecordAddsASecondUsdRow", kHeader + ListRecordText("USD", "US Dollar", "1.0"),
        {kBase, {u"USD", u"US Dollar", u"1.0"}}},
       {"noRecordLeavesTheTable", kHeader + "</list>", {}},
       {"noClosingTagLeavesTheTable", kHeader + "<currency>\n<code><![CDATA[EUR]]></code>", {}},
       {"closingTagFirstLeavesTheTable", kHeader + "</currency>\n" + kEurRec, {}},
       {"cutInsideALaterRecordKeepsTheRecordsBefore",
        kHeader + kEurRec + kJpyRec.substr(0, 30), {kBase, kEur}},
-      {"noAcceptableRecordGivesOnlyTheBaseRow", kHeader + Record("AAA", "A", "0"), {kBase}},
+      {"noAcceptableRecordGivesOnlyTheBaseRow", kHeader + ListRecordText("AAA", "A", "0"), {kBase}},
       {"recordWithoutClosingTagMergesWithTheNext",
        kHeader + "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.6412</rate>\n" +
-           kJpyRec + Record("GBP", "Pound", "0.5"),
+           kJpyRec + ListRecordText("GBP", "Pound", "0.5"),
        {kBase, kEur, {u"GBP", u"Pound", u"0.5"}}},
       {"strayClosingTagEndsTheReading",
        kHeader + kEurRec + "</currency>\n" + kJpyRec, {kBase, kEur}},
@@ -100,7 +96,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 class CurrencyListParse : public ::testing::TestWithParam<ParseCase> {
  protected:
   void SetUp() override {
-    ParseCurrencyList(u"\n" + platform::Widen(Record("SEN", "Sentinel", "7")));
+    ParseCurrencyList(u"\n" + platform::Widen(ListRecordText("SEN", "Sentinel", "7")));
     ASSERT_EQ(TableRows(), (std::vector<Row>{kBase, kSentinel}));
   }
   ServicesScope services;

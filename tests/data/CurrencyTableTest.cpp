@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/CurrencyListFile.h"
+#include "data/ListRecordText.h"
 #include "data/CurrencyTable.h"
 #include "data/ServicesScope.h"
 #include "platform/text/CodePage.h"
@@ -18,8 +19,7 @@ namespace {
 std::string List(std::initializer_list<std::pair<const char*, const char*>> records) {
   std::string text = "<date>1 May 2026</date>\n";
   for (const auto& [code, rate] : records) {
-    text += std::string("<currency>\n<code><![CDATA[") + code + "]]></code>\n<name><![CDATA[Name of " + code +
-            "]]></name>\n<rate>" + rate + "</rate>\n</currency>\n";
+    text += ListRecordText(code, std::string("Name of ") + code, rate);
   }
   return text + "</list>\n";
 }

@@ -51,6 +51,15 @@ std::string TempDir::Read(std::string_view name) const {
   return content.str();
 }
 
+std::set<std::string> FolderEntries(const std::string& folder) {
+  std::set<std::string> names;
+  std::error_code none;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, none)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
 std::string ReadFixture(std::string_view name) {
   const std::string file = std::string(TARVELO_FIXTURES_DIR) + "/" + std::string(name);
   std::ifstream in(file, std::ios::binary);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// The names in a folder; none when it does not exist.
+std::set<std::string> FolderEntries(const std::string& folder);
 
 // The whole content of a file of the repository's tests/fixtures folder.
 std::string ReadFixture(std::string_view name);

@@ -112,10 +112,7 @@ const StoreCase kStoreCases[] = {
 
 void ExpectPreviousListKept(const testing_support::TempDir& dir, const std::string& stored) {
   EXPECT_EQ(stored, PreviousList());
-  std::set<std::string> entries;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    entries.insert(entry.path().filename().string());
-  }
+  std::set<std::string> entries = testing_support::FolderEntries(dir.path());
   entries.erase("filler");
   EXPECT_EQ(entries, std::set<std::string>{"currency.xml"}) << "nothing left beside it";
   EXPECT_EQ(g_currencyTable.codes(), (std::vector<std::u16string>{u"USD", u"EUR", u"JPY"}));

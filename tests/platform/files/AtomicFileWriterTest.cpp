@@ -17,17 +17,10 @@ namespace {
 
 using platform::FileOperations;
 using platform::StoreResult;
+using testing_support::FolderEntries;
 using testing_support::TempDir;
 
 using Step = testing_support::FailingFileOperations::Step;
-
-std::set<std::string> Entries(const TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 const std::string kOld = "<list>previous good list</list>";
 const std::string kNew = "<list>the new list, longer than the old one</list>";
@@ -38,30 +31,24 @@ TEST(AtomicFileWriter, createsOrReplacesTheFileWithNothingLeftBeside) {
     if (existed) dir.Write("currency.xml", kOld);
     EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
     EXPECT_EQ(dir.Read("currency.xml"), kNew);
-    EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"});
+    EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"});
   }
 }
 
-TEST(AtomicFileWriter, aNewFileIsReadableByAll) {
-  TempDir dir;
-  const mode_t previous = ::umask(022);
-  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
-  ::umask(previous);
-  struct stat st {};
-  ASSERT_EQ(::stat(dir.File("currency.xml").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
-}
-
-// What the user's umask allows, the new file allows: no more, no less.
+// What the user's umask allows, the new file allows: no more, no less,
+// whether a file was there before (with its own mode) or not.
 TEST(AtomicFileWriter, aNewFileKeepsTheUmask) {
   const struct {
     mode_t umask;
     mode_t mode;
-  } cases[] = {{077, 0600}, {027, 0640}, {002, 0664}};
+    bool existed;
+  } cases[] = {{022, 0644, false}, {077, 0600, true}, {027, 0640, true}, {002, 0664, true}};
   for (const auto& c : cases) {
     TempDir dir;
-    dir.Write("currency.xml", kOld);
-    ASSERT_EQ(::chmod(dir.File("currency.xml").c_str(), 0644), 0);
+    if (c.existed) {
+      dir.Write("currency.xml", kOld);
+      ASSERT_EQ(::chmod(dir.File("currency.xml").c_str(), 0644), 0);
+    }
     const mode_t previous = ::umask(c.umask);
     EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
     ::umask(previous);
@@ -82,7 +69,7 @@ TEST(AtomicFileWriter, aLinkAtTheNameIsReplacedAndItsFileLeftAlone) {
     EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
     EXPECT_FALSE(std::filesystem::is_symlink(dir.File("currency.xml"))) << dangling;
     EXPECT_EQ(dir.Read("currency.xml"), kNew) << dangling;
-    EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"}) << dangling;
+    EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"}) << dangling;
     EXPECT_EQ(std::filesystem::exists(elsewhere.File("mine.txt")), !dangling);
     if (!dangling) {
       EXPECT_EQ(elsewhere.Read("mine.txt"), kOld);
@@ -95,7 +82,7 @@ TEST(AtomicFileWriter, somethingOtherThanAFileAtTheNameIsNotReplaced) {
   ASSERT_EQ(::mkfifo(dir.File("currency.xml").c_str(), 0644), 0);
   EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Failed);
   EXPECT_TRUE(std::filesystem::is_fifo(dir.File("currency.xml")));
-  EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"}) << "nothing is made beside it";
+  EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"}) << "nothing is made beside it";
 }
 
 TEST(AtomicFileWriter, emptyContentGivesAnEmptyFile) {
@@ -123,7 +110,7 @@ TEST_P(StoreFailures, leaveThePreviousFileAsItWas) {
 
   EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations), row.result);
   EXPECT_EQ(dir.Read("currency.xml"), kOld);
-  EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"}) << "the new file must be removed";
+  EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"}) << "the new file must be removed";
 }
 
 const FailureCase kFailureCases[] = {
@@ -167,7 +154,7 @@ TEST(AtomicFileWriter, takenNamesShortAndInterruptedWritesStillStoreEverything) 
   BusyFileOperations operations;
   EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
-  EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"});
+  EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"});
 }
 
 TEST(AtomicFileWriter, aFolderThatCannotBeFlushedStillGetsTheNewFile) {
@@ -182,11 +169,11 @@ TEST(AtomicFileWriter, aMissingFolderOrAFolderInTheWayFails) {
   TempDir dir;
   EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\missing\\currency.xml", kNew),
             StoreResult::NotCreated);
-  EXPECT_TRUE(Entries(dir).empty());
+  EXPECT_TRUE(FolderEntries(dir.path()).empty());
 
   std::filesystem::create_directory(dir.File("currency.xml"));
   EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Failed);
-  EXPECT_EQ(Entries(dir), std::set<std::string>{"currency.xml"});
+  EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"});
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("currency.xml")));
 }
 

@@ -28,14 +28,8 @@ namespace fs = std::filesystem;
 using platform::StoreResult;
 using testing_support::ScopedEnvironment;
 using testing_support::TempDataHome;
+using testing_support::FolderEntries;
 using testing_support::TempDir;
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  std::error_code none;
-  for (const auto& entry : fs::directory_iterator(folder, none)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 // What a file service reads at `path`: its bytes, or "(none)".
 std::string ReadThrough(const std::u16string& path) {
@@ -84,9 +78,9 @@ TEST_F(ProgramFolder, writesGoToTheUsersFolderWhichIsMadeAsNeeded) {
 
   ASSERT_EQ(platform::ReplaceFileContents(InProgramFolder(u"currency.xml"), "downloaded"), StoreResult::Stored);
   EXPECT_EQ(user.Read("currency.xml"), "downloaded");
-  EXPECT_EQ(Entries(user.Folder()), std::set<std::string>{"currency.xml"});
+  EXPECT_EQ(FolderEntries(user.Folder()), std::set<std::string>{"currency.xml"});
   EXPECT_EQ(fs::status(user.Folder()).permissions() & fs::perms::all, fs::perms::owner_all);
-  EXPECT_EQ(Entries(installed.path()), (std::set<std::string>{"currency.xml", "default.xml"}));
+  EXPECT_EQ(FolderEntries(installed.path()), (std::set<std::string>{"currency.xml", "default.xml"}));
   EXPECT_EQ(installed.Read("currency.xml"), "installed current");
   EXPECT_EQ(ReadThrough(InProgramFolder(u"currency.xml")), "downloaded");
 }

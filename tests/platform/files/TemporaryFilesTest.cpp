@@ -23,17 +23,10 @@ namespace {
 
 using platform::FileOperations;
 using platform::StoreResult;
+using testing_support::FolderEntries;
 using testing_support::TempDir;
 
 const std::string kNew = "<list>the new list</list>";
-
-std::set<std::string> Entries(const TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 // The pid of a process that has ended.
 pid_t EndedProcess() {
@@ -90,7 +83,7 @@ TEST(TemporaryFiles, aStoreRemovesTheLeftoversOfEndedWritersAndKeepsEverythingEl
   std::set<std::string> expected(keptNames.begin(), keptNames.end());
   expected.insert("currency.xml");
   expected.insert(".currency.xml.new-" + ended + "-aaaaaaaaaaaaaaaa");  // a folder is never ours
-  EXPECT_EQ(Entries(dir), expected);
+  EXPECT_EQ(FolderEntries(dir.path()), expected);
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
   for (const auto& name : keptNames) EXPECT_EQ(dir.Read(name), "someone's") << name;
 }
@@ -138,7 +131,7 @@ TEST(TemporaryFiles, namesTakenInAdvanceDoNotStopTheStoreAndAreLeftAlone) {
     EXPECT_EQ(dir.Read(name), "squatter");
     expected.insert(name);
   }
-  EXPECT_EQ(Entries(dir), expected) << "each attempt takes a new name";
+  EXPECT_EQ(FolderEntries(dir.path()), expected) << "each attempt takes a new name";
 }
 
 }  // namespace

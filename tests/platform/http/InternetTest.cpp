@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The HTTP client against a real server on 127.0.0.1.
+// The HTTP client against a real server on 127.0.0.1, and the module beside
+// the program that brings its libcurl transfer.
 #include "platform/http/Internet.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "data/ServicesScope.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ParamName.h"
 #include "support/ProxyEnvironment.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -387,6 +390,33 @@ TEST(HttpHandles, unsupportedArgumentsAndClosedHandlesFail) {
   EXPECT_FALSE(InternetQueryDataAvailable(request, &count, 0, 0));
   EXPECT_FALSE(InternetReadFile(request, nullptr, 0, &count));
   EXPECT_FALSE(HttpSendRequestW(nullptr, nullptr, 0, nullptr, 0));
+}
+
+// The transfer is loaded on the first request; without a usable module a
+// request fails and says why, and the next request tries again.
+TEST_F(HttpClient, withoutAUsableModuleARequestFailsWithTheReasonAndTheNextOneLoadsIt) {
+  server_.SetDefaultReply(ScriptedReply::Ok("<list/>"));
+  testing_support::TempDir dir;
+  const std::string missing = dir.File("tarvelo-http.so");
+  const struct {
+    const char* name;
+    std::string path;
+    std::string message;  // what standard error must hold
+  } cases[] = {
+      {"no module", missing, "tarvelo: the HTTP client cannot be loaded: " + missing},
+      {"not a library", dir.Write("text.so", "not a library"), "tarvelo: the HTTP client cannot be loaded: "},
+      {"another library", "libm.so.6", "tarvelo: libm.so.6 is not the HTTP client module\n"},
+  };
+  for (const auto& c : cases) {
+    {
+      const ServicesScope elsewhere{PlatformServices{}.With(&PlatformServices::httpModulePath, c.path)};
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(Download(server_.Authority())) << c.name;
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_NE(err.find(c.message), std::string::npos) << c.name << ": " << err;
+    }
+    EXPECT_TRUE(Download(server_.Authority())) << c.name << ": the module beside the program";
+  }
 }
 
 }  // namespace
