@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -14,7 +15,15 @@ namespace feed {
 
 namespace {
 constexpr int kSignificantDigits = 6;
+
+// The rate as the message names it: every digit that tells it apart, where
+// std::to_string's six decimals would write a tiny rate as 0.000000.
+FeedError UnformattableRate(double rate) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.17g", rate);
+  return FeedError(std::string("cannot format the rate ") + text.data());
 }
+}  // namespace
 
 std::optional<double> ParseSourceRate(std::string_view text) {
   // from_chars ignores the locale, so a decimal-comma environment cannot
@@ -33,7 +42,7 @@ std::string FormatListRate(double rate) {
   std::array<char, 32> scientific{};
   const auto rounded = std::to_chars(scientific.data(), scientific.data() + scientific.size(), rate,
                                      std::chars_format::scientific, kSignificantDigits - 1);
-  if (rounded.ec != std::errc()) throw FeedError("cannot format the rate " + std::to_string(rate));
+  if (rounded.ec != std::errc()) throw UnformattableRate(rate);
   const char* exponentMark = std::find(scientific.data(), rounded.ptr, 'e');
   const int exponent = std::atoi(exponentMark + 1);
   const int decimals = std::max(0, kSignificantDigits - 1 - exponent);
@@ -42,7 +51,7 @@ std::string FormatListRate(double rate) {
   std::array<char, 700> fixed{};
   const auto written =
       std::to_chars(fixed.data(), fixed.data() + fixed.size(), rate, std::chars_format::fixed, decimals);
-  if (written.ec != std::errc()) throw FeedError("cannot format the rate " + std::to_string(rate));
+  if (written.ec != std::errc()) throw UnformattableRate(rate);
   return std::string(fixed.data(), written.ptr);
 }
 
