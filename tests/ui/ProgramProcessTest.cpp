@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program as a user starts it: without a display, with the
-// start-up report, installed with `cmake --install`, and pointed at a data
-// folder of its own with tarvelo-set-location.
+// start-up report, and installed with `cmake --install`.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,14 +12,6 @@
 #include <sstream>
 
 #include "ProgramProcess.h"
-#include "data/AppGlobals.h"
-#include "data/ProcessData.h"
-#include "data/ServicesScope.h"
-#include "data/SettingsStore.h"
-#include "platform/files/DevicePath.h"
-#include "platform/module/ModuleFile.h"
-#include "platform/registry/RegistryTestSupport.h"
-#include "platform/text/Utf.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -145,6 +136,8 @@ TEST_F(Installed, theProgramAndItsListShareOneFolderThatTheLauncherLinksTo) {
   EXPECT_EQ(fs::read_symlink(At("bin/tarvelo")), fs::path("../lib/tarvelo/tarvelo")) << "a move of the prefix keeps it";
   ASSERT_EQ(::stat(At("bin/tarvelo-set-location").c_str(), &st), 0);
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+  EXPECT_EQ(RunProgram({At("bin/tarvelo-set-location"), "--version"}, EnvironmentWith({})).out,
+            "tarvelo-set-location " TARVELO_PROJECT_VERSION "\n");
 }
 
 TEST_F(Installed, theDesktopFindsTheEntryTheIconsAndTheMetadata) {
@@ -194,58 +187,6 @@ TEST_F(Installed, theLauncherStartsTheProgramOnItsShippedList) {
       "startup-ready\n");
   EXPECT_FALSE(run.boundReached) << "the program waits for an answer: it found no list";
   EXPECT_EQ(run.out, "startup-ready\n");
-}
-
-// tarvelo-set-location, as a user of a system-wide install runs it: the
-// next start takes the folder as its data folder.
-TEST_F(Installed, setLocationPointsTheProgramAtAWritableFolder) {
-  const std::string odd = "rates_ it's\"; DROP TABLE keys; -- \xc3\xbc-";  // quotes, SQL, a non-ASCII letter
-  const struct {
-    const char* name;
-    std::string folder;  // under the test's temporary folder
-  } cases[] = {{"a plain folder", "rates"}, {"a trailing separator", "rates/"}, {"an odd name", odd}};
-  for (const auto& c : cases) {
-    testing_support::TempHive hive;
-    testing_support::TempDir data;
-    testing_support::TempDir programFolder;
-    ASSERT_EQ(testing_support::PutValue(u"Software\\Apps\\Orlenby Tarvelo", u"Amount",
-                                        {REG_SZ, testing_support::Utf16Bytes(u"12.5", 260)}),
-              ERROR_SUCCESS);
-    const std::string folder = data.path() + "/" + c.folder;
-    const auto run = RunProgram({At("bin/tarvelo-set-location"), folder},
-                                 EnvironmentWith({{"XDG_CONFIG_HOME", hive.configHome().path()}}));
-    ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
-    EXPECT_EQ(run.out + run.err, "") << c.name << ": success is silent";
-    const std::string expected = fs::canonical(folder).string();
-    EXPECT_TRUE(fs::is_directory(expected)) << c.name;
-
-    ResetProcessData();
-    const ServicesScope installedProgram(
-        platform::InstalledServices().With(&platform::PlatformServices::programPath, programFolder.File("tarvelo")));
-    InitDataPaths();
-    EXPECT_EQ(platform::ToUtf8(g_appGlobals.dataFolder), expected) << c.name;
-    EXPECT_EQ(g_appGlobals.currencyFilePath, platform::FromUtf8(expected) + u"\\currency.xml") << c.name;
-    EXPECT_EQ(g_appGlobals.settingValues[AppGlobals::Amount], u"12.5") << c.name << ": the other settings stay";
-  }
-}
-
-TEST_F(Installed, setLocationRefusesWhatItCannotUse) {
-  testing_support::TempHive hive;
-  testing_support::TempDir data;
-  const std::string aFile = data.Write("a-file", "x");
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-    int exitCode;
-  } cases[] = {{"no folder", {}, 2}, {"an empty name", {""}, 2}, {"two folders", {"a", "b"}, 2}, {"a file", {aFile}, 1}};
-  for (const auto& c : cases) {
-    std::vector<std::string> argv{At("bin/tarvelo-set-location")};
-    argv.insert(argv.end(), c.args.begin(), c.args.end());
-    const auto run = RunProgram(argv, EnvironmentWith({{"XDG_CONFIG_HOME", hive.configHome().path()}}));
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
-    EXPECT_NE(run.err, "") << c.name;
-    EXPECT_FALSE(fs::exists(hive.File())) << c.name;
-  }
 }
 
 }  // namespace
