@@ -15,6 +15,10 @@ constexpr const char* kNoDisplay = "cannot open a display (set DISPLAY or WAYLAN
 constexpr const char* kNoWaylandPlugin =
     "cannot open a display: Qt's Wayland plugin is not installed (Debian package qt6-wayland); "
     "set DISPLAY, or QT_QPA_PLATFORM=offscreen";
+constexpr const char* kNamedWaylandMissing =
+    "cannot open a display: QT_QPA_PLATFORM names Wayland, but Qt's Wayland plugin is not installed "
+    "(Debian package qt6-wayland); install it";
+constexpr const char* kOrX11Too = ", or let Qt fall back to X11: QT_QPA_PLATFORM='wayland;xcb'";
 
 }  // namespace
 
@@ -59,6 +63,7 @@ DisplayChoice ChooseDisplay(const std::function<const char*(const char*)>& geten
   // "wayland;xcb" lists fallbacks, "xcb:arg" gives a plugin options: Qt tries
   // each in turn, and any that can start will do.
   bool waylandWanted = false;
+  bool waylandMissing = false;
   std::string_view entries(requested);
   while (!entries.empty()) {
     const std::string_view entry = entries.substr(0, entries.find(';'));
@@ -66,6 +71,13 @@ DisplayChoice ChooseDisplay(const std::function<const char*(const char*)>& geten
     const std::string_view plugin = entry.substr(0, entry.find(':'));
     if (usable(plugin)) return {};
     waylandWanted = waylandWanted || IsWayland(plugin);
+    waylandMissing = waylandMissing || (IsWayland(plugin) && !installed(plugin));
+  }
+  // A platform the user named is the one Qt must use, as every other Qt
+  // program of the session does: no quiet fall back to X11, but the reason,
+  // once there is a display to open at all.
+  if (waylandMissing && (x11 || wayland)) {
+    return {std::nullopt, std::string(kNamedWaylandMissing) + (x11 && installed("xcb") ? kOrX11Too : "")};
   }
   return failure(waylandWanted);
 }

@@ -13,6 +13,10 @@ const std::string kNoDisplay = "cannot open a display (set DISPLAY or WAYLAND_DI
 const std::string kNoWaylandPlugin =
     "cannot open a display: Qt's Wayland plugin is not installed (Debian package qt6-wayland); "
     "set DISPLAY, or QT_QPA_PLATFORM=offscreen";
+const std::string kNamedWaylandMissing =
+    "cannot open a display: QT_QPA_PLATFORM names Wayland, but Qt's Wayland plugin is not installed "
+    "(Debian package qt6-wayland); install it";
+const std::string kOrX11Too = ", or let Qt fall back to X11: QT_QPA_PLATFORM='wayland;xcb'";
 const std::set<std::string> kAll = {"xcb", "wayland", "wayland-egl", "offscreen", "minimal"};
 const std::set<std::string> kNoWayland = {"xcb", "offscreen", "minimal"};
 
@@ -41,7 +45,13 @@ TEST(DisplayCheck, startsOnlyAPluginThatIsInstalledAndHasItsDisplayServer) {
       {"xcb", ":1", nullptr, nullptr, kAll, std::nullopt, std::nullopt},
       {"xcb:nograb", ":1", nullptr, nullptr, kAll, std::nullopt, std::nullopt},
       {"wayland", ":0", nullptr, nullptr, kAll, std::nullopt, kNoDisplay},
-      {"wayland", nullptr, "wayland-0", nullptr, kNoWayland, std::nullopt, kNoWaylandPlugin},
+      // A named Wayland without its plugin: the plugin is the reason, X11 or not.
+      {"wayland", nullptr, "wayland-0", nullptr, kNoWayland, std::nullopt, kNamedWaylandMissing},
+      {"wayland", ":0", nullptr, nullptr, kNoWayland, std::nullopt, kNamedWaylandMissing + kOrX11Too},
+      {"wayland", ":0", "wayland-0", nullptr, kNoWayland, std::nullopt, kNamedWaylandMissing + kOrX11Too},
+      {"wayland-egl", ":0", nullptr, nullptr, kNoWayland, std::nullopt, kNamedWaylandMissing + kOrX11Too},
+      {"wayland", ":0", nullptr, nullptr, {"offscreen"}, std::nullopt, kNamedWaylandMissing},
+      {"wayland", nullptr, nullptr, nullptr, kNoWayland, std::nullopt, kNoDisplay},
       {"wayland-egl", nullptr, "wayland-1", nullptr, kAll, std::nullopt, std::nullopt},
       {"wayland;xcb", ":0", nullptr, nullptr, kAll, std::nullopt, std::nullopt},
       {"wayland;xcb", ":0", "wayland-0", nullptr, kNoWayland, std::nullopt, std::nullopt},
