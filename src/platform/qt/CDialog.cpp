@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/CDialog.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <stdexcept>
 #include <string>
 
@@ -130,12 +128,7 @@ void CDialog::RunKeyCommand(int command) {
 }
 
 void CDialog::CenterWindow() {
-  if (m_window == nullptr) return;
-  const QScreen* screen = m_window->screen() != nullptr ? m_window->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect frame = m_window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  m_window->move(frame.topLeft());
+  if (m_window != nullptr) m_window->CentreInScreen();
 }
 
 int CDialog::GetDeviceCaps(int index) const {

@@ -87,7 +87,8 @@ class CDialog : public CWnd {
 
   // Null when the module has no such icon.
   HICON LoadIcon(int id) const { return m_resources.FindIcon(id); }
-  // Centres the window on the desktop's screen.
+  // Centres the window in the screen's available area, inside it, as it
+  // opens (see DialogWindow::CentreInScreen).
   void CenterWindow();
   // LOGPIXELSX (and LOGPIXELSY, the same): the screen's pixels per logical
   // inch from the installed screen metrics; 0 for any other index.

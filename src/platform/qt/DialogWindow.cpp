@@ -2,10 +2,15 @@
 #include "platform/qt/DialogWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <vector>
+
+#include "platform/qt/OpeningPlacement.h"
 
 namespace platform {
 
@@ -63,6 +68,25 @@ void DialogWindow::SetIconImage(bool big, const QString& resourcePath) {
   setWindowIcon(icon);
 }
 
+void DialogWindow::CentreInScreen() {
+  if (isVisible()) {
+    PlaceInScreen();
+  } else {
+    m_centreWhenShown = true;
+  }
+}
+
+void DialogWindow::PlaceInScreen() {
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // The border is known once the window has its native window, so on the
+  // first show and not before; on X11 only once the window manager framed it.
+  const QSize border = frameGeometry().size() - size();
+  const QRect frame = OpeningFrame(screen->availableGeometry(), frameGeometry().size(), minimumSize() + border);
+  resize(frame.size() - border);
+  move(frame.topLeft());
+}
+
 void DialogWindow::Send(const WindowMessage& message) {
   if (m_sink) m_sink(message);
 }
@@ -90,6 +114,13 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   ArrangeFrame();
   Send(SizeMessage(SIZE_RESTORED, m_client->width(), m_client->height()));
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!m_centreWhenShown || event->spontaneous()) return;
+  m_centreWhenShown = false;
+  PlaceInScreen();
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,11 @@ class DialogWindow : public QDialog {
 
   void SetIconImage(bool big, const QString& resourcePath);
 
+  // Centres the window in its screen's available area, inside it (see
+  // OpeningFrame): at once when it is visible, else as it is shown, when its
+  // menu bar and its minimum have made its size final.
+  void CentreInScreen();
+
   // No messages after this: the dialog is being destroyed.
   void StopMessages() { m_sink = nullptr; }
 
@@ -48,11 +53,13 @@ class DialogWindow : public QDialog {
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void Send(const WindowMessage& message);
   void ApplyMinimum();
+  void PlaceInScreen();
 
   MessageSink m_sink;
   int m_closeCommand;
@@ -61,6 +68,7 @@ class DialogWindow : public QDialog {
   QSize m_clientMinimum{0, 0};
   QString m_bigIcon;
   QString m_smallIcon;
+  bool m_centreWhenShown = false;
 };
 
 }  // namespace platform
