@@ -6,10 +6,13 @@
 #include <limits>
 #include <optional>
 
+#include "conversion/AmountCalculation.h"
 #include "conversion/AmountText.h"
 #include "conversion/CurrencyItem.h"
-#include "data/NumberText.h"
+#include "conversion/WrittenAmount.h"
 #include "data/CurrencyTable.h"
+#include "data/NumberText.h"
+#include "platform/window/DecimalSeparator.h"
 
 bool g_bRecalcReady = false;
 int g_nRecalcSource = 0;
@@ -65,12 +68,51 @@ void WriteSourceField(ConverterView& view, int k, const std::u16string& text) {
   view.PlaceAmountCaret(k, text.size());
 }
 
+// Puts the text in field k and converts it by one more run, which reads it
+// back as typed.
+void RewriteAndRunAgain(ConverterView& view, int k, const std::u16string& text) {
+  WriteSourceField(view, k, text);
+  Finish();
+  Recalculate(view, k);
+}
+
 // Removes trailing zeros after the decimals, and the "." when nothing follows it any more.
 void TrimZeros(std::u16string& text) {
   const std::size_t kept = text.find_last_not_of(u'0');
   if (kept == text.size() - 1) return;
   text.resize(kept == std::u16string::npos ? 0 : kept + 1);
   if (!text.empty() && text.back() == u'.') text.pop_back();
+}
+
+// The amount as the fields show it: "%0.5lf", then trailing zeros and a bare
+// trailing "." removed.
+std::u16string PrintAmount(double amount) {
+  // std::to_chars prints exactly as printf does in the "C" locale and never
+  // looks at the process's locale. The largest finite double has 309 integer
+  // digits; with the sign, the point, five decimals and room to spare the
+  // buffer holds every value, infinities and NaNs included.
+  constexpr int kDecimals = 5;
+  constexpr std::size_t kBufferSize = std::numeric_limits<double>::max_exponent10 + 1 + 2 + kDecimals + 16;
+  std::array<char, kBufferSize> buffer{};
+  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount,
+                                     std::chars_format::fixed, kDecimals);
+  if (printed.ec != std::errc()) return u"";
+
+  std::u16string text(buffer.data(), printed.ptr);
+  TrimZeros(text);
+  return text;
+}
+
+// The others from the result of the calculation in field k, which is left as
+// typed; an incomplete or invalid one leaves them and marks the field.
+void ConvertCalculation(ConverterView& view, int k, const std::array<std::size_t, 4>& rows,
+                        std::u16string_view text) {
+  const std::optional<double> value = EvaluateCalculation(text, platform::UserUsesDecimalComma());
+  view.MarkAmountInvalid(k, !value);
+  if (!value) return;
+  const std::u16string result = PrintAmount(*value);
+  if (StringToDouble(result) == 0.0) return ClearOtherFields(view, k);
+  for (const int j : OtherColumns(k)) view.SetAmountText(j, FormatAmount(result, rows[k], rows[j]));
 }
 
 }  // namespace
@@ -82,22 +124,7 @@ std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow,
   const double f = StringToDouble(rates[fromRow]);
   const double t = StringToDouble(rates[toRow]);
   const double x = t / f;
-  const double result = x * a;
-
-  // std::to_chars prints exactly as printf does in the "C" locale and never
-  // looks at the process's locale. The largest finite double has 309 integer
-  // digits; with the sign, the point, five decimals and room to spare the
-  // buffer holds every value, infinities and NaNs included.
-  constexpr int kDecimals = 5;
-  constexpr std::size_t kBufferSize = std::numeric_limits<double>::max_exponent10 + 1 + 2 + kDecimals + 16;
-  std::array<char, kBufferSize> buffer{};
-  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), result,
-                                     std::chars_format::fixed, kDecimals);
-  if (printed.ec != std::errc()) return u"";
-
-  std::u16string text(buffer.data(), printed.ptr);
-  TrimZeros(text);
-  return text;
+  return PrintAmount(x * a);
 }
 
 void Recalculate(ConverterView& view, int k) {
@@ -110,10 +137,21 @@ void Recalculate(ConverterView& view, int k) {
 
   const std::u16string source = view.GetAmountText(k);
   g_nRecalcSource = k;
+  if (IsCalculation(source)) {
+    ConvertCalculation(view, k, *rows, source);
+    return Finish();
+  }
+  view.MarkAmountInvalid(k, false);
   const std::size_t n = source.size();
 
   if (n == 0) {
     ClearOtherFields(view, k);
+    return Finish();
+  }
+  // A price or an invoice's amount, pasted: its clean number takes its place
+  // and is converted as if typed, by one more run (which reads a plain number).
+  if (const auto written = ReadWrittenAmount(source, platform::UserUsesDecimalComma())) {
+    RewriteAndRunAgain(view, k, *written);
     return Finish();
   }
   const char16_t first = source.front();
@@ -150,8 +188,17 @@ void Recalculate(ConverterView& view, int k) {
   // Any other last character: clean the field, then convert what is left by
   // one more run. The cleaned text is empty or ends in a digit or ".", so that
   // run never comes back here.
-  WriteSourceField(view, k, NormaliseAmount(source).text);
+  RewriteAndRunAgain(view, k, NormaliseAmount(source).text);
   Finish();
-  Recalculate(view, k);
-  Finish();
+}
+
+void CompleteCalculation(ConverterView& view, int k) {
+  if (k < 1 || k > 3 || !g_bRecalcReady) return;
+  const std::u16string text = view.GetAmountText(k);
+  if (!IsCalculation(text)) return;
+  const std::optional<double> value = EvaluateCalculation(text, platform::UserUsesDecimalComma());
+  if (!value) return;  // stays as typed, and marked, until corrected
+  g_bRecalcReady = false;
+  g_nRecalcSource = k;
+  RewriteAndRunAgain(view, k, PrintAmount(*value));
 }

@@ -21,7 +21,18 @@ extern int g_nRecalcSource;
 // amount that starts with "0" is cut back to "0" unless it is "0.". Does
 // nothing while the engine is not armed or a list has no selection (or one
 // whose selected position the table does not reach), nor for another k.
+//
+// A calculation typed into field k ("2*50", AmountCalculation.h) stays as
+// typed while the others show its result converted; an incomplete or invalid
+// one leaves them as they were and marks the field. An amount written as in a
+// price or invoice ("$1,000", "1.234,50", WrittenAmount.h) is replaced by its
+// clean number and converted.
 void Recalculate(ConverterView& view, int k);
+
+// The user has finished editing field k (Enter, or the focus left it): a
+// complete calculation there is replaced by its result, which is converted as
+// if typed. Anything else, an invalid calculation included, stays as it is.
+void CompleteCalculation(ConverterView& view, int k);
 
 // The amount, taken in the currency of table row fromRow, in the currency of
 // toRow: printed with five decimals ("%0.5lf" in the "C" locale, whatever the

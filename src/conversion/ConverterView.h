@@ -15,7 +15,11 @@ class ConverterView {
   // The current text of amount field k.
   virtual std::u16string GetAmountText(int k) = 0;
   // Replaces the text of amount field k; the field's change notification runs before this returns.
+  // A mark of invalid input goes with the text it was given for.
   virtual void SetAmountText(int k, const std::u16string& text) = 0;
+  // Marks amount field k as holding invalid input, or takes the mark away;
+  // the user sees and hears it as the desktop shows invalid input.
+  virtual void MarkAmountInvalid(int k, bool invalid) = 0;
   // Puts the caret (an empty selection) at position p of amount field k, scrolled into view.
   virtual void PlaceAmountCaret(int k, std::size_t p) = 0;
   // The position of the selected item of currency list k, or -1 when nothing is selected.

@@ -58,6 +58,7 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
 
   std::u16string GetAmountText(int k) override;
   void SetAmountText(int k, const std::u16string& text) override;
+  void MarkAmountInvalid(int k, bool invalid) override;
   void PlaceAmountCaret(int k, std::size_t p) override;
   int GetCurrencySelection(int k) override;
   std::u16string GetCurrencyText(int k) override;
@@ -84,6 +85,11 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   void OnUpdateAmount1();
   void OnUpdateAmount2();
   void OnUpdateAmount3();
+  // Enter, or the focus leaving a changed amount field: a calculation there
+  // gives way to its result.
+  void OnAmountEditFinished1();
+  void OnAmountEditFinished2();
+  void OnAmountEditFinished3();
   void OnSelChangeCurrency1();
   void OnSelChangeCurrency2();
   void OnSelChangeCurrency3();

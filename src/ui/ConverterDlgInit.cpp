@@ -65,6 +65,9 @@ const MessageMap* CConverterDlg::GetMessageMap() const {
                                   {WM_COMMAND, EN_UPDATE, IDC_AMOUNT1, Handler(&CConverterDlg::OnUpdateAmount1)},
                                   {WM_COMMAND, EN_UPDATE, IDC_AMOUNT2, Handler(&CConverterDlg::OnUpdateAmount2)},
                                   {WM_COMMAND, EN_UPDATE, IDC_AMOUNT3, Handler(&CConverterDlg::OnUpdateAmount3)},
+                                  {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT1, Handler(&CConverterDlg::OnAmountEditFinished1)},
+                                  {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT2, Handler(&CConverterDlg::OnAmountEditFinished2)},
+                                  {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT3, Handler(&CConverterDlg::OnAmountEditFinished3)},
                                   {WM_SIZE, 0, 0, Handler(&CConverterDlg::OnDialogResize)},
                                   {WM_SETTINGCHANGE, 0, 0, Handler(&CConverterDlg::OnSystemSettingChange)},
                               }};
@@ -156,6 +159,9 @@ void CConverterDlg::OnUpdateCommand() { UpdateRates(); }
 void CConverterDlg::OnUpdateAmount1() { ::OnUpdateAmount1(*this); }
 void CConverterDlg::OnUpdateAmount2() { ::OnUpdateAmount2(*this); }
 void CConverterDlg::OnUpdateAmount3() { ::OnUpdateAmount3(*this); }
+void CConverterDlg::OnAmountEditFinished1() { CompleteCalculation(*this, 1); }
+void CConverterDlg::OnAmountEditFinished2() { CompleteCalculation(*this, 2); }
+void CConverterDlg::OnAmountEditFinished3() { CompleteCalculation(*this, 3); }
 void CConverterDlg::OnSelChangeCurrency1() { ::OnSelChangeCurrency1(*this); }
 void CConverterDlg::OnSelChangeCurrency2() { ::OnSelChangeCurrency2(*this); }
 void CConverterDlg::OnSelChangeCurrency3() { ::OnSelChangeCurrency3(*this); }

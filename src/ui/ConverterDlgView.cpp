@@ -31,7 +31,12 @@ CStatic& CConverterDlg::CodeLabel(int k) {
 
 std::u16string CConverterDlg::GetAmountText(int k) { return AmountEdit(k).GetWindowText(); }
 
-void CConverterDlg::SetAmountText(int k, const std::u16string& text) { AmountEdit(k).SetWindowText(text); }
+void CConverterDlg::SetAmountText(int k, const std::u16string& text) {
+  AmountEdit(k).MarkInvalid(false);
+  AmountEdit(k).SetWindowText(text);
+}
+
+void CConverterDlg::MarkAmountInvalid(int k, bool invalid) { AmountEdit(k).MarkInvalid(invalid); }
 
 void CConverterDlg::PlaceAmountCaret(int k, std::size_t p) {
   const int position = p > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(p);

@@ -49,9 +49,15 @@ void TestConverterView::SetAmountText(int k, const std::u16string& text) {
   Record(Op::SetAmount, k, text);
   column(k).amount = text;
   column(k).caret = text.size();
+  column(k).invalid = false;
   ++writeDepth_;
   NotifyAmountChanged(k);
   --writeDepth_;
+}
+
+void TestConverterView::MarkAmountInvalid(int k, bool invalid) {
+  Record(Op::MarkInvalid, k, {}, invalid ? 1 : 0);
+  column(k).invalid = invalid;
 }
 
 void TestConverterView::PlaceAmountCaret(int k, std::size_t p) {

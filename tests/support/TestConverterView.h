@@ -16,7 +16,8 @@ namespace testing_support {
 // - SetAmountText raises the field's change notification from inside the
 //   call, into OnUpdateAmount1..3, every time (also when the text is the same),
 //   so the engine's own writes meet the handlers' guard for real;
-// - a write puts the caret at the end of the new text, as a line edit does;
+// - a write puts the caret at the end of the new text, as a line edit does,
+//   and takes away the field's invalid mark;
 // - AddCurrencyItems inserts each item, one at a time, into each list at the
 //   place platform::ListItemSortsBefore gives, after any equal items, and
 //   keeps the selection on its item;
@@ -28,19 +29,31 @@ namespace testing_support {
 // SetAmountText writes being handled when it was made.
 class TestConverterView : public ConverterView {
  public:
-  enum class Op { GetAmount, SetAmount, PlaceCaret, GetSelection, GetText, ClearList, AddItem, Select, SetLabel };
+  enum class Op {
+    GetAmount,
+    SetAmount,
+    MarkInvalid,
+    PlaceCaret,
+    GetSelection,
+    GetText,
+    ClearList,
+    AddItem,
+    Select,
+    SetLabel
+  };
 
   struct Call {
     Op op;
     int k;
     std::u16string text;  // SetAmount, AddItem, SetLabel: the text written
-    long long value;      // PlaceCaret, Select: the position
+    long long value;      // PlaceCaret, Select: the position; MarkInvalid: 1 marked, 0 not
     int writeDepth;       // notifications of SetAmountText writes in progress (not of Type)
     bool operator==(const Call&) const = default;
   };
 
   std::u16string GetAmountText(int k) override;
   void SetAmountText(int k, const std::u16string& text) override;
+  void MarkAmountInvalid(int k, bool invalid) override;
   void PlaceAmountCaret(int k, std::size_t p) override;
   int GetCurrencySelection(int k) override;
   std::u16string GetCurrencyText(int k) override;
@@ -60,6 +73,7 @@ class TestConverterView : public ConverterView {
   // The state of the controls, read without logging.
   const std::u16string& Amount(int k) const { return column(k).amount; }
   std::size_t Caret(int k) const { return column(k).caret; }
+  bool MarkedInvalid(int k) const { return column(k).invalid; }
   const std::vector<std::u16string>& Items(int k) const { return column(k).items; }
   int Selection(int k) const { return column(k).selection; }
   const std::u16string& Label(int k) const { return column(k).label; }
@@ -82,6 +96,7 @@ class TestConverterView : public ConverterView {
   struct Column {
     std::u16string amount;
     std::size_t caret = 0;
+    bool invalid = false;
     std::vector<std::u16string> items;
     int selection = -1;
     std::u16string label;

@@ -175,6 +175,8 @@ void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
     if (auto* edit = qobject_cast<platform::EditField*>(built.widget)) {
       QObject::connect(edit, &platform::EditField::updated, m_window,
                        [this, id] { SendMessage(CommandMessage(id, EN_UPDATE)); });
+      QObject::connect(edit, &QLineEdit::editingFinished, m_window,
+                       [this, id] { SendMessage(CommandMessage(id, EN_EDITFINISHED)); });
     } else if (auto* list = qobject_cast<platform::DropDownList*>(built.widget)) {
       QObject::connect(list, &QComboBox::activated, m_window,
                        [this, id] { SendMessage(CommandMessage(id, CBN_SELCHANGE)); });

@@ -35,4 +35,8 @@ void CEdit::AcceptUserDecimalComma() {
   if (platform::EditField* edit = EditOf(widget())) edit->SetCommaAsDecimalPoint(platform::UserUsesDecimalComma());
 }
 
+void CEdit::MarkInvalid(bool invalid) {
+  if (platform::EditField* edit = EditOf(widget())) edit->SetInvalidMark(invalid);
+}
+
 bool CEdit::CanBind(const QWidget* w) const { return qobject_cast<const platform::EditField*>(w) != nullptr; }

@@ -16,6 +16,8 @@ class CEdit : public CWnd {
   // comma, a "," the user types or pastes arrives as "."; otherwise it stays a
   // ",". The program's own writes are never changed.
   void AcceptUserDecimalComma();
+  // Marks the field as holding invalid input, or takes the mark away.
+  void MarkInvalid(bool invalid);
 
   bool CanBind(const QWidget* widget) const override;
 };

@@ -2,6 +2,7 @@
 #include "platform/qt/ControlWidgets.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -22,7 +23,9 @@ class CommaAsPointValidator : public QValidator {
   explicit CommaAsPointValidator(EditField* field) : QValidator(field), m_field(field) {}
 
   State validate(QString& input, int&) const override {
-    if (m_field->m_settingText == 0) input.replace(u',', u'.');
+    // A text that holds a "." already writes "," otherwise ("1.234,50"): the
+    // program reads its separators as they stand.
+    if (m_field->m_settingText == 0 && !input.contains(u'.')) input.replace(u',', u'.');
     return Acceptable;
   }
 
@@ -48,6 +51,26 @@ void EditField::SetCommaAsDecimalPoint(bool on) {
   if (on == (validator() != nullptr)) return;
   delete validator();
   setValidator(on ? new CommaAsPointValidator(this) : nullptr);
+}
+
+void EditField::SetInvalidMark(bool on) {
+  if (on == m_invalid) return;
+  m_invalid = on;
+  if (on) {
+    // The desktop's own base colour, tinted towards red: the field stays
+    // readable in a light or a dark scheme.
+    QPalette marked = palette();
+    const QColor base = marked.color(QPalette::Base);
+    constexpr int kTintPercent = 30;
+    const auto tint = [](int from, int to) { return from + (to - from) * kTintPercent / 100; };
+    marked.setColor(QPalette::Base, QColor(tint(base.red(), 255), tint(base.green(), 0), tint(base.blue(), 0)));
+    setPalette(marked);
+    m_validDescription = accessibleDescription();
+    setAccessibleDescription(m_validDescription + QStringLiteral(", invalid calculation"));
+  } else {
+    setPalette(QPalette());  // the class's palette again
+    setAccessibleDescription(m_validDescription);
+  }
 }
 
 int EditField::WidthShowing(const QString& text) const {

@@ -19,6 +19,9 @@ constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT CBN_SELCHANGE = 1;
 constexpr UINT EN_UPDATE = 0x0400;
+// The user has finished an edit: Enter, or the focus left the field after a
+// change. The device has no such code; this one is the desktop's.
+constexpr UINT EN_EDITFINISHED = 0x0F01;
 
 // The type word of WM_SIZE.
 constexpr UINT SIZE_RESTORED = 0;
