@@ -24,4 +24,13 @@ class WithConverter : public Base {
   TestConverterView view;
 };
 
+// Three currencies of the same rate, so that a converted amount shows as the
+// amount itself in every column, and 7 in field 1; which rows are used is
+// tested elsewhere.
+inline void StartWithEqualRates(TestConverterView& view) {
+  testing_support::LoadCurrencyRecords(
+      {{"EUR", "Euro", "0.5"}, {"GBP", "Pound Sterling", "0.5"}, {"CHF", "Swiss Franc", "0.5"}});
+  testing_support::StartConverter(view, {u"EUR", u"GBP", u"CHF"}, u"7");
+}
+
 }  // namespace conversion_test

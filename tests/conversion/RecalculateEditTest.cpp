@@ -16,16 +16,6 @@
 namespace conversion_test {
 namespace {
 
-using testing_support::LoadCurrencyRecords;
-using testing_support::StartConverter;
-
-// Three currencies of the same rate, so that a converted amount shows as the
-// amount itself in every column; which rows are used is tested elsewhere.
-void StartWithEqualRates(TestConverterView& view) {
-  LoadCurrencyRecords({{"EUR", "Euro", "0.5"}, {"GBP", "Pound Sterling", "0.5"}, {"CHF", "Swiss Franc", "0.5"}});
-  StartConverter(view, {u"EUR", u"GBP", u"CHF"}, u"7");
-}
-
 struct SourceWrite {
   std::u16string text;
   std::size_t caret;
