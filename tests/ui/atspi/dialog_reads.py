@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the accessibility bus, as a screen
 reader does: the names, roles, descriptions and relations of the dialog's
-controls, a code label's name after a currency pick, the history window's
+controls, a code label's name after a currency pick, an invalid calculation
+in an amount field, the history window's
 readout as the keys move it, the last-update line after an update from a
 list server on 127.0.0.1, the update's message box, and the end by "Exit".
 Run by ./run, which provides the display and the buses.
@@ -239,6 +240,28 @@ def main():
         check(fresh(label).name == "JPY", "the second code label reads the picked code")
         check(fresh(field).name == "JPY", "the second field is named by the new code")
         check(fresh(fields[0][1]).name == "EUR", "the first code label keeps its code")
+
+        # An incomplete calculation typed into the first field: its
+        # description says so, with the event a reader announces, until the
+        # calculation is complete; Enter then puts its result in its place.
+        first = fields[0][0]
+        described = []
+        description_listener = lambda event: described.append(event.source)  # noqa: E731
+        pyatspi.Registry.registerEventListener(description_listener, "object:property-change:accessible-description")
+        first.queryComponent().grabFocus()
+        wait_for(lambda: fresh(first).getState().contains(pyatspi.STATE_FOCUSED), "the first field focused")
+        keys("ctrl+a", "2", "asterisk")
+        wait_for(lambda: first in described, "the description change of the first field")
+        check(fresh(first).description == "Amount in the first currency, invalid calculation",
+              "the first field reads as invalid: %r" % fresh(first).description)
+        described.clear()
+        keys("5")
+        wait_for(lambda: first in described, "the description change of the completed calculation")
+        check(fresh(first).description == "Amount in the first currency", "the first field reads as valid again")
+        keys("Return")
+        text = fresh(first).queryText()
+        wait_for(lambda: text.getText(0, -1) == "10", "the calculation's result in the first field")
+        pyatspi.Registry.deregisterEventListener(description_listener, "object:property-change:accessible-description")
 
         # Ctrl+H: the history window from the kept file. Its readout names the
         # newest day, and the next day back when Left moves it, with the event
