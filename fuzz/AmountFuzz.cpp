@@ -3,12 +3,20 @@
 // the real change handlers, on a table with ordinary and extreme rates.
 //
 // Input: bytes 0-2 pick the currency of lists 1-3 (modulo the rows), byte 3
-// picks how the rest is read (odd: UTF-16LE code units, so any character can
-// be pasted; even: one character per byte in the 8-bit code page, which keeps
-// seeds readable). The rest is the pasted text S.
+// picks how the rest is read (bit 0 set: UTF-16LE code units, so any
+// character can be pasted; clear: one character per byte in the 8-bit code
+// page, which keeps seeds readable) and, by its bit 1, whether the program
+// started under a decimal-comma locale (de_DE). The rest is the pasted text S.
 //
 // After pasting S into field k (the other fields showing a conversion of 1):
 // - the engine is idle and armed again, and none of its own writes ran it;
+// - a calculation (IsCalculation) stays as pasted; it is marked exactly when
+//   it has no value, and then the others are as they were; otherwise
+//   finishing the edit replaces it by a clean amount, the others stay, and
+//   they are that amount converted (or empty for zero);
+// - an amount as prices write it (ReadWrittenAmount) ends as pasting its
+//   clean number would;
+// Every other S keeps the field's own clean-up, unmarked:
 // - field k is S as typed, or S without its last character (a second "."
 //   typed last), or clean: digits and at most one ".", not in front, keeping
 //   every digit of S in order (with a "0" put before a leading "."), or just
@@ -39,12 +47,15 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "conversion/AmountCalculation.h"
 #include "conversion/AmountText.h"
 #include "conversion/ConversionEngine.h"
+#include "conversion/WrittenAmount.h"
 #include "data/NumberText.h"
 #include "data/CurrencyTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
+#include "platform/window/DecimalSeparator.h"
 #include "support/ConverterStart.h"
 #include "support/TestConverterView.h"
 
@@ -180,7 +191,58 @@ std::array<std::u16string, 3> FieldsAfterPaste(int k, const Rows& rows, std::u16
   return view.Amounts();
 }
 
-void PasteInto(int k, const Rows& rows, std::u16string_view pasted) {
+// The indexes of the two fields other than field k.
+std::array<int, 2> OthersOf(int k) {
+  std::array<int, 2> others{};
+  for (int j = 1, n = 0; j <= 3; ++j) {
+    if (j != k) others[static_cast<std::size_t>(n++)] = j - 1;
+  }
+  return others;
+}
+
+const std::u16string& At(const std::array<std::u16string, 3>& fields, int i) {
+  return fields[static_cast<std::size_t>(i)];
+}
+
+// Both other fields are the conversion of amount `value` in field k.
+bool OthersConvert(const std::array<std::u16string, 3>& fields, int k, const Rows& rows, double value) {
+  const std::size_t from = rows[static_cast<std::size_t>(k - 1)];
+  for (const int i : OthersOf(k)) {
+    if (!ShowsConversion(At(fields, i), value, from, rows[static_cast<std::size_t>(i)])) return false;
+  }
+  return true;
+}
+
+void CheckCalculation(TestConverterView& view, int k, const Rows& rows, std::u16string_view pasted,
+                      const std::array<std::u16string, 3>& before, bool decimalComma) {
+  const auto after = view.Amounts();
+  const auto fail = [&](const char* what) { Fail(what, pasted, k, after); };
+  if (At(after, k - 1) != pasted) fail("a calculation did not stay as typed");
+  const bool valid = EvaluateCalculation(pasted, decimalComma).has_value();
+  if (view.MarkedInvalid(k) == valid) fail("a calculation's mark does not say whether it has a value");
+  if (!valid) {
+    for (const int i : OthersOf(k)) {
+      if (At(after, i) != At(before, i)) fail("an invalid calculation changed the other fields");
+    }
+    CompleteCalculation(view, k);
+    if (view.Amounts() != after || !view.MarkedInvalid(k)) fail("finishing an invalid calculation changed it");
+    return;
+  }
+  CompleteCalculation(view, k);
+  const auto completed = view.Amounts();
+  const std::u16string& result = At(completed, k - 1);
+  if (!IsClean(result) || result.empty() || view.MarkedInvalid(k)) fail("a calculation's result is not a clean amount");
+  for (const int i : OthersOf(k)) {
+    if (At(completed, i) != At(after, i)) fail("finishing a calculation changed its conversion");
+  }
+  const double value = StringToDouble(result);
+  const bool empty = At(completed, OthersOf(k)[0]).empty() && At(completed, OthersOf(k)[1]).empty();
+  if (value == 0.0 ? !empty : !OthersConvert(completed, k, rows, value)) {
+    fail("the other fields are not the conversion of the calculation's result");
+  }
+}
+
+void PasteInto(int k, const Rows& rows, std::u16string_view pasted, bool decimalComma) {
   TestConverterView view;
   const auto before = Start(view, rows);
   view.Type(k, pasted);
@@ -190,22 +252,21 @@ void PasteInto(int k, const Rows& rows, std::u16string_view pasted) {
   if (!g_bRecalcReady || g_nRecalcSource != 0) fail("the engine did not end idle and armed");
   if (view.AnyCallFromAWriteNotification()) fail("a write of the engine ran the engine again");
 
+  if (IsCalculation(pasted)) return CheckCalculation(view, k, rows, pasted, before, decimalComma);
+  if (view.MarkedInvalid(k)) fail("a field without a calculation is marked");
+  if (const auto written = ReadWrittenAmount(pasted, decimalComma)) {
+    if (after != FieldsAfterPaste(k, rows, *written)) fail("a written amount did not end as its clean number would");
+    return;
+  }
+
   const std::u16string& source = after[static_cast<std::size_t>(k - 1)];
   if (!SourceFieldIsSound(source, pasted)) fail("the edited field is neither as typed nor clean");
 
-  std::array<int, 2> others{};
-  for (int j = 1, n = 0; j <= 3; ++j) {
-    if (j != k) others[static_cast<std::size_t>(n++)] = j - 1;
-  }
-  const auto at = [](const std::array<std::u16string, 3>& fields, int i) -> const std::u16string& {
-    return fields[static_cast<std::size_t>(i)];
-  };
-  const bool unchanged = at(after, others[0]) == at(before, others[0]) && at(after, others[1]) == at(before, others[1]);
-  const bool empty = at(after, others[0]).empty() && at(after, others[1]).empty();
+  const std::array<int, 2> others = OthersOf(k);
+  const bool unchanged = At(after, others[0]) == At(before, others[0]) && At(after, others[1]) == At(before, others[1]);
+  const bool empty = At(after, others[0]).empty() && At(after, others[1]).empty();
   const double value = StringToDouble(source);
-  const std::size_t from = rows[static_cast<std::size_t>(k - 1)];
-  const bool converted = ShowsConversion(at(after, others[0]), value, from, rows[static_cast<std::size_t>(others[0])]) &&
-                         ShowsConversion(at(after, others[1]), value, from, rows[static_cast<std::size_t>(others[1])]);
+  const bool converted = OthersConvert(after, k, rows, value);
 
   if (!unchanged && !empty && !converted) fail("the other fields are not the conversion of the edited field");
   if (converted && !unchanged && !(IsClean(source) && EndsInDigit(source) && value != 0.0)) {
@@ -234,6 +295,19 @@ void PasteInto(int k, const Rows& rows, std::u16string_view pasted) {
   }
 }
 
+// The program as started under a decimal-comma locale, or not; the locale
+// is read again only when that changes. False where de_DE.UTF-8 is not
+// installed (tools/install-deps makes it).
+bool StartUnderDecimalComma(bool comma) {
+  static int current = -1;
+  if (current != static_cast<int>(comma)) {
+    ::setenv("LC_ALL", comma ? "de_DE.UTF-8" : "C", 1);
+    platform::ReadUserLocaleAtStart();
+    current = static_cast<int>(comma);
+  }
+  return platform::UserUsesDecimalComma() == comma;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -243,6 +317,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kHeader) return 0;
   const Rows rows{data[0] % kRows.size(), data[1] % kRows.size(), data[2] % kRows.size()};
   const std::u16string pasted = PastedText(data + kHeader, size - kHeader, (data[3] & 1) != 0);
-  for (int k = 1; k <= 3; ++k) PasteInto(k, rows, pasted);
+  const bool decimalComma = (data[3] & 2) != 0;
+  if (!StartUnderDecimalComma(decimalComma)) return 0;
+  for (int k = 1; k <= 3; ++k) PasteInto(k, rows, pasted, decimalComma);
   return 0;
 }
