@@ -17,6 +17,15 @@ constexpr const char* kUsage =
     "Converts an amount between three currencies as you type it. Without an\n"
     "option it opens its window, which needs a display.\n"
     "\n"
+    "An amount may be written as prices are: currency signs, codes and words\n"
+    "around it are ignored (\"$1,000\", \"99.90 EUR\"), and spaces, apostrophes\n"
+    "and, where both \".\" and \",\" stand, the one not last group digits\n"
+    "(\"1.234,50\", \"1 234,50\", \"1'234.50\"). A \",\" alone is the decimal\n"
+    "mark where your locale writes one, and groups digits elsewhere. It may be\n"
+    "a calculation with + - * / (also \u00D7 \u00F7 \u2212), parentheses and a\n"
+    "trailing % (\"200+10%\" is 220): the other fields show its result at once,\n"
+    "and Enter or leaving the field puts the result in its place.\n"
+    "\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n";
 
