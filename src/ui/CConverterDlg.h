@@ -13,6 +13,7 @@
 #include "platform/qt/CGroupBox.h"
 #include "platform/qt/CStatic.h"
 #include "ui/layout/DialogLayout.h"
+#include "ui/search/CurrencySearch.h"
 #include "update/CRateUpdater.h"
 #include "update/RateUpdateUi.h"
 
@@ -123,6 +124,9 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   // Whether m_templateRects hold the opening layout yet.
   bool m_bTemplateCaptured = false;
   HICON m_hAppIcon = nullptr;
+  // What typing into an open currency list finds; one for the three lists,
+  // which hold the same items.
+  ui::CurrencySearch m_currencySearch;
   // Made at the first update of this run of the window, gone with it.
   std::unique_ptr<platform::BlockingWait> m_wait;
 };

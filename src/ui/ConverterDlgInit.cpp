@@ -87,6 +87,7 @@ void CConverterDlg::BindControls() {
   BindControl(IDC_CURRENCY3, m_currencyList3);
   BindControl(IDC_CURRENCY2, m_currencyList2);
   BindControl(IDC_CURRENCY1, m_currencyList1);
+  for (int k = 1; k <= 3; ++k) CurrencyList(k).SetSearch(&m_currencySearch);
 }
 
 bool CConverterDlg::OnDialogInit() {

@@ -17,6 +17,7 @@
 #include "data/ProcessData.h"
 #include "data/SettingsStore.h"
 #include "platform/module/ModuleFile.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 #include "ui/resources/ResourceIds.h"
@@ -153,12 +154,24 @@ void TypeOver(CConverterDlg& dialog, int k, std::string_view keys) {
   }
 }
 
-void Pick(CConverterDlg& dialog, int k, int position) {
-  QComboBox* list = CurrencyListBox(dialog, k);
+QAbstractItemView* OpenList(CConverterDlg& dialog, int k) {
+  auto* list = qobject_cast<platform::DropDownList*>(CurrencyListBox(dialog, k));
+  if (list == nullptr) return nullptr;
   list->showPopup();
-  QAbstractItemView* items = list->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(items->window()));
-  const QRect place = items->visualRect(list->model()->index(position, 0));
+  QAbstractItemView* items = list->OpenItemView();
+  return items != nullptr && QTest::qWaitForWindowExposed(items->window()) ? items : nullptr;
+}
+
+bool ListIsOpen(CConverterDlg& dialog, int k) {
+  auto* list = qobject_cast<platform::DropDownList*>(CurrencyListBox(dialog, k));
+  return list != nullptr && list->OpenItemView() != nullptr;
+}
+
+void Pick(CConverterDlg& dialog, int k, int position) {
+  QAbstractItemView* items = OpenList(dialog, k);
+  ASSERT_NE(items, nullptr);
+  // The list opens with nothing typed: its rows are the list's positions.
+  const QRect place = items->visualRect(items->model()->index(position, 0));
   QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, place.center());
   EXPECT_TRUE(QTest::qWaitFor([items] { return !items->window()->isVisible(); }));
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
@@ -89,6 +90,10 @@ std::array<int, 3> Selections(CConverterDlg& dialog);
 // The user selects the whole text of amount field k and types `keys` over it
 // (an empty `keys` deletes the text).
 void TypeOver(CConverterDlg& dialog, int k, std::string_view keys);
+// The user opens list k (with nothing typed); its shown items, or null when
+// it does not open.
+QAbstractItemView* OpenList(CConverterDlg& dialog, int k);
+bool ListIsOpen(CConverterDlg& dialog, int k);
 // The user opens list k and clicks the item at `position`.
 void Pick(CConverterDlg& dialog, int k, int position);
 // The user presses `key` in the control that has the focus, or in `control`,

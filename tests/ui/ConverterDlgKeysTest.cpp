@@ -63,12 +63,7 @@ TEST_F(ConverterDlgKeysTest, escapeClosesAnOpenListOrMenuAndNeverTheDialog) {
       {"a closed list", [](CConverterDlg& d) -> QWidget* { return CurrencyListBox(d, 2); }},
       {"the dialog", [](CConverterDlg& d) -> QWidget* { return d.widget(); }},
       {"an open list",
-       [](CConverterDlg& d) -> QWidget* {
-         CurrencyListBox(d, 2)->showPopup();
-         QAbstractItemView* items = CurrencyListBox(d, 2)->view();
-         EXPECT_TRUE(QTest::qWaitForWindowExposed(items->window()));
-         return items;
-       }},
+       [](CConverterDlg& d) -> QWidget* { return OpenList(d, 2); }},
       {"the open menu",
        [](CConverterDlg& d) -> QWidget* {
          PressKey(d, Qt::Key_F10);
@@ -83,7 +78,7 @@ TEST_F(ConverterDlgKeysTest, escapeClosesAnOpenListOrMenuAndNeverTheDialog) {
       if (!target->isWindow()) target->setFocus();
       QTest::keyClick(target, Qt::Key_Escape);
       EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; })) << c.name;
-      EXPECT_FALSE(CurrencyListBox(dialog, 2)->view()->window()->isVisible()) << c.name;
+      EXPECT_FALSE(ListIsOpen(dialog, 2)) << c.name;
       EXPECT_TRUE(Running(dialog)) << c.name;
       EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0})) << c.name;
       EXPECT_EQ(Amounts(dialog), (std::array<QString, 3>{"1", "1", "1"})) << c.name;

@@ -62,4 +62,8 @@ std::u16string CComboBox::GetLBText(int index) const {
   return list->itemText(index).toStdU16String();
 }
 
+void CComboBox::SetSearch(platform::ListSearch* search) {
+  if (platform::DropDownList* list = ListOf(widget())) list->SetSearch(search);
+}
+
 bool CComboBox::CanBind(const QWidget* w) const { return qobject_cast<const platform::DropDownList*>(w) != nullptr; }

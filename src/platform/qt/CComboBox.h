@@ -7,6 +7,10 @@
 
 #include "platform/qt/CWnd.h"
 
+namespace platform {
+class ListSearch;
+}
+
 // A drop-down list control. Selecting through these calls raises no
 // CBN_SELCHANGE; only the user's pick does.
 class CComboBox : public CWnd {
@@ -28,6 +32,10 @@ class CComboBox : public CWnd {
   int GetCurSel() const;
   // The text of the item at `index`, empty outside the list.
   std::u16string GetLBText(int index) const;
+
+  // Typing into the list narrows it to what `search` finds (see
+  // platform::DropDownList::SetSearch); null gives Qt's own list back.
+  void SetSearch(platform::ListSearch* search);
 
   bool CanBind(const QWidget* widget) const override;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/ControlWidgets.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QListView>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -10,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/qt/SearchPopup.h"
 #include "platform/window/ListOrder.h"
 
 namespace platform {
@@ -147,6 +151,47 @@ void DropDownList::AddItemTexts(const QStringList& texts) {
   }
   m_items->setStringList(items);
   setCurrentIndex(selected);
+}
+
+void DropDownList::PickItem(int position) {
+  if (position < 0 || position >= count()) return;
+  setCurrentIndex(position);
+  emit activated(position);
+  emit textActivated(itemText(position));
+}
+
+QAbstractItemView* DropDownList::OpenItemView() const {
+  if (m_searchPopup != nullptr && m_searchPopup->isVisible()) return m_searchPopup->itemView();
+  QAbstractItemView* own = view();
+  return own != nullptr && own->isVisible() ? own : nullptr;
+}
+
+void DropDownList::OpenSearch(const QString& typed) {
+  if (m_searchPopup == nullptr) m_searchPopup = new SearchPopup(this, m_search);
+  m_searchPopup->Open(typed);
+}
+
+void DropDownList::showPopup() {
+  if (m_search == nullptr) {
+    QComboBox::showPopup();
+  } else {
+    OpenSearch({});
+  }
+}
+
+void DropDownList::hidePopup() {
+  if (m_searchPopup != nullptr) m_searchPopup->hide();
+  QComboBox::hidePopup();
+}
+
+void DropDownList::keyPressEvent(QKeyEvent* event) {
+  // Typing into the closed list opens it with what was typed; a space
+  // opens it as Qt's list does.
+  if (m_search != nullptr && TypesSearchText(*event) && !event->text().trimmed().isEmpty()) {
+    OpenSearch(event->text());
+    return;
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 }  // namespace platform

@@ -10,7 +10,12 @@
 #include <QStringListModel>
 #include <string_view>
 
+class QAbstractItemView;
+
 namespace platform {
+
+class ListSearch;
+class SearchPopup;
 
 // An edit control. `updated` is its EN_UPDATE: raised once for every
 // programmatic replacement of the text, inside SetTextNotifying, even when the
@@ -62,6 +67,10 @@ std::u16string_view ListItemText(const QString& text);
 // new item at its place in platform::ListItemSortsBefore order, after any equal
 // ones.
 //
+// With a search (SetSearch), the list opens as a SearchPopup: typing into
+// it, open or closed, narrows what it shows; a pick from it is the same pick,
+// of the same position, as from the whole list.
+//
 // The items are plain strings (a QStringList model rather than Qt's default
 // item model, which costs far more memory and time per item), so that a list
 // of many thousand currencies is built, and held, as one list of texts.
@@ -76,10 +85,31 @@ class DropDownList : public QComboBox {
   // list; a sorted list takes them sorted by SortListItems (so that lists
   // with the same items sort them once).
   void AddItemTexts(const QStringList& texts);
+  // The items' texts in list order (a shared copy).
+  QStringList ItemTexts() const { return m_items->stringList(); }
+
+  // The search the list opens with from now on; null for Qt's own list.
+  // It must outlive the list or be replaced first.
+  void SetSearch(ListSearch* search) { m_search = search; }
+  // What the user's pick of the item at `position` does: the item becomes
+  // the selected one and the list reports it as activated.
+  void PickItem(int position);
+  // The view of the open list, whichever kind it is; null while closed.
+  QAbstractItemView* OpenItemView() const;
+
+  void showPopup() override;
+  void hidePopup() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void OpenSearch(const QString& typed);
+
   bool m_sorted;
   QStringListModel* m_items;
+  ListSearch* m_search = nullptr;
+  SearchPopup* m_searchPopup = nullptr;  // made as the list first opens
 };
 
 }  // namespace platform

@@ -45,6 +45,8 @@ struct PlatformServices {
   std::optional<std::string> httpModulePath;
   // The history window module's file instead of the one beside the program.
   std::optional<std::string> historyModulePath;
+  // iso-codes' territory list (iso_3166-1.json) instead of the system's.
+  std::optional<std::string> territoryNamesPath;
 
   // This set with one member changed: a fixture's set over the defaults,
   // or a double's over the set in force (InstalledServices().With(...)).

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace platform {
+
+// What an open drop-down list (DropDownList::SetSearch) asks as the user
+// types into it: which of its items the typed text finds, and the words that
+// say so.
+class ListSearch {
+ public:
+  virtual ~ListSearch() = default;
+  // The positions, in list order, of the items that `typed` finds; all of
+  // them for an empty text. `items` are the list's texts in list order.
+  virtual std::vector<int> Matches(const QStringList& items, const QString& typed) = 0;
+  // Shown above the open list and read out by a screen reader: the typed text
+  // and how many items it finds.
+  virtual QString Summary(const QString& typed, int matches) const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/SearchPopup.h"
+
+#include <QAbstractListModel>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/ListSearch.h"
+
+namespace platform {
+
+// The found items, each row standing for one position of the list; the
+// texts are the list's own (a shared copy of its string list).
+class MatchModel : public QAbstractListModel {
+ public:
+  explicit MatchModel(QObject* parent) : QAbstractListModel(parent) {}
+
+  void Show(QStringList items, std::vector<int> positions) {
+    beginResetModel();
+    m_items = std::move(items);
+    m_positions = std::move(positions);
+    endResetModel();
+  }
+  int PositionAt(int row) const { return row >= 0 && row < Rows() ? m_positions[static_cast<std::size_t>(row)] : -1; }
+  int RowOf(int position) const {
+    const auto found = std::lower_bound(m_positions.begin(), m_positions.end(), position);
+    return found != m_positions.end() && *found == position ? static_cast<int>(found - m_positions.begin()) : -1;
+  }
+  int Rows() const { return static_cast<int>(m_positions.size()); }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows(); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int position = PositionAt(index.row());
+    if (position < 0 || position >= m_items.size() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+      return {};
+    }
+    return m_items[position];
+  }
+
+ private:
+  QStringList m_items;
+  std::vector<int> m_positions;  // ascending, as the list orders its items
+};
+
+bool TypesSearchText(const QKeyEvent& key) {
+  if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
+  const QString text = key.text();
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+SearchPopup::SearchPopup(DropDownList* list, ListSearch* search)
+    : QFrame(list, Qt::Popup), m_list(list), m_search(search), m_summary(new QLabel(this)), m_view(new QListView(this)),
+      m_matches(new MatchModel(this)) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+  setAccessibleName(list->accessibleDescription());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->setSpacing(1);
+  m_summary->setTextFormat(Qt::PlainText);
+  m_summary->setIndent(3);
+  layout->addWidget(m_summary);
+  m_view->setModel(m_matches);
+  // Every row is one line of text: the view lays out thousands at the cost
+  // of one.
+  m_view->setUniformItemSizes(true);
+  m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_view->setTextElideMode(Qt::ElideRight);
+  m_view->setFrameStyle(QFrame::NoFrame);
+  layout->addWidget(m_view);
+  m_view->installEventFilter(this);
+  connect(m_view, &QListView::clicked, this, [this](const QModelIndex& index) {
+    m_view->setCurrentIndex(index);
+    PickCurrent();
+  });
+}
+
+void SearchPopup::Open(const QString& typed) {
+  m_typed.clear();
+  Narrow(typed.left(kLongestSearchText));
+  Place();
+  show();
+  m_view->setFocus(Qt::PopupFocusReason);
+}
+
+void SearchPopup::Narrow(const QString& typed) {
+  const int before = m_matches->PositionAt(m_view->currentIndex().row());
+  m_typed = typed;
+  const QStringList items = m_list->ItemTexts();
+  m_matches->Show(items, m_search->Matches(items, m_typed));
+  const QString summary = m_search->Summary(m_typed, m_matches->Rows());
+  m_summary->setText(summary);
+  // The list's name carries the summary: a reader says it as it changes
+  // on the focused list, before the current item.
+  m_view->setAccessibleName(summary);
+  // The item that was current stays so while it is found; else the list's
+  // own item, else the first.
+  int row = m_matches->RowOf(before);
+  if (row < 0) row = m_matches->RowOf(m_list->currentIndex());
+  if (row < 0 && m_matches->Rows() > 0) row = 0;
+  if (row >= 0) {
+    const QModelIndex index = m_matches->index(row, 0);
+    m_view->setCurrentIndex(index);
+    m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  }
+}
+
+void SearchPopup::PickCurrent() {
+  const int position = m_matches->PositionAt(m_view->currentIndex().row());
+  if (position < 0) return;
+  hide();
+  m_list->PickItem(position);
+}
+
+void SearchPopup::Place() {
+  const int rows = std::clamp(m_list->count(), 1, std::max(1, m_list->maxVisibleItems()));
+  const int rowHeight = std::max(m_view->sizeHintForRow(0), m_view->fontMetrics().height() + 2);
+  const QMargins frame = contentsMargins() + layout()->contentsMargins();
+  const int height = frame.top() + frame.bottom() + m_summary->sizeHint().height() + layout()->spacing() +
+                     rows * rowHeight + 2 * m_view->frameWidth();
+  QRect place(m_list->mapToGlobal(QPoint(0, m_list->height())), QSize(m_list->width(), height));
+  // Inside the screen: above the list when there is no room below it.
+  const QScreen* screen = m_list->screen() != nullptr ? m_list->screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect room = screen->availableGeometry();
+    if (place.bottom() > room.bottom()) place.moveBottom(m_list->mapToGlobal(QPoint(0, 0)).y() - 1);
+    place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width() + 1)));
+    place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height() + 1)));
+  }
+  setGeometry(place);
+}
+
+bool SearchPopup::HandleKey(const QKeyEvent& key) {
+  const bool alt = (key.modifiers() & Qt::AltModifier) != 0;
+  switch (key.key()) {
+    case Qt::Key_Escape:
+      hide();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F4:
+      PickCurrent();
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (!alt) return false;  // the view moves through the items
+      PickCurrent();
+      return true;
+    case Qt::Key_Backspace:
+      if (!m_typed.isEmpty()) Narrow(m_typed.chopped(1));
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    default:
+      break;
+  }
+  if (!TypesSearchText(key)) return false;
+  // A space before any text finds nothing more; it would only hide the
+  // text from the eye.
+  QString typed = m_typed + key.text();
+  if (typed.trimmed().isEmpty()) return true;
+  if (typed.size() <= kLongestSearchText) Narrow(typed);
+  return true;
+}
+
+bool SearchPopup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_view && event->type() == QEvent::KeyPress) return HandleKey(*static_cast<QKeyEvent*>(event));
+  return QFrame::eventFilter(watched, event);
+}
+
+void SearchPopup::mousePressEvent(QMouseEvent* event) {
+  // A click on the closed list closes the open one, and does not open it
+  // again as it is replayed to the list.
+  if (m_list->rect().contains(m_list->mapFromGlobal(event->globalPosition().toPoint()))) {
+    setAttribute(Qt::WA_NoMouseReplay);
+  }
+  QFrame::mousePressEvent(event);
+}
+
+void SearchPopup::hideEvent(QHideEvent* event) {
+  m_typed.clear();
+  QFrame::hideEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <vector>
+
+class QKeyEvent;
+class QLabel;
+class QListView;
+
+namespace platform {
+
+class DropDownList;
+class ListSearch;
+class MatchModel;
+
+// The open list of a searchable drop-down list: the typed text and its count
+// above the items it finds. The keyboard stays on the items, so that a
+// screen reader follows the current one; the typed characters go to the
+// search. Up and Down move, Enter (or a click) picks as a pick from the
+// whole list does, Escape closes with nothing changed, Backspace widens.
+class SearchPopup : public QFrame {
+  Q_OBJECT
+ public:
+  SearchPopup(DropDownList* list, ListSearch* search);
+
+  // Shows the items that `typed` finds, the list's own item current when it
+  // is among them.
+  void Open(const QString& typed);
+  QListView* itemView() const { return m_view; }
+  QString typed() const { return m_typed; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void Narrow(const QString& typed);
+  void PickCurrent();
+  void Place();
+  bool HandleKey(const QKeyEvent& key);
+
+  DropDownList* m_list;
+  ListSearch* m_search;
+  QLabel* m_summary;
+  QListView* m_view;
+  MatchModel* m_matches;
+  QString m_typed;
+};
+
+// Whether the key types text into a search: printable characters, no
+// shortcut modifier.
+bool TypesSearchText(const QKeyEvent& key);
+
+// The longest search text: enough for any name, short enough that a held
+// key costs nothing.
+inline constexpr int kLongestSearchText = 64;
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/search/CurrencySearch.h"
+
+#include <numeric>
+#include <utility>
+
+namespace ui {
+
+CurrencySearch::CurrencySearch(CountrySource countries) : m_source(std::move(countries)) {}
+
+void CurrencySearch::Index(const QStringList& items) {
+  if (!m_countries) m_countries = m_source();
+  m_indexed = items;
+  m_entries.clear();
+  m_entries.reserve(static_cast<std::size_t>(items.size()));
+  m_lastFolded.clear();
+  m_lastMatches.clear();
+  for (const QString& text : items) {
+    const QString code = text.section(u' ', 0, 0);
+    auto keys = m_countryKeys.find(code);
+    if (keys == m_countryKeys.end()) {
+      std::vector<QString> folded;
+      for (const QString& name : m_countries->NamesUsing(code)) folded.push_back(platform::FoldedForSearch(name));
+      keys = m_countryKeys.emplace(code, std::move(folded)).first;
+    }
+    m_entries.push_back({platform::SearchKeyOf(text), &keys->second});
+  }
+}
+
+bool CurrencySearch::Finds(const Entry& entry, const QString& folded) {
+  const QStringView item(entry.item.text);
+  for (const qsizetype start : entry.item.wordStarts) {
+    if (item.sliced(start).startsWith(folded)) return true;
+  }
+  for (const QString& country : *entry.countries) {
+    if (country.startsWith(folded)) return true;
+  }
+  return false;
+}
+
+std::vector<int> CurrencySearch::Matches(const QStringList& items, const QString& typed) {
+  const QString folded = platform::FoldedForSearch(typed);
+  if (folded.isEmpty()) {
+    std::vector<int> all(static_cast<std::size_t>(items.size()));
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+  }
+  // The three lists hold the same items: one index serves them (a shared
+  // copy compares equal at once).
+  if (!m_countries || items != m_indexed) Index(items);
+  std::vector<int> found;
+  if (!m_lastFolded.isEmpty() && folded.startsWith(m_lastFolded)) {
+    // What a longer text finds, a shorter one found too.
+    for (const int position : m_lastMatches) {
+      if (Finds(m_entries[static_cast<std::size_t>(position)], folded)) found.push_back(position);
+    }
+  } else {
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+      if (Finds(m_entries[i], folded)) found.push_back(static_cast<int>(i));
+    }
+  }
+  m_lastFolded = folded;
+  m_lastMatches = found;
+  return found;
+}
+
+QString CurrencySearch::Summary(const QString& typed, int matches) const {
+  if (typed.isEmpty()) return QStringLiteral("Type a code, name or country");
+  const QString quoted = QStringLiteral("\u201C%1\u201D: ").arg(typed);
+  if (matches == 0) return quoted + QStringLiteral("no currency");
+  if (matches == 1) return quoted + QStringLiteral("1 currency");
+  return quoted + QStringLiteral("%1 currencies").arg(matches);
+}
+
+}  // namespace ui
