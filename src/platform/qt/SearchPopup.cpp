@@ -85,15 +85,15 @@ SearchPopup::SearchPopup(DropDownList* list, ListSearch* search)
 }
 
 void SearchPopup::Open(const QString& typed) {
-  m_typed.clear();
-  Narrow(typed.left(kLongestSearchText));
+  Narrow(typed.left(kLongestSearchText), m_list->currentIndex());
   Place();
   show();
   m_view->setFocus(Qt::PopupFocusReason);
 }
 
-void SearchPopup::Narrow(const QString& typed) {
-  const int before = m_matches->PositionAt(m_view->currentIndex().row());
+void SearchPopup::Narrow(const QString& typed) { Narrow(typed, m_matches->PositionAt(m_view->currentIndex().row())); }
+
+void SearchPopup::Narrow(const QString& typed, int keep) {
   m_typed = typed;
   const QStringList items = m_list->ItemTexts();
   m_matches->Show(items, m_search->Matches(items, m_typed));
@@ -102,9 +102,9 @@ void SearchPopup::Narrow(const QString& typed) {
   // The list's name carries the summary: a reader says it as it changes
   // on the focused list, before the current item.
   m_view->setAccessibleName(summary);
-  // The item that was current stays so while it is found; else the list's
-  // own item, else the first.
-  int row = m_matches->RowOf(before);
+  // `keep` stays the current item while it is found; else the list's own
+  // item, else the first.
+  int row = m_matches->RowOf(keep);
   if (row < 0) row = m_matches->RowOf(m_list->currentIndex());
   if (row < 0 && m_matches->Rows() > 0) row = 0;
   if (row >= 0) {

@@ -37,6 +37,9 @@ class SearchPopup : public QFrame {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // Shows what `typed` finds, the item at position `keep` current if found.
+  void Narrow(const QString& typed, int keep);
+  // The same, keeping the current item.
   void Narrow(const QString& typed);
   void PickCurrent();
   void Place();
