@@ -2,7 +2,8 @@
 """Reads the running program through the accessibility bus, as a screen
 reader does: the names, roles, descriptions and relations of the dialog's
 controls, a code label's name after a currency pick, an invalid calculation
-in an amount field, the history window's
+in an amount field, a search in a list (its text, its count and the match
+reached), the history window's
 readout as the keys move it, the last-update line after an update from a
 list server on 127.0.0.1, the update's message box, and the end by "Exit".
 Run by ./run, which provides the display and the buses.
@@ -146,6 +147,15 @@ def shown_window(app, condition, what):
                                   and fresh(w).getState().contains(pyatspi.STATE_SHOWING)), None), what)
 
 
+def open_list(focused, what):
+    """The items of a currency list's open list, once the keyboard is on one
+    of them. The open list is a popup, which is no child of the application
+    on the bus: a reader meets it, as this does, by its focus events."""
+    item = wait_for(lambda: next((n for n in reversed(focused) if n.getRole() == pyatspi.ROLE_LIST_ITEM), None),
+                    "the keyboard on an item of the open " + what)
+    return item.parent
+
+
 def application_of(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -232,8 +242,11 @@ def main():
 
         # A currency picked in the second list: its code label says so, with
         # the event a reader announces, and names the field below it anew.
+        focused = []
+        on_focus = lambda event: focused.append(event.source) if event.detail1 else None  # noqa: E731
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
         press(lists[1], "ShowMenu")
-        wait_for(lambda: fresh(lists[1]).getState().contains(pyatspi.STATE_EXPANDED), "the second list open")
+        open_list(focused, "second list")
         field, label = fields[1]
         keys("Down", "Return")
         wait_for(lambda: label in renamed, "the name change of the second code label")
@@ -294,6 +307,24 @@ def main():
         wait_for(lambda: last_update in renamed, "the new last-update line")
         check(fresh(last_update).name == "Last Update: 6 July 2026", "the last-update line reads the new date")
         check(ListServer.requests == ["/xml.aspx"], "one download: %r" % ListServer.requests)
+
+        # The third list searched as a reader's user searches it: what was
+        # typed and how many currencies it finds are heard as the open list's
+        # name changes, then the match as the keyboard reaches it; Enter
+        # picks it.
+        focused.clear()
+        press(lists[2], "ShowMenu")
+        items = open_list(focused, "third list")
+        check(fresh(items).name == "Type a code, name or country", "the open list says what to type: %r" % items.name)
+        renamed.clear()
+        keys("j", "a")
+        wait_for(lambda: items in renamed and fresh(items).name == "\u201cja\u201d: 1 currency",
+                 "the search's text and count: %r" % fresh(items).name)
+        wait_for(lambda: "JPY Yen" in [n.name for n in focused], "the match reached: %r" % [n.name for n in focused])
+        field, label = fields[2]
+        keys("Return")
+        wait_for(lambda: label in renamed, "the name change of the third code label")
+        check(fresh(label).name == "JPY", "the third code label reads the code found: %r" % fresh(label).name)
 
         # "Exit" pressed as a reader's user presses it: the program ends and
         # saves what it shows.
