@@ -16,15 +16,19 @@ void CurrencySearch::Index(const QStringList& items) {
   m_lastFolded.clear();
   m_lastMatches.clear();
   for (const QString& text : items) {
-    const QString code = text.section(u' ', 0, 0);
-    auto keys = m_countryKeys.find(code);
-    if (keys == m_countryKeys.end()) {
-      std::vector<QString> folded;
-      for (const QString& name : m_countries->NamesUsing(code)) folded.push_back(platform::FoldedForSearch(name));
-      keys = m_countryKeys.emplace(code, std::move(folded)).first;
-    }
-    m_entries.push_back({platform::SearchKeyOf(text), &keys->second});
+    m_entries.push_back({platform::SearchKeyOf(text), &CountryKeysOf(text.section(u' ', 0, 0))});
   }
+}
+
+const std::vector<QString>& CurrencySearch::CountryKeysOf(const QString& code) {
+  static const std::vector<QString> kNone;
+  if (const auto kept = m_countryKeys.find(code); kept != m_countryKeys.end()) return kept->second;
+  // Most codes of a long list have no country: they share the empty list.
+  const QStringList names = m_countries->NamesUsing(code);
+  if (names.isEmpty()) return kNone;
+  std::vector<QString> folded;
+  for (const QString& name : names) folded.push_back(platform::FoldedForSearch(name));
+  return m_countryKeys.emplace(code, std::move(folded)).first->second;
 }
 
 bool CurrencySearch::Finds(const Entry& entry, const QString& folded) {

@@ -34,6 +34,7 @@ class CurrencySearch : public platform::ListSearch {
     const std::vector<QString>* countries;    // folded names of the countries using it
   };
   void Index(const QStringList& items);
+  const std::vector<QString>& CountryKeysOf(const QString& code);
   static bool Finds(const Entry& entry, const QString& folded);
 
   CountrySource m_source;
