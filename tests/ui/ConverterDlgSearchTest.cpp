@@ -16,6 +16,7 @@
 
 #include "ConverterDlgFixture.h"
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/SearchPopup.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -106,6 +107,7 @@ TEST_F(ConverterDlgSearchTest, findsByCodeNameWordAndCountryWhateverTheCaseAndAc
       {"mexico", {"MXN"}},
       {"méxico", {"MXN"}},
       {"cote", {"XOF"}},  // "Côte d'Ivoire"
+      {"ÅLAND", {"EUR"}},
       {"united states", {"USD"}},
       {"bolivia", {}},  // its currency is not in the list
       {"zzz", {}},
@@ -195,6 +197,10 @@ TEST_F(ConverterDlgSearchTest, opensByF4AltDownOrTypingAndEscapeClosesWithNothin
     EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(CodeLabels(dialog), (std::array<QString, 3>{"ARS", "ARS", "ARS"}));
     EXPECT_EQ(Amounts(dialog), (std::array<QString, 3>{"1", "1", "1"}));
+    // A held key: the text stops growing at its longest.
+    items = TypeIntoList(dialog, 3, QString(100, u'x'));
+    EXPECT_EQ(Summary(items), "\u201C" + QString(platform::kLongestSearchText, u'x') + "\u201D: no currency");
+    Press(items, Qt::Key_Escape);
     items = OpenList(dialog, 3);
     EXPECT_EQ(ShownCodes(items), kAllCodes);
     EXPECT_EQ(Summary(items), "Type a code, name or country");
