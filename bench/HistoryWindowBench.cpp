@@ -10,7 +10,6 @@
 // adds.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
@@ -76,12 +75,3 @@ void BM_EmptyHistoryWindowFloor(benchmark::State& state) {
 
 BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EmptyHistoryWindowFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -15,7 +15,6 @@
 // against the filter's mapping.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QListView>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
@@ -120,12 +119,3 @@ void BM_PlainFilterFloor(benchmark::State& state) {
 BENCHMARK(BM_PlainFilterFloor)->Arg(165)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
