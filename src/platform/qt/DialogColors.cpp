@@ -15,7 +15,8 @@ QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue
 // Widgets drawn in the desktop's colours whatever the dialog colours are.
 // A class palette also covers every subclass.
 constexpr const char* kDesktopColoured[] = {
-    "QLineEdit", "QComboBox", "QComboBoxPrivateContainer", "QAbstractItemView", "QMenu", "QAbstractButton",
+    "QLineEdit", "QComboBox", "QComboBoxPrivateContainer", "platform::SearchPopup", "QAbstractItemView", "QMenu",
+    "QAbstractButton",
 };
 
 }  // namespace

@@ -85,6 +85,8 @@ SearchPopup::SearchPopup(DropDownList* list, ListSearch* search)
 }
 
 void SearchPopup::Open(const QString& typed) {
+  // A window takes nothing from its parent: it shows the list's own font.
+  setFont(m_list->font());
   Narrow(typed.left(kLongestSearchText), m_list->currentIndex());
   Place();
   show();

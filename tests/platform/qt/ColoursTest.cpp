@@ -3,16 +3,31 @@
 // in the application's colours; edit fields, lists and keys in the desktop's.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <numeric>
+#include <vector>
 
 #include "TestDialogs.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/ListSearch.h"
 
 namespace {
 
 using namespace test_dialogs;
+
+struct FindingAll : platform::ListSearch {
+  std::vector<int> Matches(const QStringList& items, const QString&) override {
+    std::vector<int> all(static_cast<std::size_t>(items.size()));
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+  }
+  QString Summary(const QString&, int) const override { return "all"; }
+};
 
 TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsKeepTheDesktops) {
   const QPalette desktop = QApplication::palette();
@@ -22,6 +37,14 @@ TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsKeepTheDesktops) {
   RecordingDialog dialog;
   RunModal(dialog, [&] {
     ASSERT_TRUE(dialog.CreateMenuBar(kMenuBar));
+    // An open list that searches is the desktop's, its summary line too.
+    FindingAll search;
+    auto* searching = qobject_cast<platform::DropDownList*>(dialog.m_sorted.widget());
+    ASSERT_NE(searching, nullptr);
+    searching->SetSearch(&search);
+    searching->showPopup();
+    ASSERT_NE(searching->OpenItemView(), nullptr);
+    QWidget* openList = searching->OpenItemView()->window();
     const struct {
       QWidget* widget;
       bool dialogColoured;
@@ -32,6 +55,8 @@ TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsKeepTheDesktops) {
         {dialog.m_edit.widget(), false},
         {dialog.m_sorted.widget(), false},
         {dialog.widget()->findChild<QWidget*>(QString::number(kMenuKey)), false},
+        {openList, false},
+        {openList->findChild<QLabel*>(), false},
     };
     for (const auto& c : cases) {
       ASSERT_NE(c.widget, nullptr);
@@ -44,6 +69,8 @@ TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsKeepTheDesktops) {
       EXPECT_EQ(palette.color(QPalette::Base), desktop.color(QPalette::Base));
       EXPECT_EQ(palette.color(QPalette::Text), desktop.color(QPalette::Text));
     }
+    searching->hidePopup();
+    searching->SetSearch(nullptr);
     QMessageBox box(QMessageBox::Information, "Tarvelo", "text");
     EXPECT_EQ(box.palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::white));
