@@ -153,6 +153,13 @@ void DropDownList::AddItemTexts(const QStringList& texts) {
   setCurrentIndex(selected);
 }
 
+void DropDownList::SetSearch(ListSearch* search) {
+  // The open list asks the search it was made with.
+  delete m_searchPopup;
+  m_searchPopup = nullptr;
+  m_search = search;
+}
+
 void DropDownList::PickItem(int position) {
   if (position < 0 || position >= count()) return;
   setCurrentIndex(position);

@@ -90,7 +90,7 @@ class DropDownList : public QComboBox {
 
   // The search the list opens with from now on; null for Qt's own list.
   // It must outlive the list or be replaced first.
-  void SetSearch(ListSearch* search) { m_search = search; }
+  void SetSearch(ListSearch* search);
   // What the user's pick of the item at `position` does: the item becomes
   // the selected one and the list reports it as activated.
   void PickItem(int position);
