@@ -8,26 +8,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
-#include <numeric>
-#include <vector>
 
 #include "TestDialogs.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/ListSearch.h"
 
 namespace {
 
 using namespace test_dialogs;
-
-struct FindingAll : platform::ListSearch {
-  std::vector<int> Matches(const QStringList& items, const QString&) override {
-    std::vector<int> all(static_cast<std::size_t>(items.size()));
-    std::iota(all.begin(), all.end(), 0);
-    return all;
-  }
-  QString Summary(const QString&, int) const override { return "all"; }
-};
 
 TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsKeepTheDesktops) {
   const QPalette desktop = QApplication::palette();
@@ -38,7 +26,7 @@ TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsKeepTheDesktops) {
   RunModal(dialog, [&] {
     ASSERT_TRUE(dialog.CreateMenuBar(kMenuBar));
     // An open list that searches is the desktop's, its summary line too.
-    FindingAll search;
+    ContainingSearch search;
     auto* searching = qobject_cast<platform::DropDownList*>(dialog.m_sorted.widget());
     ASSERT_NE(searching, nullptr);
     searching->SetSearch(&search);
