@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/search/CurrencySearch.h"
 
+#include <limits>
 #include <numeric>
 #include <utility>
+
+#include "platform/qt/SearchText.h"
 
 namespace ui {
 
@@ -13,10 +16,24 @@ void CurrencySearch::Index(const QStringList& items) {
   m_indexed = items;
   m_entries.clear();
   m_entries.reserve(static_cast<std::size_t>(items.size()));
+  m_texts.clear();
+  m_wordStarts.clear();
   m_lastFolded.clear();
   m_lastMatches.clear();
   for (const QString& text : items) {
-    m_entries.push_back({platform::SearchKeyOf(text), &CountryKeysOf(text.section(u' ', 0, 0))});
+    platform::SearchKey key = platform::SearchKeyOf(text);
+    // Past that an item is too long to be a currency's; what it begins
+    // with is still found.
+    key.text.truncate(std::numeric_limits<std::uint16_t>::max());
+    Entry entry{static_cast<std::uint32_t>(m_texts.size()), static_cast<std::uint16_t>(key.text.size()), 0,
+                static_cast<std::uint32_t>(m_wordStarts.size()), &CountryKeysOf(text.section(u' ', 0, 0))};
+    for (const qsizetype start : key.wordStarts) {
+      if (start >= key.text.size() || entry.words == std::numeric_limits<std::uint16_t>::max()) break;
+      m_wordStarts.push_back(static_cast<std::uint16_t>(start));
+      ++entry.words;
+    }
+    m_texts.append(key.text);
+    m_entries.push_back(entry);
   }
 }
 
@@ -31,10 +48,10 @@ const std::vector<QString>& CurrencySearch::CountryKeysOf(const QString& code) {
   return m_countryKeys.emplace(code, std::move(folded)).first->second;
 }
 
-bool CurrencySearch::Finds(const Entry& entry, const QString& folded) {
-  const QStringView item(entry.item.text);
-  for (const qsizetype start : entry.item.wordStarts) {
-    if (item.sliced(start).startsWith(folded)) return true;
+bool CurrencySearch::Finds(const Entry& entry, const QString& folded) const {
+  const QStringView item = QStringView(m_texts).sliced(static_cast<qsizetype>(entry.text), entry.length);
+  for (std::size_t w = entry.firstWord; w < std::size_t{entry.firstWord} + entry.words; ++w) {
+    if (item.sliced(m_wordStarts[w]).startsWith(folded)) return true;
   }
   for (const QString& country : *entry.countries) {
     if (country.startsWith(folded)) return true;

@@ -9,13 +9,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <map>
 #include <vector>
 
 #include "platform/qt/ListSearch.h"
-#include "platform/qt/SearchText.h"
 #include "ui/search/CurrencyCountries.h"
 
 namespace ui {
@@ -29,19 +29,26 @@ class CurrencySearch : public platform::ListSearch {
   QString Summary(const QString& typed, int matches) const override;
 
  private:
+  // An item's folded text and its words' starts lie in m_texts and
+  // m_wordStarts, which all items share: a long list holds few blocks.
   struct Entry {
-    platform::SearchKey item;                 // the code and the name
-    const std::vector<QString>* countries;    // folded names of the countries using it
+    std::uint32_t text;  // in m_texts
+    std::uint16_t length;
+    std::uint16_t words;
+    std::uint32_t firstWord;  // in m_wordStarts
+    const std::vector<QString>* countries;  // folded names of the countries using it
   };
   void Index(const QStringList& items);
   const std::vector<QString>& CountryKeysOf(const QString& code);
-  static bool Finds(const Entry& entry, const QString& folded);
+  bool Finds(const Entry& entry, const QString& folded) const;
 
   CountrySource m_source;
   std::optional<CurrencyCountries> m_countries;
   std::map<QString, std::vector<QString>> m_countryKeys;  // by currency code; its values stay put
   QStringList m_indexed;
   std::vector<Entry> m_entries;
+  QString m_texts;
+  std::vector<std::uint16_t> m_wordStarts;  // from the start of each item's text
   // The last search, which a longer text narrows rather than starting over.
   QString m_lastFolded;
   std::vector<int> m_lastMatches;
