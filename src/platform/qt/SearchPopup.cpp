@@ -78,6 +78,9 @@ SearchPopup::SearchPopup(DropDownList* list, ListSearch* search)
   m_view->setFrameStyle(QFrame::NoFrame);
   layout->addWidget(m_view);
   m_view->installEventFilter(this);
+  // The item under the pointer is the current one, as in Qt's own lists.
+  m_view->setMouseTracking(true);
+  connect(m_view, &QListView::entered, m_view, &QListView::setCurrentIndex);
   connect(m_view, &QListView::clicked, this, [this](const QModelIndex& index) {
     m_view->setCurrentIndex(index);
     PickCurrent();
