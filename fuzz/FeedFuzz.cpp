@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   feed::ConvertedList list;
   try {
-    list = feed::ListFromRates(input, "input", names, kVersion);
+    list = feed::ListFromRates({input, "input"}, std::nullopt, names, kVersion);
   } catch (const feed::FeedError&) {
     return 0;
   }

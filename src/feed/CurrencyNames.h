@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,9 @@ namespace feed {
 // Debian's iso-codes list of ISO 4217 currencies.
 inline constexpr const char* kIsoCodesCurrencyFile = "/usr/share/xml/iso-codes/iso_4217.xml";
 
-// The English name of a currency of the reference-rate source, for machines
-// without iso-codes. The names are those of iso-codes, so the list comes out
-// the same with or without it.
+// The English name of a current ISO 4217 currency, for machines without
+// iso-codes. The names are those
+// of iso-codes, so the list comes out the same with or without it.
 std::optional<std::u16string> BuiltInCurrencyName(std::string_view code);
 
 // Currency names by ISO 4217 code: those of the iso-codes file where it has a
@@ -33,8 +34,14 @@ class CurrencyNames {
   // could not stand in a list record (IsSafeFieldText) is passed over.
   std::optional<std::u16string> Find(std::string_view code) const;
 
+  // True for a currency in circulation: a current entry of the iso-codes
+  // file, or of the built-in table when that file was not read. Withdrawn
+  // codes and anything that is no ISO 4217 code (crypto-assets) are not.
+  bool IsActive(std::string_view code) const;
+
  private:
   std::map<std::string, std::u16string, std::less<>> isoNames_;
+  std::set<std::string, std::less<>> activeCodes_;
 };
 
 }  // namespace feed

@@ -9,6 +9,12 @@
 
 namespace feed {
 
+void CheckDollarRate(const DollarRate& rate, const std::string& what) {
+  if (!std::isfinite(rate.perDollar) || rate.perDollar <= 0.0) {
+    throw FeedError(what + ": the rate of " + rate.code + " per dollar is out of range");
+  }
+}
+
 std::vector<DollarRate> RebaseOnDollar(const ReferenceRates& source, const std::string& what) {
   const auto dollar = std::find_if(source.rates.begin(), source.rates.end(),
                                    [](const EuroRate& rate) { return rate.code == "USD"; });
@@ -25,11 +31,7 @@ std::vector<DollarRate> RebaseOnDollar(const ReferenceRates& source, const std::
     if (rate.code != "USD") rebased.push_back({rate.code, rate.perEuro / dollarsPerEuro});
   }
   // Extreme source values can overflow or vanish in the division.
-  for (const DollarRate& rate : rebased) {
-    if (!std::isfinite(rate.perDollar) || rate.perDollar <= 0.0) {
-      throw FeedError(what + ": the rate of " + rate.code + " per dollar is out of range");
-    }
-  }
+  for (const DollarRate& rate : rebased) CheckDollarRate(rate, what);
   return rebased;
 }
 

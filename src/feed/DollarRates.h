@@ -14,6 +14,11 @@ struct DollarRate {
   double perDollar = 0.0;
 };
 
+// Every per-dollar rate that goes into a list passes here, whichever source
+// gave it: a finite positive number. Throws FeedError naming `what` and the
+// currency otherwise.
+void CheckDollarRate(const DollarRate& rate, const std::string& what);
+
 // The source's rates rebased on the US dollar: the euro first, then every
 // other currency in the source's order. The dollar itself is left out: the
 // list reader always puts it first as its base row, and a record for it

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feed/ListFromRates.h"
 
+#include <algorithm>
+
+#include "feed/CurrencyApiRates.h"
 #include "feed/DollarRates.h"
+#include "feed/FeedError.h"
 #include "feed/ListText.h"
 #include "feed/RateDate.h"
 #include "feed/RateNumbers.h"
@@ -10,22 +14,44 @@
 
 namespace feed {
 
-ConvertedList ListFromRates(std::string_view rateFile, const std::string& what, const CurrencyNames& names,
-                            std::string_view version) {
-  const ReferenceRates source = ReadReferenceRates(rateFile, what);
+DollarDay ReferenceDay(const SourceFile& file) {
+  const ReferenceRates source = ReadReferenceRates(file.bytes, file.what);
+  return DollarDay{source.date, RebaseOnDollar(source, file.what)};
+}
+
+DollarDay CurrencyApiDay(const SourceFile& file, const CurrencyNames& names) {
+  return ActiveCurrencies(ReadCurrencyApiRates(file.bytes, file.what), names);
+}
+
+ConvertedList ListFromDatedRates(const std::vector<DatedRate>& rates, const CurrencyNames& names,
+                                 std::string_view version) {
+  if (rates.empty()) throw FeedError("no rates to make a list of");
+  const CalendarDate newest =
+      std::max_element(rates.begin(), rates.end(), [](const DatedRate& a, const DatedRate& b) {
+        return a.date < b.date;
+      })->date;
   ConvertedList result;
   std::vector<ListRecord> records;
-  for (const DollarRate& rate : RebaseOnDollar(source, what)) {
+  records.reserve(rates.size());
+  for (const DatedRate& rate : rates) {
     std::u16string code = platform::Widen(rate.code);
     auto name = names.Find(rate.code);
     if (!name) {
       result.notes.push_back("no name known for " + rate.code + "; its code stands as its name");
       name = code;
     }
-    records.push_back({std::move(code), std::move(*name), FormatListRate(rate.perDollar)});
+    records.push_back({std::move(code), std::move(*name), FormatListRate(rate.perDollar),
+                       rate.date == newest ? std::string() : DateInWords(rate.date)});
   }
-  result.bytes = platform::EncodeCodePage(CurrencyListText(DateInWords(source.date), version, records));
+  result.bytes = platform::EncodeCodePage(CurrencyListText(DateInWords(newest), version, records));
   return result;
+}
+
+ConvertedList ListFromRates(const SourceFile& reference, const std::optional<SourceFile>& currencyApi,
+                            const CurrencyNames& names, std::string_view version) {
+  std::vector<std::vector<DatedRate>> sources{Dated(ReferenceDay(reference))};
+  if (currencyApi) sources.push_back(Dated(CurrencyApiDay(*currencyApi, names)));
+  return ListFromDatedRates(MergeRates(sources), names, version);
 }
 
 }  // namespace feed

@@ -55,6 +55,7 @@ std::u16string CurrencyListText(std::string_view dateWords, std::string_view ver
     AppendField(&out, u"code", record.code);
     AppendField(&out, u"name", record.name);
     out += u"<rate>" + platform::Widen(record.rate) + u"</rate>\n";
+    if (!record.asOf.empty()) out += u"<asof>" + platform::Widen(record.asOf) + u"</asof>\n";
     out += u"</currency>\n";
   }
   out += u"</list>\n";

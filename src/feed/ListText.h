@@ -12,6 +12,11 @@ struct ListRecord {
   std::u16string code;
   std::u16string name;
   std::string rate;
+  // The record's own date, in the words of the header's, when it is older
+  // than the list's; empty for a record of the list's date. Written as
+  // "<asof>", which the program's reader passes over and which holds no
+  // "<date>" for the header's search to find.
+  std::string asOf = {};
 };
 
 // Whether text can stand inside a record's CDATA markers and come back from

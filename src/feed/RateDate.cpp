@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feed/RateDate.h"
 
+#include <algorithm>
 #include <array>
 
 namespace feed {
@@ -43,6 +44,23 @@ std::optional<CalendarDate> ParseRateDate(std::string_view text) {
 std::string DateInWords(const CalendarDate& date) {
   return std::to_string(date.day) + " " + kMonthNames[static_cast<std::size_t>(date.month - 1)] + " " +
          std::to_string(date.year);
+}
+
+std::optional<CalendarDate> ParseDateInWords(std::string_view words) {
+  const auto first = words.find(' ');
+  const auto last = words.rfind(' ');
+  if (first == std::string_view::npos || first == last || first == 0 || first > 2 || words.size() - last != 5) {
+    return std::nullopt;
+  }
+  const std::string_view month = words.substr(first + 1, last - first - 1);
+  const auto named = std::find(kMonthNames.begin(), kMonthNames.end(), month);
+  if (named == kMonthNames.end()) return std::nullopt;
+  const CalendarDate date{Digits(words, last + 1, 4), static_cast<int>(named - kMonthNames.begin()) + 1,
+                          Digits(words, 0, first)};
+  if (date.year < 1 || date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
+  // "06 July" is not how the list writes a day.
+  if (words[0] == '0') return std::nullopt;
+  return date;
 }
 
 }  // namespace feed

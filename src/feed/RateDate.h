@@ -22,4 +22,8 @@ std::optional<CalendarDate> ParseRateDate(std::string_view text);
 // The date as the list shows it after "Last Update: ": "6 July 2026".
 std::string DateInWords(const CalendarDate& date);
 
+// The date back from those words, as a list's header or record gives it;
+// nothing for any other text.
+std::optional<CalendarDate> ParseDateInWords(std::string_view words);
+
 }  // namespace feed

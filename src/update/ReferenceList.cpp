@@ -22,7 +22,7 @@ std::u16string ReferenceListText(std::u16string_view rateFile) {
       std::string problem;
       return feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
     }();
-    return platform::DecodeCodePage(feed::ListFromRates(bytes, "the reference rates", names, "").bytes);
+    return platform::DecodeCodePage(feed::ListFromRates({bytes, "the reference rates"}, std::nullopt, names, "").bytes);
   } catch (const feed::FeedError&) {
     return {};
   } catch (const std::bad_alloc&) {

@@ -56,7 +56,7 @@ class ReadBack : public ::testing::TestWithParam<ReferenceDay> {
 TEST_P(ReadBack, listReadsIntoTheExpectedRows) {
   const ReferenceDay& day = GetParam();
   const std::string source = feed_testing::ReferenceRateFile(day.file);
-  const feed::ConvertedList list = feed::ListFromRates(source, day.file, feed::CurrencyNames(), "0.7.4");
+  const feed::ConvertedList list = feed::ListFromRates({source, day.file}, std::nullopt, feed::CurrencyNames(), "0.7.4");
   EXPECT_TRUE(list.notes.empty());
   // The program accepts a download only with "</list>" after its first character.
   ASSERT_GT(list.bytes.size(), 8U);
@@ -124,7 +124,7 @@ TEST(ReadBackNames, latinNameSurvivesTheCodePage) {
   const std::string source =
       "<Envelope><Cube><Cube time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"2\"/>"
       "<Cube currency=\"VES\" rate=\"4\"/><Cube currency=\"TOP\" rate=\"1\"/></Cube></Cube></Envelope>";
-  const feed::ConvertedList list = feed::ListFromRates(source, "test", names, "0.7.4");
+  const feed::ConvertedList list = feed::ListFromRates({source, "test"}, std::nullopt, names, "0.7.4");
   // Windows-1252 holds both: the accented i as 0xED, the apostrophe as 0x92.
   EXPECT_NE(list.bytes.find("Bol\xEDvar Soberano"), std::string::npos);
   dir.Write("default.xml", list.bytes);

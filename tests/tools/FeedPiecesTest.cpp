@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "RateFileText.h"
+#include "feed/CurrencyApiRates.h"
 #include "feed/CurrencyNames.h"
 #include "feed/DollarRates.h"
 #include "feed/FeedError.h"
@@ -109,6 +110,15 @@ TEST_P(RateDate, readsTheSourceDateAndSaysItInWords) {
   } else {
     ASSERT_TRUE(date.has_value());
     EXPECT_EQ(feed::DateInWords(*date), GetParam().words);
+    // A list's dates are read back from those words.
+    EXPECT_EQ(feed::ParseDateInWords(GetParam().words), date);
+  }
+}
+
+TEST(DateInWords, otherTextIsNoDate) {
+  for (const char* text : {"", "6 July", "July 6 2026", "06 July 2026", "6 Juli 2026", "31 June 2026",
+                           "6 July 26", "6  July 2026", "x July 2026", "6 July 2026 "}) {
+    EXPECT_EQ(feed::ParseDateInWords(text), std::nullopt) << text;
   }
 }
 
@@ -290,7 +300,9 @@ TEST_P(UnusableIsoCodes, leaveTheBuiltInNamesAndSayWhy) {
   const auto names = Load(GetParam().text, &problem);
   EXPECT_NE(problem.find(GetParam().message), std::string::npos) << problem;
   EXPECT_EQ(names.Find("GBP"), u"Pound Sterling");
-  EXPECT_EQ(names.Find("XAU"), std::nullopt);
+  EXPECT_EQ(names.Find("XAU"), u"Gold");
+  // Withdrawn currencies are not built in.
+  EXPECT_EQ(names.Find("SIT"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,6 +331,15 @@ TEST(BuiltInNames, agreeWithTheInstalledIsoCodes) {
     }
   }
   EXPECT_EQ(feed::BuiltInCurrencyName("EUR"), installed.Find("EUR"));
+  // And so must the currencies in circulation that the currency API adds.
+  const feed::CurrencyNames builtIn;
+  const std::string snapshot = feed_testing::RepositoryFile("data/currency-api/usd-2026-09-29.min.json");
+  for (const feed::DollarRate& rate : feed::ReadCurrencyApiRates(snapshot, "usd.json").rates) {
+    EXPECT_EQ(builtIn.IsActive(rate.code), installed.IsActive(rate.code)) << rate.code;
+    if (installed.IsActive(rate.code)) {
+      EXPECT_EQ(feed::BuiltInCurrencyName(rate.code), installed.Find(rate.code)) << rate.code;
+    }
+  }
 }
 
 // ---- the command line
@@ -330,6 +351,7 @@ struct ArgsCase {
   bool help;
   const char* problem;
   bool version = false;
+  std::optional<std::string> also = std::nullopt;
 };
 
 void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.name; }
@@ -350,6 +372,7 @@ TEST_P(CommandLine, readsInputAndOutput) {
   EXPECT_EQ(line->output, c.output);
   EXPECT_EQ(line->help, c.help);
   EXPECT_EQ(line->version, c.version);
+  EXPECT_EQ(line->also, c.also);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -368,7 +391,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"outputTwice", {"-o", "a", "-o", "b"}, std::nullopt, std::nullopt, false, "-o given twice"},
         ArgsCase{"twoInputs", {"a.xml", "b.xml"}, std::nullopt, std::nullopt, false, "more than one INPUT"},
         ArgsCase{"dashAndInput", {"-", "b.xml"}, std::nullopt, std::nullopt, false, "more than one INPUT"},
-        ArgsCase{"unknownOption", {"-x"}, std::nullopt, std::nullopt, false, "unknown option -x"}),
+        ArgsCase{"unknownOption", {"-x"}, std::nullopt, std::nullopt, false, "unknown option -x"},
+        ArgsCase{"alsoTheDollarRates", {"in.xml", "--also", "usd.json", "-o", "out"}, "in.xml", "out", false, "",
+                 false, "usd.json"},
+        ArgsCase{"joinedAlso", {"--also=usd.json"}, std::nullopt, std::nullopt, false, "", false, "usd.json"},
+        ArgsCase{"alsoWithoutName", {"--also"}, std::nullopt, std::nullopt, false, "--also needs a file name"},
+        ArgsCase{"alsoTwice", {"--also=a", "--also", "b"}, std::nullopt, std::nullopt, false,
+                 "--also given twice"}),
     testing_support::ParamName());
 
 }  // namespace

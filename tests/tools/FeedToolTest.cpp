@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "missing/xml.aspx: cannot create a file in missing"},
         BadCommand{"outputIsAFolder", {"good.xml", "-o", "out"}, 1, "out: exists and is not a regular file"},
         BadCommand{"outputNamesAFolder", {"good.xml", "-o", "out/"}, 1, "names no file"},
-        BadCommand{"twoInputs", {"good.xml", "good.xml"}, 2, "more than one INPUT\nusage: tarvelo-feed [INPUT] [-o OUTPUT]"},
+        BadCommand{"twoInputs", {"good.xml", "good.xml"}, 2, "more than one INPUT\nusage: tarvelo-feed [INPUT] [--also USD_JSON] [-o OUTPUT]"},
         BadCommand{"unknownOption", {"--verbose", "good.xml"}, 2, "unknown option --verbose"}),
     testing_support::ParamName());
 
@@ -121,8 +121,8 @@ TEST_F(FeedTool, helpAndVersionGoToStandardOutput) {
   const struct {
     const char* option;
     std::string outStart;
-  } cases[] = {{"--help", "usage: tarvelo-feed [INPUT] [-o OUTPUT]\n"},
-               {"-h", "usage: tarvelo-feed [INPUT] [-o OUTPUT]\n"},
+  } cases[] = {{"--help", "usage: tarvelo-feed [INPUT] [--also USD_JSON] [-o OUTPUT]\n"},
+               {"-h", "usage: tarvelo-feed [INPUT] [--also USD_JSON] [-o OUTPUT]\n"},
                {"--version", "tarvelo-feed 0.7.4\n"}};
   for (const auto& c : cases) {
     const FeedRun run = RunFeed(dir.path(), {c.option});
@@ -214,18 +214,21 @@ TEST_F(FeedTool, unknownCodeIsKeptWithItsCodeAsItsName) {
 // ---- the shipped default list
 
 TEST_F(FeedTool, shippedDefaultListIsTheOutputOnTheNewestRates) {
-  const FeedRun run = RunFeed(dir.path(), {TARVELO_NEWEST_RATES, "-o", OutFile()});
+  const FeedRun run = RunFeed(dir.path(), {TARVELO_NEWEST_RATES, "--also", TARVELO_NEWEST_DOLLAR_RATES, "-o", OutFile()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(dir.Read("out/xml.aspx"), feed_testing::RepositoryFile("data/default.xml"))
       << "data/default.xml is out of date: run `cmake --build build --target default-list`";
 }
 
-TEST(DefaultListSource, isTheNewestReferenceRateFile) {
-  std::vector<std::string> files = FolderEntries(std::string(TARVELO_SOURCE_DIR) + "/data/reference-rates");
-  ASSERT_FALSE(files.empty());
-  // The files are named by their date, so the newest sorts last.
-  EXPECT_EQ(fs::path(TARVELO_NEWEST_RATES).filename().string(), files.back())
-      << "name the newest file in tools/tarvelo-feed/CMakeLists.txt";
+TEST(DefaultListSource, isTheNewestFileOfEachSource) {
+  for (const auto& [folder, named] : {std::pair{"reference-rates", TARVELO_NEWEST_RATES},
+                                      std::pair{"currency-api", TARVELO_NEWEST_DOLLAR_RATES}}) {
+    std::vector<std::string> files = FolderEntries(std::string(TARVELO_SOURCE_DIR) + "/data/" + folder);
+    ASSERT_FALSE(files.empty()) << folder;
+    // The files are named by their date, so the newest sorts last.
+    EXPECT_EQ(fs::path(named).filename().string(), files.back())
+        << "name the newest file in tools/tarvelo-feed/CMakeLists.txt";
+  }
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_P(NewestPoint, isWhatTheListOfThatDayGivesTheConverter) {
   feed_testing::Entries entries;
   for (const feed::EuroRate& rate : newest.rates) entries.emplace_back(rate.code, ShortestText(rate.perEuro));
   const std::string daily = feed_testing::DailyRateFile("2026-12-18", entries);
-  ParseCurrencyListBytes(feed::ListFromRates(daily, "newest day", feed::CurrencyNames(), "").bytes);
+  ParseCurrencyListBytes(feed::ListFromRates({daily, "newest day"}, std::nullopt, feed::CurrencyNames(), "").bytes);
 
   const auto from = g_currencyTable.FindCode(platform::Widen(GetParam().from));
   const auto to = g_currencyTable.FindCode(platform::Widen(GetParam().to));

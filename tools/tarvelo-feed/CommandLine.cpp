@@ -7,18 +7,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   CommandLine line;
   bool optionsEnded = false;
   bool inputGiven = false;
-  auto setOutput = [&](const std::string& value) {
-    if (line.output) {
-      *problem = "-o given twice";
+  // An option that names one file, at most once.
+  auto setFile = [&](std::optional<std::string>& file, const char* option, const std::string& value) {
+    if (file) {
+      *problem = std::string(option) + " given twice";
       return false;
     }
     if (value.empty()) {
-      *problem = "-o needs a file name";
+      *problem = std::string(option) + " needs a file name";
       return false;
     }
-    line.output = value;
+    file = value;
     return true;
   };
+  auto setOutput = [&](const std::string& value) { return setFile(line.output, "-o", value); };
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -37,6 +39,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!setOutput(args[++i])) return std::nullopt;
     } else if (isOption && arg.rfind("--output=", 0) == 0) {
       if (!setOutput(arg.substr(9))) return std::nullopt;
+    } else if (isOption && arg == "--also") {
+      if (i + 1 == args.size()) {
+        *problem = arg + " needs a file name";
+        return std::nullopt;
+      }
+      if (!setFile(line.also, "--also", args[++i])) return std::nullopt;
+    } else if (isOption && arg.rfind("--also=", 0) == 0) {
+      if (!setFile(line.also, "--also", arg.substr(7))) return std::nullopt;
     } else if (isOption && arg.rfind("-o", 0) == 0) {
       if (!setOutput(arg.substr(2))) return std::nullopt;
     } else if (isOption) {

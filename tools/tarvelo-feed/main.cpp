@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvelo-feed: makes the currency list that an update host serves (and the
-// program ships as its default list) from a daily euro reference-rate file.
+// program ships as its default list) from a daily euro reference-rate file
+// and, given with --also, the currency API's rates per dollar of the day.
 #include <unistd.h>
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,13 @@ int Run(const feed::CommandLine& line) {
   const auto names = feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
   if (!problem.empty()) Tell("note: using the built-in currency names: " + problem);
 
-  const feed::ConvertedList list = feed::ListFromRates(bytes, what, names, TARVELO_PROGRAM_VERSION);
+  std::string alsoBytes;
+  std::optional<feed::SourceFile> also;
+  if (line.also) {
+    alsoBytes = feed::ReadFileBytes(*line.also, feed::kMaxRateFileBytes);
+    also = feed::SourceFile{alsoBytes, *line.also};
+  }
+  const feed::ConvertedList list = feed::ListFromRates({bytes, what}, also, names, TARVELO_PROGRAM_VERSION);
   for (const std::string& note : list.notes) Tell("note: " + note);
   if (line.output) {
     feed::WriteFileAtomically(*line.output, list.bytes);
