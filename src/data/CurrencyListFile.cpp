@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "data/NumberText.h"
@@ -35,6 +36,7 @@ struct Tags {
   static constexpr Element<Char> rate{ListTag<Char>("<rate>"), ListTag<Char>("</rate>")};
   static constexpr Element<Char> date{ListTag<Char>("<date>"), ListTag<Char>("</date>")};
   static constexpr Element<Char> version{ListTag<Char>("<version>"), ListTag<Char>("</version>")};
+  static constexpr Element<Char> asOf{ListTag<Char>("<asof>"), ListTag<Char>("</asof>")};
 };
 
 // Positions compare as the device's signed indexes: an absent tag is -1, so it
@@ -81,41 +83,64 @@ bool TakeMarkedField(std::basic_string_view<Char> record, const Element<Char>& f
   return true;
 }
 
+// The three fields of a record, when the record is one the table takes.
 template <class Char>
-void ParseRecord(std::basic_string_view<Char> record) {
+std::optional<ListEntry> TakeRecord(std::basic_string_view<Char> record) {
   using T = Tags<Char>;
-  std::u16string code;
-  std::u16string name;
-  if (!TakeMarkedField(record, T::code, &code)) return;
-  if (!TakeMarkedField(record, T::name, &name)) return;
+  ListEntry entry;
+  if (!TakeMarkedField(record, T::code, &entry.code)) return std::nullopt;
+  if (!TakeMarkedField(record, T::name, &entry.name)) return std::nullopt;
   const Pos v = Find(record, T::rate.open);
   const Pos w = Find(record, T::rate.close);
-  if (!(v > 0 && w > v)) return;
-  std::u16string rate = Decoded(Slice(record, v + static_cast<Pos>(T::rate.open.size()), w));
-  if (code.empty() || name.empty() || rate.empty() || StringToDouble(rate) == 0.0) return;
-  g_currencyTable.AppendRow(std::move(code), std::move(name), std::move(rate));
+  if (!(v > 0 && w > v)) return std::nullopt;
+  entry.rate = Decoded(Slice(record, v + static_cast<Pos>(T::rate.open.size()), w));
+  if (entry.code.empty() || entry.name.empty() || entry.rate.empty() || StringToDouble(entry.rate) == 0.0) {
+    return std::nullopt;
+  }
+  return entry;
 }
 
+// Whether the text has a record structure at all: a "<currency>" with a
+// "</currency>" after it. Only the first of each is searched for.
 template <class Char>
-void ParseList(std::basic_string_view<Char> text) {
+bool HoldsRecords(std::basic_string_view<Char> text) {
   using T = Tags<Char>;
+  const Pos c = Find(text, T::currency.open);
+  const Pos d = Find(text, T::currency.close);
+  return c != kAbsent && d != kAbsent && d > c;
+}
+
+// Calls `take` with the text of each record, as the reader finds them.
+template <class Char, class Take>
+void ForEachRecord(std::basic_string_view<Char> text, Take take) {
+  using T = Tags<Char>;
+  if (!HoldsRecords(text)) return;
   Pos c = Find(text, T::currency.open);
   Pos d = Find(text, T::currency.close);
-  if (c == kAbsent || d == kAbsent || !(d > c)) return;
-
-  g_currencyTable.Clear();
-  g_currencyTable.AppendRow(platform::Widen("USD"), platform::Widen("United States Dollar"),
-                            platform::Widen("1"));
   for (;;) {
     if (d <= 0 || c <= 0) break;
     // Each record is read on its own: its fields are searched within it.
-    ParseRecord(Slice(text, c + static_cast<Pos>(T::currency.open.size()), d));
+    take(Slice(text, c + static_cast<Pos>(T::currency.open.size()), d));
     // The next search starts at the second character after "</currency>".
     const Pos start = d + static_cast<Pos>(T::currency.close.size()) + 1;
     c = Find(text, T::currency.open, start);
     d = Find(text, T::currency.close, start);
     if (!(d > c)) break;
   }
+}
+
+template <class Char>
+void ParseList(std::basic_string_view<Char> text) {
+  // A text without records leaves the table exactly as it was.
+  if (!HoldsRecords(text)) return;
+  g_currencyTable.Clear();
+  g_currencyTable.AppendRow(platform::Widen("USD"), platform::Widen("United States Dollar"),
+                            platform::Widen("1"));
+  ForEachRecord(text, [](std::basic_string_view<Char> record) {
+    if (auto entry = TakeRecord(record)) {
+      g_currencyTable.AppendRow(std::move(entry->code), std::move(entry->name), std::move(entry->rate));
+    }
+  });
 }
 
 // The text between the first `open` tag and the first `close` tag, when the
@@ -142,6 +167,16 @@ ListHeader ParseHeader(std::basic_string_view<Char> text) {
 
 std::u16string ListPath(std::string_view fileName) {
   return g_appGlobals.dataFolder + platform::Widen(fileName);
+}
+
+// The list whose header the dialog shows: the current one, else the default
+// one; empty when neither exists.
+std::u16string ShownListPath() {
+  for (const char* name : {"\\currency.xml", "\\default.xml"}) {
+    std::u16string path = ListPath(name);
+    if (FileExists(path)) return path;
+  }
+  return {};
 }
 
 // The bytes of a file up to its first zero byte (the part that its text
@@ -186,11 +221,8 @@ void LoadCurrentFile() {
 }
 
 std::u16string ReadFileHeader() {
-  std::u16string path = ListPath("\\currency.xml");
-  if (!FileExists(path)) {
-    path = ListPath("\\default.xml");
-    if (!FileExists(path)) return {};
-  }
+  const std::u16string path = ShownListPath();
+  if (path.empty()) return {};
   bool opened = false;
   const std::string bytes = ReadListFileBytes(path, &opened);
   if (!opened) return {};
@@ -200,6 +232,26 @@ std::u16string ReadFileHeader() {
 }
 
 ListHeader ParseListHeader(std::u16string_view text) { return ParseHeader(text); }
+
+std::vector<ListEntry> ParseListEntries(std::u16string_view text) {
+  using T = Tags<char16_t>;
+  std::vector<ListEntry> entries;
+  ForEachRecord(text, [&](std::u16string_view record) {
+    auto entry = TakeRecord(record);
+    if (!entry) return;
+    const Pos s = Find(record, T::asOf.open);
+    const Pos e = Find(record, T::asOf.close);
+    if (s != kAbsent && e > s) entry->asOf = Slice(record, s + static_cast<Pos>(T::asOf.open.size()), e);
+    entries.push_back(std::move(*entry));
+  });
+  return entries;
+}
+
+std::u16string ReadListText() {
+  const std::u16string path = ShownListPath();
+  if (path.empty()) return {};
+  return platform::DecodeCodePage(ReadListFileBytes(path, nullptr));
+}
 
 bool FileExists(std::u16string_view path) { return platform::PathExists(path); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The currency list file: a header with "<date>" and "<version>" and one
 // "<currency>" record per currency. The reader searches for its literal tags
@@ -37,6 +38,23 @@ ListHeader ParseListHeader(std::u16string_view text);
 // The date text of the current list (or of the default list when there is no
 // current one); refreshes fileVersion from the file's "<version>".
 std::u16string ReadFileHeader();
+
+// A record that the table takes, with what the table does not hold: its own
+// date, the text of its "<asof>" element, given where it is older than the
+// list's "<date>" (empty otherwise).
+struct ListEntry {
+  std::u16string code;
+  std::u16string name;
+  std::u16string rate;
+  std::u16string asOf;
+};
+
+// The records of a list's text that ParseCurrencyList takes, in its order,
+// without the base row.
+std::vector<ListEntry> ParseListEntries(std::u16string_view text);
+
+// The text of the list that ReadFileHeader reads; empty when there is none.
+std::u16string ReadListText();
 
 bool FileExists(std::u16string_view path);
 

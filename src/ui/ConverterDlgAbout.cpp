@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialog tells about the program and its rates: the About box and
 // the last-update line.
+#include <algorithm>
+#include <vector>
+
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
+#include "conversion/CurrencyItem.h"
 #include "data/HostSettings.h"
 #include "platform/qt/CWinApp.h"
 #include "ui/CConverterDlg.h"
 #include "ui/resources/ResourceIds.h"
+#include "update/LastUpdateLine.h"
 
 void CConverterDlg::ShowLastUpdate() {
   const std::u16string date = ReadFileHeader();
-  SetDlgItemText(IDC_LAST_UPDATE, date.empty() ? std::u16string() : u"Last Update: " + date);
+  std::vector<ShownCurrency> shown;
+  if (!date.empty()) {
+    // The list's records, for the dates of the three currencies shown.
+    const std::vector<ListEntry> entries = ParseListEntries(ReadListText());
+    for (int k = 1; k <= 3; ++k) {
+      const std::u16string code(CurrencyItemCode(GetCurrencyText(k)));
+      const auto entry =
+          std::find_if(entries.begin(), entries.end(), [&](const ListEntry& e) { return e.code == code; });
+      if (entry != entries.end()) shown.push_back({code, entry->asOf});
+    }
+  }
+  SetDlgItemText(IDC_LAST_UPDATE, LastUpdateLine(date, shown));
 }
 
 void CConverterDlg::ShowAbout() {

@@ -163,6 +163,17 @@ void CConverterDlg::OnUpdateAmount3() { ::OnUpdateAmount3(*this); }
 void CConverterDlg::OnAmountEditFinished1() { CompleteCalculation(*this, 1); }
 void CConverterDlg::OnAmountEditFinished2() { CompleteCalculation(*this, 2); }
 void CConverterDlg::OnAmountEditFinished3() { CompleteCalculation(*this, 3); }
-void CConverterDlg::OnSelChangeCurrency1() { ::OnSelChangeCurrency1(*this); }
-void CConverterDlg::OnSelChangeCurrency2() { ::OnSelChangeCurrency2(*this); }
-void CConverterDlg::OnSelChangeCurrency3() { ::OnSelChangeCurrency3(*this); }
+// A pick changes the last-update line too: it names the shown currencies
+// whose rates are older than the list.
+void CConverterDlg::OnSelChangeCurrency1() {
+  ::OnSelChangeCurrency1(*this);
+  ShowLastUpdate();
+}
+void CConverterDlg::OnSelChangeCurrency2() {
+  ::OnSelChangeCurrency2(*this);
+  ShowLastUpdate();
+}
+void CConverterDlg::OnSelChangeCurrency3() {
+  ::OnSelChangeCurrency3(*this);
+  ShowLastUpdate();
+}

@@ -125,3 +125,24 @@ TEST(CurrencyListParseExample, emptyTextLeavesAnEmptyTableEmpty) {
 }
 
 }  // namespace
+
+// A record of an older day carries that day; the table takes the record as
+// any other, and the header's date stays the list's.
+TEST(ListEntries, giveEachRecordItsOwnDate) {
+  const std::string yen = ListRecordText("JPY", "Japanese Yen", "104.25");
+  const std::string dated = yen.substr(0, yen.find("</currency>")) + "<asof>30 April 2026</asof>\n</currency>\n";
+  const std::u16string text = platform::Widen(kHeader + kEurRec + dated + ListRecordText("BAD", "Bad", "0"));
+
+  const ServicesScope services;
+  ParseCurrencyList(text);
+  EXPECT_EQ(TableRows(), (std::vector<Row>{kBase, kEur, kJpy}));
+  EXPECT_EQ(ParseListHeader(text).date, u"1 May 2026");
+
+  const std::vector<ListEntry> entries = ParseListEntries(text);
+  ASSERT_EQ(entries.size(), 2U);  // the records the table takes
+  EXPECT_EQ(entries[0].code, u"EUR");
+  EXPECT_EQ(entries[0].asOf, u"");
+  EXPECT_EQ(entries[1].code, u"JPY");
+  EXPECT_EQ(entries[1].rate, u"104.25");
+  EXPECT_EQ(entries[1].asOf, u"30 April 2026");
+}

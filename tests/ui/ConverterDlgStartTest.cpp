@@ -25,7 +25,7 @@ TEST_F(ConverterDlgTest, theFirstStartShowsTheFirstCurrencyEverywhereAndOneOfIt)
   ShipDefaultList();
   RunDialog([](CConverterDlg& dialog) {
     const QStringList items = Items(CurrencyListBox(dialog, 1));
-    ASSERT_EQ(items.size(), 30);  // the dollar and the shipped list's 29 currencies
+    ASSERT_EQ(items.size(), 165);  // the dollar and the shipped list's 164 currencies
     for (int i = 1; i < items.size(); ++i) {
       EXPECT_TRUE(platform::ListItemSortsBefore(items[i - 1].toStdU16String(), items[i].toStdU16String())) << i;
     }
@@ -58,6 +58,25 @@ TEST_F(ConverterDlgTest, theLastUpdateLineGivesTheDateOfTheCurrentList) {
     if (!c.currentList.empty()) StoreCurrentList(c.currentList);
     RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.line) << c.name; });
   }
+}
+
+// A rate of an older day than the list's is named while its currency shows.
+TEST_F(ConverterDlgTest, theLastUpdateLineNamesAShownCurrencyOfAnOlderDay) {
+  std::string list = SmallList();
+  const std::string pound = "<rate>0.25</rate>\n";
+  list.insert(list.find(pound) + pound.size(), "<asof>30 April 2026</asof>\n");
+  Ship("default.xml", list);
+  StoreSettings({u"0", u"2", u"3", u"1"});  // EUR, JPY, USD
+  RunDialog([](CConverterDlg& dialog) {
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026");
+    Pick(dialog, 2, 1);  // GBP
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026 (GBP 30 April 2026)");
+    Pick(dialog, 3, 1);
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026 (GBP 30 April 2026)");
+    Pick(dialog, 2, 0);
+    Pick(dialog, 3, 0);
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026");
+  });
 }
 
 // The stored positions select by place in the sorted lists, not by table row.

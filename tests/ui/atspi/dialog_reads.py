@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the accessibility bus, as a screen
 reader does: the names, roles, descriptions and relations of the dialog's
-controls, a code label's name after a currency pick, an invalid calculation
-in an amount field, a search in a list (its text, its count and the match
-reached), the history window's
+controls, a code label's name and the last-update line after a currency
+pick, an invalid calculation in an amount field, a search in a list (its
+text, its count and the match reached), the history window's
 readout as the keys move it, the last-update line after an update from a
 list server on 127.0.0.1, the update's message box, and the end by "Exit".
 Run by ./run, which provides the display and the buses.
@@ -253,6 +253,9 @@ def main():
         check(fresh(label).name == "JPY", "the second code label reads the picked code")
         check(fresh(field).name == "JPY", "the second field is named by the new code")
         check(fresh(fields[0][1]).name == "EUR", "the first code label keeps its code")
+        # The yen's rate is of the day before the list's: the line says so.
+        wait_for(lambda: fresh(last_update).name == "Last Update: 14 March 2008 (JPY 13 March 2008)",
+                 "the last-update line naming the older rate: %r" % fresh(last_update).name)
 
         # An incomplete calculation typed into the first field: its
         # description says so, with the event a reader announces, until the
