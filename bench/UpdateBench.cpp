@@ -86,22 +86,28 @@ class UpdateSetting {
   SilentDialog dialog;
 };
 
-// The same, with the reference rates served over TLS by a test authority's
-// certificate, which the CA file setting names.
+// The same, with the reference rates and the currency API's rates per
+// dollar served over TLS by a test authority's certificate, which the CA
+// file setting names.
 class ReferenceSetting : public UpdateSetting {
  public:
   ReferenceSetting() {
     tls.Http().SetDefaultReply(testing_support::ScriptedReply::Ok(rates));
+    dollarTls.Http().SetDefaultReply(testing_support::ScriptedReply::Ok(dollarRates));
     url = "https://" + tls.Authority() + "/eurofxref-daily.xml";
     g_appGlobals.updateHost = u"reference";
     g_appGlobals.referenceUrl = platform::Widen(url);
+    g_appGlobals.currencyApiUrl = platform::Widen("https://" + dollarTls.Authority() + "/usd.min.json");
+    g_appGlobals.currencyApiFallbackUrl = g_appGlobals.currencyApiUrl;
     g_appGlobals.caFile = platform::Widen(caFile);
   }
 
   const std::string rates = FileContent(TARVELO_REFERENCE_RATES);
+  const std::string dollarRates = FileContent(TARVELO_DOLLAR_RATES);
   testing_support::TestAuthority authority{"bench authority"};
   const std::string caFile = dir.Write("authority.pem", authority.CertificatePem());
   testing_support::LoopbackTlsServer tls{authority.Issue({"IP:127.0.0.1"})};
+  testing_support::LoopbackTlsServer dollarTls{authority.Issue({"IP:127.0.0.1"})};
   std::string url;
 };
 
@@ -209,8 +215,11 @@ void BM_UpdateFloor(benchmark::State& state) {
 
 void BM_ReferenceFloor(benchmark::State& state) {
   ReferenceSetting setting;
-  UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [](const std::string& body) {
-    return platform::EncodeCodePage(ReferenceListText(platform::DecodeCodePage(body)));
+  // The floor fetches the reference rates only; the currency API's file is
+  // made into the list from memory.
+  const std::u16string dollarRates = platform::DecodeCodePage(setting.dollarRates);
+  UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [&](const std::string& body) {
+    return platform::EncodeCodePage(ReferenceListText({platform::DecodeCodePage(body), dollarRates}, u""));
   });
 }
 

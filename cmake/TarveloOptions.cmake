@@ -20,6 +20,11 @@ set(TARVELO_REFERENCE_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-d
     "Address of the daily reference rates")
 set(TARVELO_HISTORY_URL "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist-90d.xml" CACHE STRING
     "Address of the reference rates of the last 90 days")
+set(TARVELO_CURRENCY_API_URL
+    "https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@latest/v1/currencies/usd.min.json" CACHE STRING
+    "Address of the open currency API's daily rates per US dollar")
+set(TARVELO_CURRENCY_API_FALLBACK_URL "https://currency-api.pages.dev/v1/currencies/usd.min.json" CACHE STRING
+    "Address of the same rates, asked when the first address fails")
 set(TARVELO_CA_FILE "" CACHE STRING
     "PEM file of the certificates that HTTPS trusts instead of the system's store (empty: the system's)")
 set(TARVELO_WEBSITE "http://tarvelo.example.net/" CACHE STRING "Default web site address shown in About")

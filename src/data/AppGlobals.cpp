@@ -16,4 +16,6 @@ AppGlobals::AppGlobals()
       updateHost(ConfiguredUpdateHost()),
       referenceUrl(ConfiguredReferenceUrl()),
       historyUrl(ConfiguredHistoryUrl()),
+      currencyApiUrl(ConfiguredCurrencyApiUrl()),
+      currencyApiFallbackUrl(ConfiguredCurrencyApiFallbackUrl()),
       caFile(ConfiguredCaFile()) {}

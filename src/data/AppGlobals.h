@@ -24,10 +24,14 @@ struct AppGlobals {
   std::u16string fileVersion;
   // The rate source setting: "reference" (or empty) or the list host.
   std::u16string updateHost;
-  // Beside it: the addresses of the reference rates and of their history, and the certificates that
-  // HTTPS trusts (empty: the system's store).
+  // Beside it: the addresses of the reference rates, of their history and
+  // of the currency API's rates per dollar (and of the same at its
+  // fallback), and the certificates that HTTPS trusts (empty: the system's
+  // store).
   std::u16string referenceUrl;
   std::u16string historyUrl;
+  std::u16string currencyApiUrl;
+  std::u16string currencyApiFallbackUrl;
   std::u16string caFile;
 };
 

@@ -29,6 +29,14 @@ std::u16string ConfiguredReferenceUrl() {
 
 std::u16string ConfiguredHistoryUrl() { return FromEnvironment("TARVELO_HISTORY_URL", TARVELO_DEFAULT_HISTORY_URL); }
 
+std::u16string ConfiguredCurrencyApiUrl() {
+  return FromEnvironment("TARVELO_CURRENCY_API_URL", TARVELO_DEFAULT_CURRENCY_API_URL);
+}
+
+std::u16string ConfiguredCurrencyApiFallbackUrl() {
+  return FromEnvironment("TARVELO_CURRENCY_API_FALLBACK_URL", TARVELO_DEFAULT_CURRENCY_API_FALLBACK_URL);
+}
+
 std::u16string ConfiguredCaFile() { return FromEnvironment("TARVELO_CA_FILE", TARVELO_DEFAULT_CA_FILE); }
 
 std::u16string ConfiguredWebsite() { return FromEnvironment("TARVELO_WEBSITE", TARVELO_DEFAULT_WEBSITE); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/CRateUpdater.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <iterator>
 
@@ -62,11 +64,25 @@ class CommandWait {
   platform::BlockingWait& wait_;
 };
 
-// A download kept as the currency list: the list host's as it came, the
-// reference rates made into one; none unless it is a list.
-CRateUpdater::Finish ListFinish(const RateSource& source) {
-  return [reference = source.reference](std::u16string text) {
-    if (reference) text = ReferenceListText(text);
+// A download kept as the currency list: the list host's as it came; or the
+// reference rates and the currency API's rates per dollar (from its
+// fallback address when the first fails) made into one, over `previous`,
+// the list shown until now, for a source that fails. None unless it is a
+// list.
+CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previous) {
+  if (!source.reference) {
+    return [source](const CRateUpdater::Fetcher& fetch) {
+      std::u16string text = fetch(source);
+      if (!IsAcceptableList(text)) text.clear();
+      return text;
+    };
+  }
+  const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
+  const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
+  return [source, dollar, fallback, previous = std::move(previous)](const CRateUpdater::Fetcher& fetch) {
+    ReferenceDownloads downloads{fetch(source), fetch(dollar)};
+    if (!ReadsAsDollarRates(downloads.dollarRates)) downloads.dollarRates = fetch(fallback);
+    std::u16string text = ReferenceListText(downloads, previous);
     if (!IsAcceptableList(text)) text.clear();
     return text;
   };
@@ -204,7 +220,7 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text)
 
 void CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
-  Fetch(source, ListFinish(source), [&](const std::u16string& list) {
+  Fetch(source, ListFinish(source, ReadListText()), [&](const std::u16string& list) {
     if (!Store(g_appGlobals.currencyFilePath, list)) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
     if (g_currencyTable.names().empty()) return;
@@ -217,14 +233,16 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
                                                      std::optional<feed::RateHistory>& history) {
   FetchResult result = FetchResult::Failed;
   // Read where it is waited for; kept only when the history's reader takes it.
-  const Finish read = [&history](std::u16string text) {
+  // The history always comes from the reference source, whatever source
+  // "Update" is set to.
+  const RateSource source = ReadRateSource(u"reference", g_appGlobals.historyUrl);
+  const Finish read = [&history, source](const Fetcher& fetch) {
+    std::u16string text = fetch(source);
     history = ReadHistoryText(text);
     if (!history) text.clear();
     return text;
   };
-  // The history always comes from the reference source, whatever source
-  // "Update" is set to.
-  Fetch(ReadRateSource(u"reference", g_appGlobals.historyUrl), read, [&](const std::u16string& text) {
+  Fetch(source, read, [&](const std::u16string& text) {
     Store(path, text);
     result = FetchResult::Downloaded;
   });
@@ -232,9 +250,11 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
 }
 
 void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
-  m_ui.ShowLastUpdate();
   LoadCurrentFile();
   RefreshCurrencyLists(m_ui.CurrencyView());
+  // After the refill: the line names the shown currencies whose rates are
+  // older than the list, and the lists may show others now.
+  m_ui.ShowLastUpdate();
   m_ui.MessageBox(kUpdated, kNotice);
   g_bRecalcReady = true;
 
@@ -250,9 +270,6 @@ void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
 
 std::u16string CRateUpdater::Download(const RateSource& source, const Finish& finish) {
   ListRequest request;
-  request.host = source.server;
-  request.object = source.object;
-  request.secure = source.secure;
   request.caFile = g_appGlobals.caFile;
   if (source.reference) {
     // A public address learns nothing about the machine.
@@ -273,10 +290,20 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
     return !m_bCancelled;
   };
 
+  // Each address of the command with the same agent, proxy, limits and
+  // watch; none after a cancel.
+  const Fetcher fetch = [this, &request](const RateSource& address) {
+    if (m_bCancelled) return std::u16string();
+    ListRequest one = request;
+    one.host = address.server;
+    one.object = address.object;
+    one.secure = address.secure;
+    return FetchListText(one);
+  };
   // What the download becomes is made off the user-interface thread too:
   // reading the currency names the first time takes a while.
   std::u16string text;
-  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { text = finish(FetchListText(request)); });
+  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { text = finish(fetch); });
   // A cancelled download is no failure to report.
   if (text.empty() && !m_bCancelled) m_ui.MessageBox(kDownloadFailed, kFailure);
   return text;

@@ -54,9 +54,12 @@ class CRateUpdater : public CInternetConnection {
   // message that says why.
   FetchResult FetchHistory(const std::u16string& path, std::optional<feed::RateHistory>& history);
 
-  // What a download becomes on the waiting thread: the text to keep, or
-  // empty when it is not what was asked for.
-  using Finish = std::function<std::u16string(std::u16string)>;
+  // Downloads one address on the waiting thread: the body, empty when
+  // nothing came.
+  using Fetcher = std::function<std::u16string(const RateSource&)>;
+  // The download of a command, on the waiting thread, from what `fetch`
+  // brings: the text to keep, or empty when it is not what was asked for.
+  using Finish = std::function<std::u16string(const Fetcher& fetch)>;
 
  protected:
   // Each clears m_bConnecting, then does what the base does.
@@ -71,9 +74,9 @@ class CRateUpdater : public CInternetConnection {
 
  private:
   using Keep = std::function<void(const std::u16string&)>;
-  // The steps every download takes: the connection (with the question),
-  // the wait cursor, the download made into its text by `finish`, and
-  // `keep` of that text, all while the command's wait is shown. Each step
+  // The steps every download takes: the connection to `source` (with the
+  // question), the wait cursor, the download made into its text by
+  // `finish`, and `keep` of that text, all while the command's wait is shown. Each step
   // that fails says so and ends it; a cancel ends it silently.
   void Fetch(const RateSource& source, const Finish& finish, const Keep& keep);
   std::u16string Download(const RateSource& source, const Finish& finish);

@@ -1,28 +1,107 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/ReferenceList.h"
 
+#include <cstdio>
 #include <new>
+#include <optional>
+#include <vector>
 
+#include "data/CurrencyListFile.h"
+#include "feed/CurrencyApiRates.h"
 #include "feed/CurrencyNames.h"
+#include "feed/DollarRates.h"
 #include "feed/FeedError.h"
 #include "feed/ListFromRates.h"
-#include "feed/ReferenceRates.h"
+#include "feed/MergedRates.h"
+#include "feed/RateNumbers.h"
 #include "platform/text/CodePage.h"
 
-std::u16string ReferenceListText(std::u16string_view rateFile) {
-  // The code page gives back the bytes that came, so the feed reads them as
-  // the tool reads the downloaded file.
-  const std::string bytes = platform::EncodeCodePage(rateFile);
-  if (bytes.size() > feed::kMaxRateFileBytes) return {};
+namespace {
+
+using feed::DatedRate;
+using platform::EncodeCodePage;
+
+constexpr char kReferenceRates[] = "the reference rates";
+constexpr char kDollarRates[] = "the currency API's rates";
+
+// Read once per run: parsing the names costs more than the rest. Why a name
+// source is unusable is the tool's to tell; here the list comes out with the
+// built-in names all the same.
+const feed::CurrencyNames& Names() {
+  static const feed::CurrencyNames names = [] {
+    std::string problem;
+    return feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
+  }();
+  return names;
+}
+
+// A source's rates, or nothing, with the reason on standard error.
+template <class Read>
+std::optional<std::vector<DatedRate>> SourceRates(const char* source, Read read) {
   try {
-    // Read once per run: parsing the names costs more than the rest. Why a
-    // name source is unusable is the tool's to tell; here the list comes out
-    // with the built-in names all the same.
-    static const feed::CurrencyNames names = [] {
-      std::string problem;
-      return feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
-    }();
-    return platform::DecodeCodePage(feed::ListFromRates({bytes, "the reference rates"}, std::nullopt, names, "").bytes);
+    return read();
+  } catch (const feed::FeedError& error) {
+    std::fprintf(stderr, "tarvelo: %s could not be used: %s\n", source, error.what());
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "tarvelo: %s could not be used: out of memory\n", source);
+  }
+  return std::nullopt;
+}
+
+// The records of the list shown until now, each with its date: its own where
+// it has one, else the list's. A record whose rate or date the feed would
+// not write is left out, and so is a record of the dollar, the base row.
+std::vector<DatedRate> PreviousRates(std::u16string_view list) {
+  const auto listDay = feed::ParseDateInWords(EncodeCodePage(ParseListHeader(list).date));
+  std::vector<DatedRate> rates;
+  for (const ListEntry& entry : ParseListEntries(list)) {
+    const std::string code = EncodeCodePage(entry.code);
+    const auto rate = feed::ParseSourceRate(EncodeCodePage(entry.rate));
+    const auto day = entry.asOf.empty() ? listDay : feed::ParseDateInWords(EncodeCodePage(entry.asOf));
+    if (code == "USD" || !rate || !day) continue;
+    try {
+      feed::CheckDollarRate({code, *rate}, "the list before");
+    } catch (const feed::FeedError&) {
+      continue;
+    }
+    rates.push_back({code, *rate, *day});
+  }
+  return rates;
+}
+
+}  // namespace
+
+bool ReadsAsDollarRates(std::u16string_view text) {
+  try {
+    feed::ReadCurrencyApiRates(EncodeCodePage(text), kDollarRates);
+    return true;
+  } catch (const feed::FeedError&) {
+    return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList) {
+  // The code page gives back the bytes that came, so the feed reads them as
+  // the tool reads the downloaded files.
+  const std::string referenceBytes = EncodeCodePage(downloads.referenceRates);
+  const std::string dollarBytes = EncodeCodePage(downloads.dollarRates);
+  const auto reference = SourceRates(kReferenceRates, [&] {
+    return feed::Dated(feed::ReferenceDay({referenceBytes, kReferenceRates}));
+  });
+  const auto dollar = SourceRates(kDollarRates, [&] {
+    return feed::Dated(feed::CurrencyApiDay({dollarBytes, kDollarRates}, Names()));
+  });
+  if (!reference && !dollar) return {};
+
+  std::vector<std::vector<DatedRate>> sources;
+  if (reference) sources.push_back(*reference);
+  if (dollar) sources.push_back(*dollar);
+  // Last, so that a source that came wins on the same day.
+  if (!reference || !dollar) sources.push_back(PreviousRates(previousList));
+  try {
+    return platform::DecodeCodePage(feed::ListFromDatedRates(feed::MergeRates(sources), Names(), "").bytes);
   } catch (const feed::FeedError&) {
     return {};
   } catch (const std::bad_alloc&) {

@@ -4,8 +4,19 @@
 #include <string>
 #include <string_view>
 
-// The daily reference-rate file, as the download decoded it, turned into a
-// currency list by the code of tarvelo-feed, with the same names, so that it
-// equals the tool's output on that file except that it has no "<version>".
-// Empty when the tool would refuse the file.
-std::u16string ReferenceListText(std::u16string_view rateFile);
+// What came from the two sources of the reference update, each as the
+// download decoded it; empty where nothing came.
+struct ReferenceDownloads {
+  std::u16string referenceRates;  // the daily reference-rate file
+  std::u16string dollarRates;     // the currency API's rates per dollar
+};
+
+// True when the text is a currency API file that the feed takes.
+bool ReadsAsDollarRates(std::u16string_view text);
+
+// The currency list that tarvelo-feed makes of both files, with the same
+// names, except that it has no "<version>". When one file is refused, the
+// currencies that the other does not give keep their rates and dates from
+// `previousList` (the list shown until now), and standard error says which
+// source failed and why. Empty when both are refused.
+std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList);

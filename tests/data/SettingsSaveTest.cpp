@@ -148,7 +148,8 @@ TEST_F(SettingsTest, clearAtExitEmptiesTheTableAndEveryString) {
   EXPECT_TRUE(g_currencyTable.rates().empty());
   const AppGlobals& g = g_appGlobals;
   for (const std::u16string* text : {&g.registryKeyPath, &g.dataFolder, &g.currencyFileName, &g.currencyFilePath,
-                                     &g.programVersion, &g.fileVersion, &g.updateHost, &g.referenceUrl, &g.caFile}) {
+                                     &g.programVersion, &g.fileVersion, &g.updateHost, &g.referenceUrl, &g.historyUrl,
+                                     &g.currencyApiUrl, &g.currencyApiFallbackUrl, &g.caFile}) {
     EXPECT_TRUE(text->empty());
   }
   for (int i = 0; i < AppGlobals::kSettingCount; ++i) {

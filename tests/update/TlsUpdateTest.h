@@ -25,6 +25,9 @@ class TlsUpdateTest : public RateUpdateTest {
   TlsUpdateTest() {
     g_appGlobals.caFile = platform::Widen(certificates_.Write("authority.pem", authority_.CertificatePem()));
     g_appGlobals.updateHost = u"reference";
+    // The currency API answers only where a test serves it: port 1 refuses.
+    g_appGlobals.currencyApiUrl = u"https://127.0.0.1:1/v1/currencies/usd.min.json";
+    g_appGlobals.currencyApiFallbackUrl = g_appGlobals.currencyApiUrl;
   }
 
   // A TLS server with this certificate, answering every request with `reply`,

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reference update takes two sources over TLS, each from a server on
+// 127.0.0.1: the daily reference rates and the currency API's rates per
+// dollar, with the API's fallback address when its first one fails.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/AppGlobals.h"
+#include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
+#include "platform/text/CodePage.h"
+#include "support/ConverterStart.h"
+#include "support/LoopbackTlsServer.h"
+#include "support/ParamName.h"
+#include "tools/RateFileText.h"
+#include "update/TlsUpdateTest.h"
+
+namespace update_testing {
+namespace {
+
+using testing_support::LoopbackTlsServer;
+using testing_support::ScriptedReply;
+
+// The reference rates of 30 September 2026: 1.25 dollars to the euro.
+const std::string kReferenceDay =
+    feed_testing::DailyRateFile("2026-09-30", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}});
+// The currency API a day before, with a crypto-asset that stays out.
+const std::string kDollarDay = R"({"date":"2026-09-29","usd":{"eur":0.81,"jpy":157,"vnd":25000,"btc":0.00001}})";
+// A reply of this status with a page of HTML.
+ScriptedReply Refusal(int status) {
+  ScriptedReply reply = ScriptedReply::Ok("<html>" + std::to_string(status) + "</html>");
+  reply.status = status;
+  reply.reason = "Refused";
+  return reply;
+}
+const ScriptedReply kNotFound = Refusal(404);
+
+// The list before: the euro, and the dong and the franc of an older day.
+std::string ListBefore() {
+  return testing_support::CurrencyListText(
+      {{"EUR", "Euro", "0.9"}, {"VND", "Dong", "24000"}, {"CHF", "Swiss Franc", "0.8"}});
+}
+
+// A record's rate and its own date, as the stored list holds them.
+struct Stored {
+  std::u16string rate;
+  std::u16string asOf;
+  bool operator==(const Stored&) const = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* os) {
+  *os << platform::ToUtf8(s.rate) << " of " << (s.asOf.empty() ? "the list's day" : platform::ToUtf8(s.asOf));
+}
+
+class TwoSources : public TlsUpdateTest {
+ protected:
+  // A TLS server with the test authority's certificate answering `reply`.
+  LoopbackTlsServer& Serve(std::optional<LoopbackTlsServer>& server, const ScriptedReply& reply) {
+    server.emplace(authority_.Issue(kLoopbackNames));
+    server->Http().SetDefaultReply(reply);
+    return *server;
+  }
+  static std::u16string Address(const LoopbackTlsServer& server) {
+    return platform::Widen("https://" + server.Authority() + "/v1/currencies/usd.min.json");
+  }
+  void ServeDollarRates(const ScriptedReply& first, const ScriptedReply& fallback) {
+    g_appGlobals.currencyApiUrl = Address(Serve(dollar_, first));
+    g_appGlobals.currencyApiFallbackUrl = Address(Serve(fallback_, fallback));
+  }
+
+  // The record of `code` in the stored list, if it has one.
+  std::optional<Stored> StoredRecord(const std::u16string& code) const {
+    for (const ListEntry& entry : ParseListEntries(platform::DecodeCodePage(StoredList()))) {
+      if (entry.code == code) return Stored{entry.rate, entry.asOf};
+    }
+    return std::nullopt;
+  }
+  std::u16string StoredDate() const { return ParseListHeader(platform::DecodeCodePage(StoredList())).date; }
+
+  std::optional<LoopbackTlsServer> dollar_;
+  std::optional<LoopbackTlsServer> fallback_;
+};
+
+TEST_F(TwoSources, bothSourcesMakeOneListEachCurrencyAtItsNewestRate) {
+  ConnectionIsUp();
+  StartWith(ListBefore());
+  ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(kReferenceDay));
+  ServeDollarRates(ScriptedReply::Ok(kDollarDay), kNotFound);
+
+  RunUpdate();
+
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  EXPECT_EQ(StoredDate(), u"30 September 2026");
+  EXPECT_EQ(StoredRecord(u"EUR"), (Stored{u"0.800000", u""}));
+  EXPECT_EQ(StoredRecord(u"JPY"), (Stored{u"160.000", u""}));
+  EXPECT_EQ(StoredRecord(u"VND"), (Stored{u"25000.0", u"29 September 2026"}));
+  // Both came: nothing is kept from the list before.
+  EXPECT_EQ(StoredRecord(u"CHF"), std::nullopt);
+  EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"EUR", u"JPY", u"GBP", u"VND"}));
+
+  const auto requests = dollar_->Http().Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].target, "/v1/currencies/usd.min.json");
+  EXPECT_EQ(requests[0].Header("User-Agent"), "Tarvelo/0.7.4");
+  EXPECT_TRUE(fallback_->Http().Requests().empty());
+}
+
+TEST_F(TwoSources, theFallbackAddressServesWhenTheFirstFails) {
+  ConnectionIsUp();
+  StartWith(ListBefore());
+  ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(kReferenceDay));
+  ServeDollarRates(kNotFound, ScriptedReply::Ok(kDollarDay));
+
+  RunUpdate();
+
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  EXPECT_EQ(StoredRecord(u"VND"), (Stored{u"25000.0", u"29 September 2026"}));
+  EXPECT_EQ(dollar_->Http().Requests().size(), 1u);
+  EXPECT_EQ(fallback_->Http().Requests().size(), 1u);
+}
+
+// One source failing: the other's currencies are new, those of the failed
+// one keep their rates (written again in the feed's six digits) and dates
+// from the list before.
+struct OneFails {
+  const char* name;
+  bool referenceFails;
+  const char* failedSource;  // as standard error names it
+  std::vector<std::pair<std::u16string, std::optional<Stored>>> records;
+  std::u16string date;
+};
+
+void PrintTo(const OneFails& row, std::ostream* os) { *os << row.name; }
+
+class OneSourceFailing : public TwoSources, public ::testing::WithParamInterface<OneFails> {};
+
+TEST_P(OneSourceFailing, keepsTheFailedSourcesCurrenciesAsTheyWere) {
+  const OneFails& row = GetParam();
+  ConnectionIsUp();
+  StartWith(ListBefore());
+  ServeOverTls(authority_.Issue(kLoopbackNames),
+               row.referenceFails ? Refusal(503)
+                                  : ScriptedReply::Ok(kReferenceDay));
+  ServeDollarRates(row.referenceFails ? ScriptedReply::Ok(kDollarDay) : kNotFound, kNotFound);
+
+  testing::internal::CaptureStderr();
+  RunUpdate();
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  EXPECT_NE(said.find(std::string("tarvelo: ") + row.failedSource + " could not be used"), std::string::npos)
+      << said;
+  EXPECT_EQ(StoredDate(), row.date);
+  for (const auto& [code, record] : row.records) EXPECT_EQ(StoredRecord(code), record) << platform::ToUtf8(code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneSourceFailing,
+    ::testing::Values(
+        OneFails{"theCurrencyApiFails",
+                 false,
+                 "the currency API's rates",
+                 {{u"EUR", Stored{u"0.800000", u""}},
+                  {u"VND", Stored{u"24000.0", u"1 May 2026"}},
+                  {u"CHF", Stored{u"0.800000", u"1 May 2026"}}},
+                 u"30 September 2026"},
+        OneFails{"theReferenceRatesFail",
+                 true,
+                 "the reference rates",
+                 {{u"EUR", Stored{u"0.810000", u""}},
+                  {u"VND", Stored{u"25000.0", u""}},
+                  {u"CHF", Stored{u"0.800000", u"1 May 2026"}},
+                  {u"GBP", std::nullopt}},
+                 u"29 September 2026"}),
+    testing_support::ParamName());
+
+TEST_F(TwoSources, bothFailingIsAFailedDownloadThatChangesNothing) {
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  ServeOverTls(authority_.Issue(kLoopbackNames), Refusal(503));
+  ServeDollarRates(kNotFound, kNotFound);
+
+  RunUpdate();
+
+  ExpectFailedAndKept();
+}
+
+}  // namespace
+}  // namespace update_testing
