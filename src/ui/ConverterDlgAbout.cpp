@@ -12,6 +12,7 @@
 #include "ui/CConverterDlg.h"
 #include "ui/resources/ResourceIds.h"
 #include "update/LastUpdateLine.h"
+#include "update/RateSource.h"
 
 void CConverterDlg::ShowLastUpdate() {
   const std::u16string date = ReadFileHeader();
@@ -30,7 +31,14 @@ void CConverterDlg::ShowLastUpdate() {
 }
 
 void CConverterDlg::ShowAbout() {
-  const std::u16string text =
-      u"Version " + g_appGlobals.programVersion + u"\nDeveloped by Pellworth" + u"\n" + ConfiguredWebsite();
+  // The rates' sources follow the three lines of the program: those of the
+  // shipped list and of "Update", or the list host that "Update" asks.
+  const RateSource source = ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl);
+  const std::u16string rates =
+      source.reference ? u"the European Central Bank's reference rates and the open currency API "
+                         u"(fawazahmed0/currency-api)"
+                       : source.Site();
+  const std::u16string text = u"Version " + g_appGlobals.programVersion + u"\nDeveloped by Pellworth" + u"\n" +
+                              ConfiguredWebsite() + u"\nRates: " + rates;
   MessageBox(text, MB_ICONINFORMATION);
 }
