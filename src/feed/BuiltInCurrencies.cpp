@@ -202,8 +202,9 @@ static_assert(std::adjacent_find(kBuiltIn.begin(), kBuiltIn.end(),
 }  // namespace
 
 const BuiltInCurrency* FindBuiltInCurrency(std::string_view code) {
-  const auto found = std::lower_bound(kBuiltIn.begin(), kBuiltIn.end(), code,
-                                      [](const BuiltInCurrency& entry, std::string_view key) { return entry.code < key; });
+  const auto found =
+      std::lower_bound(kBuiltIn.begin(), kBuiltIn.end(), code,
+                       [](const BuiltInCurrency& entry, std::string_view key) { return entry.code < key; });
   return found != kBuiltIn.end() && found->code == code ? &*found : nullptr;
 }
 

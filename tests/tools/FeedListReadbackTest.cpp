@@ -56,7 +56,8 @@ class ReadBack : public ::testing::TestWithParam<ReferenceDay> {
 TEST_P(ReadBack, listReadsIntoTheExpectedRows) {
   const ReferenceDay& day = GetParam();
   const std::string source = feed_testing::ReferenceRateFile(day.file);
-  const feed::ConvertedList list = feed::ListFromRates({source, day.file}, std::nullopt, feed::CurrencyNames(), "0.7.4");
+  const feed::ConvertedList list =
+      feed::ListFromRates({source, day.file}, std::nullopt, feed::CurrencyNames(), "0.7.4");
   EXPECT_TRUE(list.notes.empty());
   // The program accepts a download only with "</list>" after its first character.
   ASSERT_GT(list.bytes.size(), 8U);
