@@ -134,6 +134,7 @@ void LoadSettings() {
   const LONG opened = RegOpenKeyExW(HKEY_LOCAL_MACHINE, g.registryKeyPath.c_str(), 0, 0, &s.settingsKey);
   // No hive or no key: nothing is stored, and the defaults may be saved.
   s.valueKnown.fill(opened == ERROR_SUCCESS || opened == ERROR_FILE_NOT_FOUND);
+  s.firstStart = opened == ERROR_FILE_NOT_FOUND;
   if (opened == ERROR_SUCCESS) {
     for (int i = 0; i < AppGlobals::kSettingCount; ++i) {
       // After one read has failed the others would only wait as long again.

@@ -25,6 +25,8 @@ struct SettingsStoreState {
   // user changed it during the run, so that a default never replaces it.
   std::array<bool, AppGlobals::kSettingCount> valueKnown{true, true, true, true, true};
   std::array<bool, AppGlobals::kSettingCount> changedByUser{};
+  // No settings key: the program has never saved its settings here.
+  bool firstStart = false;
 };
 extern SettingsStoreState g_settingsStore;
 

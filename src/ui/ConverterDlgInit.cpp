@@ -2,14 +2,17 @@
 // The dialog's construction, its message map and its initialisation: the data
 // start, the lists, the restored selections and amount, the first
 // conversion, the menu bar and the first layout.
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
+#include "conversion/FirstPicks.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
@@ -18,6 +21,8 @@
 #include "platform/files/FileAccess.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/SystemMetrics.h"
+#include "platform/sysinfo/LocaleCurrency.h"
+#include "platform/text/CodePage.h"
 #include "ui/CConverterDlg.h"
 #include "ui/StartupReport.h"
 #include "ui/resources/TarveloResources.h"
@@ -136,9 +141,17 @@ void CConverterDlg::PromptLoadFailure() {
 
 void CConverterDlg::RestoreSelectionsAndAmount() {
   const auto& values = g_appGlobals.settingValues;
-  CurrencyList(1).SetCurSel(StoredPosition(values[AppGlobals::Currency1]));
-  CurrencyList(2).SetCurSel(StoredPosition(values[AppGlobals::Currency2]));
-  CurrencyList(3).SetCurSel(StoredPosition(values[AppGlobals::Currency3]));
+  std::array<int, 3> positions{StoredPosition(values[AppGlobals::Currency1]),
+                               StoredPosition(values[AppGlobals::Currency2]),
+                               StoredPosition(values[AppGlobals::Currency3])};
+  if (g_settingsStore.firstStart) {
+    std::vector<std::u16string> items;
+    for (int i = 0; i < CurrencyList(1).GetCount(); ++i) items.push_back(CurrencyList(1).GetLBText(i));
+    if (const auto picks = FirstStartPositions(items, platform::Widen(platform::LocaleCurrencyCode()))) {
+      positions = *picks;
+    }
+  }
+  for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);
   // Each write raises the field's EN_UPDATE; it converts only when a download
   // at the load-failure prompt has armed the engine already.
   AmountEdit(1).SetWindowText(values[AppGlobals::Amount]);

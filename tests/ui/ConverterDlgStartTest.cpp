@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <filesystem>
 
 #include "ConverterDlgFixture.h"
+#include "platform/sysinfo/LocaleCurrency.h"
 #include "platform/window/ListOrder.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
@@ -57,6 +60,29 @@ TEST_F(ConverterDlgTest, theLastUpdateLineGivesTheDateOfTheCurrentList) {
     ShipDefaultList();
     if (!c.currentList.empty()) StoreCurrentList(c.currentList);
     RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.line) << c.name; });
+  }
+}
+
+// A first start, with no settings stored, begins on the money of the user's
+// locale, then the euro and the dollar; stored settings are read as ever.
+TEST_F(ConverterDlgTest, theFirstStartBeginsOnTheLocalesMoney) {
+  const struct {
+    const char* locale;
+    Texts labels;
+  } cases[] = {{"en_US.UTF-8", {"USD", "EUR", "AED"}}, {"de_DE.UTF-8", {"EUR", "USD", "AED"}}};
+  for (const auto& c : cases) {
+    ScopedEnvironment locale("LC_ALL", std::string(c.locale));
+    if (platform::LocaleCurrencyCode().empty()) {
+      ADD_FAILURE() << c.locale << " is not installed (tools/install-deps makes it)";
+      continue;
+    }
+    ShipDefaultList();
+    RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(CodeLabels(dialog), c.labels) << c.locale; });
+    StoreSettings({u"0", u"0", u"0", u"1"});
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(CodeLabels(dialog), (Texts{"AED", "AED", "AED"})) << c.locale;
+    });
+    std::filesystem::remove_all(hive.Folder());  // the next start is a first one again
   }
 }
 
