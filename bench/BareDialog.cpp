@@ -27,8 +27,8 @@
 
 namespace {
 
-// The base row and the 29 records of the shipped default list.
-constexpr int kListItems = 30;
+// The base row and the 164 records of the shipped default list.
+constexpr int kListItems = 165;
 
 void BuildDialog(QDialog& dialog) {
   dialog.setWindowTitle(QStringLiteral("Tarvelo"));
@@ -47,7 +47,9 @@ void BuildDialog(QDialog& dialog) {
   auto* lists = new QVBoxLayout(currencies);
   for (int k = 0; k < 3; ++k) {
     auto* list = new QComboBox;
-    for (int i = 0; i < kListItems; ++i) list->addItem(QStringLiteral("C%1 Currency %1").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 0; i < kListItems; ++i) {
+      list->addItem(QStringLiteral("C%1 Currency %1").arg(i, 3, 10, QLatin1Char('0')));
+    }
     list->setCurrentIndex(0);
     lists->addWidget(list);
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and idle memory of Tarvelo beside the bare Qt dialog with the
 // same controls (BareDialog.cpp), its floor, and of Tarvelo on lists of 3 000
-// and 30 000 currencies beside Tarvelo on the shipped list of 30.
+// and 30 000 currencies beside Tarvelo on the shipped list of 165.
 //
 // The programs are started in turns (bare dialog, Tarvelo, Tarvelo on 3 000,
 // Tarvelo on 30 000, bare dialog, ...), so that whatever else the machine
@@ -211,7 +211,7 @@ void StartupInTurns(benchmark::State& state) {
   std::vector<Subject> subjects = {{"bare", TARVELO_BARE_DIALOG, {}, {}}};
 #ifdef TARVELO_PROGRAM
   const std::string shipped = ReadAll(fs::path(TARVELO_PROGRAM).parent_path() / "default.xml");
-  subjects.push_back({"tarvelo", ProgramWithList(work / "30", TARVELO_PROGRAM, shipped), {}, {}});
+  subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), {}, {}});
   for (const int count : {3000, 30000}) {
     const std::string name = std::to_string(count);
     subjects.push_back({"tarvelo_" + name, ProgramWithList(work / name, TARVELO_PROGRAM, GeneratedList(count)), {}, {}});
