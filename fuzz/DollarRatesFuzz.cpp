@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any bytes as the currency API's file of rates per dollar, for tarvelo-feed
+// --also and the reference update. Refusing the file with a FeedError is
+// fine; any other exception escapes and counts as a crash. A file that reads
+// gives a date and rates of three capital letters, each a finite positive
+// number, no dollar among them; and with a small reference day it makes a
+// list that the program reads with the reference currencies first and every
+// currency in circulation of the file after them.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FuzzSupport.h"
+#include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
+#include "feed/CurrencyApiRates.h"
+#include "feed/CurrencyNames.h"
+#include "feed/FeedError.h"
+#include "feed/ListFromRates.h"
+#include "platform/text/CodePage.h"
+
+namespace {
+
+using fuzz_support::Require;
+
+// A day after any the file can name within the year 9999's end, so that the
+// reference rates win every currency they have.
+constexpr std::string_view kReference =
+    "<Envelope><Cube><Cube time=\"9999-12-31\"><Cube currency=\"USD\" rate=\"1.25\"/>"
+    "<Cube currency=\"JPY\" rate=\"200\"/></Cube></Cube></Envelope>";
+
+bool IsCode(std::string_view code) {
+  return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const feed::CurrencyNames names;  // the built-in names: the same on every machine
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  feed::DollarDay day;
+  try {
+    day = feed::ReadCurrencyApiRates(input, "input");
+  } catch (const feed::FeedError&) {
+    return 0;
+  }
+  for (const feed::DollarRate& rate : day.rates) {
+    Require(IsCode(rate.code) && rate.code != "USD", "a code that is no currency code");
+    Require(std::isfinite(rate.perDollar) && rate.perDollar > 0.0, "a rate that is not finite and positive");
+  }
+
+  const feed::ConvertedList list =
+      feed::ListFromRates({kReference, "reference"}, feed::SourceFile{input, "input"}, names, "");
+  g_currencyTable.Clear();
+  ParseCurrencyListBytes(list.bytes);
+  const auto& codes = g_currencyTable.codes();
+  Require(codes.size() >= 3 && codes[1] == u"EUR" && codes[2] == u"JPY", "the reference rates do not come first");
+  for (const feed::DollarRate& rate : feed::ActiveCurrencies(day, names).rates) {
+    Require(std::find(codes.begin(), codes.end(), platform::Widen(rate.code)) != codes.end(),
+            "a currency in circulation is missing", platform::Widen(rate.code));
+  }
+  return 0;
+}
