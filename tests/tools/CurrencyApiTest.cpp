@@ -69,12 +69,8 @@ using RefusedFile = feed_testing::RefusedText;
 class RefusedApiFile : public ::testing::TestWithParam<RefusedFile> {};
 
 TEST_P(RefusedApiFile, isRefusedWithItsReason) {
-  std::string message;
-  try {
-    feed::ReadCurrencyApiRates(GetParam().text, "usd.json");
-  } catch (const feed::FeedError& error) {
-    message = error.what();
-  }
+  const std::string message =
+      feed_testing::FeedErrorOf([this] { feed::ReadCurrencyApiRates(GetParam().text, "usd.json"); });
   EXPECT_EQ(message.rfind("usd.json: ", 0), 0U) << message;
   EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
 }

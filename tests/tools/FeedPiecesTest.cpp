@@ -25,16 +25,7 @@ namespace {
 using feed::FeedError;
 using feed_testing::DailyRateFile;
 
-// Runs `call` and returns the FeedError's message, or "" when none came.
-template <class Call>
-std::string ErrorOf(Call call) {
-  try {
-    call();
-  } catch (const FeedError& error) {
-    return error.what();
-  }
-  return "";
-}
+using feed_testing::FeedErrorOf;
 
 // ---- rates as text
 
@@ -157,7 +148,7 @@ using BadSourceCase = feed_testing::RefusedText;
 class BadSource : public ::testing::TestWithParam<BadSourceCase> {};
 
 TEST_P(BadSource, isRejectedWithAClearMessage) {
-  const std::string message = ErrorOf([&] { feed::ReadReferenceRates(GetParam().text, "rates.xml"); });
+  const std::string message = FeedErrorOf([&] { feed::ReadReferenceRates(GetParam().text, "rates.xml"); });
   EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
   EXPECT_EQ(message.rfind("rates.xml: ", 0), 0U) << message;
 }
@@ -223,7 +214,7 @@ class RebaseFails : public ::testing::TestWithParam<RebaseFailure> {};
 
 TEST_P(RebaseFails, withAClearMessage) {
   const feed::ReferenceRates source{{2026, 7, 6}, GetParam().rates};
-  const std::string message = ErrorOf([&] { feed::RebaseOnDollar(source, "rates.xml"); });
+  const std::string message = FeedErrorOf([&] { feed::RebaseOnDollar(source, "rates.xml"); });
   EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
 }
 
@@ -261,11 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ParamName());
 
 TEST(CurrencyListText, refusesARecordThatWouldBreak) {
-  const std::string message = ErrorOf([] {
+  const std::string message = FeedErrorOf([] {
     feed::CurrencyListText("6 July 2026", "0.7.4", {{u"EUR", u"Euro]]></name>", "0.876040"}});
   });
   EXPECT_NE(message.find("cannot stand in a list record"), std::string::npos) << message;
-  EXPECT_NE(ErrorOf([] { feed::CurrencyListText("d", "v", {{u"EUR", u"Euro", "1</rate>"}}); }), "");
+  EXPECT_NE(FeedErrorOf([] { feed::CurrencyListText("d", "v", {{u"EUR", u"Euro", "1</rate>"}}); }), "");
 }
 
 // ---- currency names

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "missing/xml.aspx: cannot create a file in missing"},
         BadCommand{"outputIsAFolder", {"good.xml", "-o", "out"}, 1, "out: exists and is not a regular file"},
         BadCommand{"outputNamesAFolder", {"good.xml", "-o", "out/"}, 1, "names no file"},
-        BadCommand{"twoInputs", {"good.xml", "good.xml"}, 2, "more than one INPUT\nusage: tarvelo-feed [INPUT] [--also USD_JSON] [-o OUTPUT]"},
+        BadCommand{"twoInputs", {"good.xml", "good.xml"}, 2,
+                   "more than one INPUT\nusage: tarvelo-feed [INPUT] [--also USD_JSON] [-o OUTPUT]"},
         BadCommand{"unknownOption", {"--verbose", "good.xml"}, 2, "unknown option --verbose"}),
     testing_support::ParamName());
 
@@ -214,7 +215,8 @@ TEST_F(FeedTool, unknownCodeIsKeptWithItsCodeAsItsName) {
 // ---- the shipped default list
 
 TEST_F(FeedTool, shippedDefaultListIsTheOutputOnTheNewestRates) {
-  const FeedRun run = RunFeed(dir.path(), {TARVELO_NEWEST_RATES, "--also", TARVELO_NEWEST_DOLLAR_RATES, "-o", OutFile()});
+  const FeedRun run =
+      RunFeed(dir.path(), {TARVELO_NEWEST_RATES, "--also", TARVELO_NEWEST_DOLLAR_RATES, "-o", OutFile()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(dir.Read("out/xml.aspx"), feed_testing::RepositoryFile("data/default.xml"))
       << "data/default.xml is out of date: run `cmake --build build --target default-list`";

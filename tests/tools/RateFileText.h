@@ -6,7 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "feed/FeedError.h"
+
 namespace feed_testing {
+
+// Runs `call` and returns the FeedError's message, or "" when none came.
+template <class Call>
+std::string FeedErrorOf(Call call) {
+  try {
+    call();
+  } catch (const feed::FeedError& error) {
+    return error.what();
+  }
+  return "";
+}
 
 // (currency, rate) as the source writes them, texts left exactly as given.
 using Entries = std::vector<std::pair<std::string, std::string>>;

@@ -105,12 +105,8 @@ using RefusedHistory = feed_testing::RefusedText;
 class RefusedHistoryFile : public ::testing::TestWithParam<RefusedHistory> {};
 
 TEST_P(RefusedHistoryFile, isRefusedNamingTheProblem) {
-  std::string message;
-  try {
-    feed::ReadRateHistory(GetParam().text, "history.xml");
-  } catch (const feed::FeedError& error) {
-    message = error.what();
-  }
+  const std::string message =
+      feed_testing::FeedErrorOf([this] { feed::ReadRateHistory(GetParam().text, "history.xml"); });
   EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
   EXPECT_EQ(message.rfind("history.xml: ", 0), 0U) << message;
 }
