@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/CRateUpdater.h"
 
-#include <utility>
-
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConversionTriggers.h"

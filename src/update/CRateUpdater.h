@@ -76,8 +76,9 @@ class CRateUpdater : public CInternetConnection {
   using Keep = std::function<void(const std::u16string&)>;
   // The steps every download takes: the connection to `source` (with the
   // question), the wait cursor, the download made into its text by
-  // `finish`, and `keep` of that text, all while the command's wait is shown. Each step
-  // that fails says so and ends it; a cancel ends it silently.
+  // `finish`, and `keep` of that text, all while the command's wait is
+  // shown. Each step that fails says so and ends it; a cancel ends it
+  // silently.
   void Fetch(const RateSource& source, const Finish& finish, const Keep& keep);
   std::u16string Download(const RateSource& source, const Finish& finish);
   // Replaces the file at `path` with the text; false when it was not stored
