@@ -204,6 +204,9 @@ TEST_F(RateUpdateTest, aMissingHttpClientModuleIsAFailedDownloadThatSaysWhy) {
     testing::internal::CaptureStderr();
     RunUpdate();
     err = testing::internal::GetCapturedStderr();
+    // The connection worker outlives the update and reads the installed
+    // services: it ends before they are put back.
+    updater_.reset();
   }
 
   EXPECT_NE(err.find("tarvelo: the HTTP client cannot be loaded: " + missing), std::string::npos) << err;
