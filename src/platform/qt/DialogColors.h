@@ -6,8 +6,10 @@
 namespace platform {
 
 // The application's default dialog colours: the background and text of
-// dialogs, labels, group boxes and message boxes. Edit fields, lists, menus
-// and buttons keep the desktop's own colours. Needs the QApplication.
+// the framework's dialogs with their labels and group boxes, and of message
+// boxes, laid over the desktop's palette again whenever that changes. Edit
+// fields, lists, menus and buttons keep the desktop's own colours, and so
+// does every other window. Needs the QApplication.
 void ApplyDialogColors(COLORREF background, COLORREF text);
 
 }  // namespace platform
