@@ -180,14 +180,16 @@ void SaveSettings() {
                       &g_settingsStore.settingsKey, &disposition) != ERROR_SUCCESS) {
     return;
   }
-  for (int i : written) {
-    const std::vector<BYTE> data = ValueData(g.settingValues[i]);
-    RegSetValueExW(g_settingsStore.settingsKey, g.settingNames[i].c_str(), 0, g_settingsStore.valueType,
-                   data.data(), kValueBytes);
-  }
+  for (int i : written) WriteRegistryString(g.settingNames[i], g.settingValues[i]);
   RegFlushKey(g_settingsStore.settingsKey);
   RegCloseKey(g_settingsStore.settingsKey);
   g_settingsStore.settingsKey = nullptr;
+}
+
+void WriteRegistryString(const std::u16string& valueName, const std::u16string& value) {
+  const std::vector<BYTE> data = ValueData(value);
+  RegSetValueExW(g_settingsStore.settingsKey, valueName.c_str(), 0, g_settingsStore.valueType, data.data(),
+                 kValueBytes);
 }
 
 void NoteChangedByUser(AppGlobals::Setting setting) { g_settingsStore.changedByUser[setting] = true; }

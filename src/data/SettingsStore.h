@@ -51,6 +51,10 @@ void LoadSettings();
 // last character that is not a letter or digit is dropped.
 std::u16string ReadRegistryString(const std::u16string& valueName);
 
+// Writes `value` under that name in the open settingsKey as the settings are
+// written: a string of 260 bytes. The result is not looked at.
+void WriteRegistryString(const std::u16string& valueName, const std::u16string& value);
+
 // Writes Currency1, Currency2, Currency3 and Amount, 260 bytes each, leaving
 // out those that could not be read and were not changed since; Location and
 // Source are never written.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "data/HistoryWindowSize.h"
 #include "platform/module/ModuleLoader.h"
 #include "platform/types/PlatformServices.h"
 #include "ui/CConverterDlg.h"
@@ -40,6 +41,9 @@ OpenHistoryWindowFunction HistoryWindowEntry() {
   return reinterpret_cast<OpenHistoryWindowFunction>(const_cast<void*>(entry));
 }
 
+// The window's size as the user leaves it, for its next opening.
+void KeepHistorySize(int width, int height) { SaveHistoryWindowSize({width, height}); }
+
 }  // namespace
 
 void CConverterDlg::OnHistoryCommand() {
@@ -53,5 +57,7 @@ void CConverterDlg::OnHistoryCommand() {
   if (!history) return;
   const HistoryChart chart =
       BuildHistoryChart(*history, CodeLabel(1).GetWindowText(), CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());
-  open(&chart, widget());
+  const std::optional<WindowSize> kept = LoadHistoryWindowSize();
+  const history::HistoryWindowSizing sizing{kept ? kept->width : 0, kept ? kept->height : 0, &KeepHistorySize};
+  open(&chart, &sizing, widget());
 }

@@ -7,7 +7,9 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDialog>
+#include <QLegend>
 #include <QLineSeries>
+#include <QScreen>
 #include <QTest>
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "ConverterDlgFixture.h"
 #include "feed/PairHistory.h"
 #include "feed/RateHistory.h"
+#include "platform/qt/CWinApp.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
 #include "support/ScopedEnvironment.h"
@@ -119,6 +122,79 @@ TEST_F(ConverterDlgHistoryTest, theMenuItemOpensTheKeptHistoryWithoutAsking) {
   });
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_TRUE(shown.shown().empty());
+}
+
+TEST_F(ConverterDlgHistoryTest, theWindowsSizeIsKeptAcrossARestart) {
+  userData.Write("history.xml", ServedHistory());
+  RunDialog([&](CConverterDlg& dialog) {
+    ChooseMenuItem(dialog, "History");
+    QDialog* window = HistoryWindow(dialog);
+    ASSERT_NE(window, nullptr);
+    // Nothing kept: a share of the screen, inside it.
+    const QSize room = window->screen()->availableGeometry().size();
+    EXPECT_GE(window->width(), 640);
+    EXPECT_GE(window->height(), 420);
+    EXPECT_LE(window->width(), room.width());
+    EXPECT_LE(window->height(), room.height());
+    window->resize(700, 520);
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Saved(u"History Width"), u"700");
+  EXPECT_EQ(Saved(u"History Height"), u"520");
+
+  RunDialog([&](CConverterDlg& dialog) {
+    ChooseMenuItem(dialog, "History");
+    QDialog* window = HistoryWindow(dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(700, 520));
+    window->close();
+  });
+}
+
+TEST_F(ConverterDlgHistoryTest, theWindowFollowsTheDesktopsPaletteWhileTheDialogKeepsItsColours) {
+  userData.Write("history.xml", ServedHistory());
+  const QPalette started = QApplication::palette();
+  CWinApp app;
+  app.SetDialogColors(RGB(0, 0, 0), RGB(255, 255, 255));
+  RunDialog([&](CConverterDlg& dialog) {
+    ChooseMenuItem(dialog, "History");
+    QDialog* window = HistoryWindow(dialog);
+    ASSERT_NE(window, nullptr);
+    auto* view = window->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    // It opens in the desktop's colours, not in the dialog's.
+    EXPECT_EQ(window->palette().color(QPalette::Window), started.color(QPalette::Window));
+    EXPECT_EQ(view->chart()->backgroundBrush().color(), started.color(QPalette::Window));
+    const struct {
+      const char* name;
+      QColor window, text, base;
+    } desktops[] = {
+        {"light", QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x29), QColor(Qt::white)},
+        {"dark", QColor(0x23, 0x26, 0x29), QColor(0xef, 0xf0, 0xf1), QColor(0x1b, 0x1e, 0x20)},
+        {"high contrast", QColor(Qt::black), QColor(Qt::yellow), QColor(Qt::black)},
+    };
+    for (const auto& desktop : desktops) {
+      SCOPED_TRACE(desktop.name);
+      QPalette palette = started;
+      palette.setColor(QPalette::Window, desktop.window);
+      palette.setColor(QPalette::WindowText, desktop.text);
+      palette.setColor(QPalette::Base, desktop.base);
+      palette.setColor(QPalette::Text, desktop.text);
+      QApplication::setPalette(palette);
+      QApplication::processEvents();
+      EXPECT_EQ(window->palette().color(QPalette::Window), desktop.window);
+      EXPECT_EQ(window->palette().color(QPalette::WindowText), desktop.text);
+      EXPECT_EQ(view->chart()->backgroundBrush().color(), desktop.window);
+      EXPECT_EQ(view->chart()->plotAreaBackgroundBrush().color(), desktop.base);
+      EXPECT_EQ(view->chart()->legend()->labelColor(), desktop.text);
+      // The window is drawn so, its corner in the desktop's colour.
+      EXPECT_EQ(window->grab().toImage().pixelColor(1, 1), desktop.window);
+      EXPECT_EQ(dialog.widget()->palette().color(QPalette::Window), QColor(Qt::black));
+      EXPECT_EQ(dialog.widget()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    window->close();
+  });
+  QApplication::setPalette(started);
 }
 
 TEST_F(ConverterDlgHistoryTest, withoutItsModuleTheWindowIsMissedInAMessage) {

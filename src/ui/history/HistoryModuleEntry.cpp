@@ -8,9 +8,11 @@
 #include "ui/history/HistoryWindow.h"
 
 extern "C" {
-__attribute__((visibility("default"))) void tarvelo_open_history(const HistoryChart* chart, QWidget* parent);
-void tarvelo_open_history(const HistoryChart* chart, QWidget* parent) {
-  if (chart != nullptr) history::OpenHistoryWindow(*chart, parent);
+__attribute__((visibility("default"))) void tarvelo_open_history(const HistoryChart* chart,
+                                                                 const history::HistoryWindowSizing* sizing,
+                                                                 QWidget* parent);
+void tarvelo_open_history(const HistoryChart* chart, const history::HistoryWindowSizing* sizing, QWidget* parent) {
+  if (chart != nullptr) history::OpenHistoryWindow(*chart, parent, sizing != nullptr ? *sizing : history::HistoryWindowSizing{});
 }
 }
 

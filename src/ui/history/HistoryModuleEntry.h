@@ -11,10 +11,23 @@ struct HistoryChart;
 
 namespace history {
 
+// Told the window's size, in the desktop's device-independent pixels, as
+// the user closes it.
+using KeepHistorySizeFunction = void (*)(int width, int height);
+
+// How the window is sized: the size it was last closed at (0 x 0 when none
+// was kept), and where to tell its size when it closes (null: nowhere).
+struct HistoryWindowSizing {
+  int keptWidth = 0;
+  int keptHeight = 0;
+  KeepHistorySizeFunction keep = nullptr;
+};
+
 // Opens the window over `parent`, modal to it, drawn from a copy of `chart`
-// (which the caller may drop once this returns). The window deletes itself
-// when closed; the call returns at once.
-using OpenHistoryWindowFunction = void (*)(const HistoryChart* chart, QWidget* parent);
+// (which the caller may drop once this returns) at the size `sizing` gives.
+// The window deletes itself when closed; the call returns at once.
+using OpenHistoryWindowFunction = void (*)(const HistoryChart* chart, const HistoryWindowSizing* sizing,
+                                           QWidget* parent);
 
 // Relative to the program's folder, like the HTTP client module.
 inline constexpr const char* kHistoryModuleFileName = "modules/tarvelo-history.so";

@@ -106,7 +106,8 @@ void PlaceMarkLabels(const HistoryPlot& plot) {
   };
   // The two lines' extremes can fall on nearly the same day: a label that
   // would cover one placed before it tries the other side of its dot, then
-  // beside it, and keeps its own place only when every side is taken.
+  // beside it, then a label's height or two further out on either side, and
+  // keeps its own place only when all of those are taken.
   std::vector<QRectF> placed;
   for (const PlottedLine& line : plot.lines) {
     for (const PointMark& mark : line.marks) {
@@ -116,8 +117,17 @@ void PlaceMarkLabels(const HistoryPlot& plot) {
       const QPointF above(dot.x() - size.width() / 2, dot.y() - gap - size.height());
       const QPointF below(dot.x() - size.width() / 2, dot.y() + gap);
       const double middle = dot.y() - size.height() / 2;
-      const QPointF sides[] = {mark.highest ? above : below, mark.highest ? below : above,
-                               QPointF(dot.x() + gap, middle), QPointF(dot.x() - gap - size.width(), middle)};
+      const QPointF first = mark.highest ? above : below;
+      const QPointF second = mark.highest ? below : above;
+      const QPointF outwards(0, mark.highest ? -size.height() : size.height());
+      const QPointF sides[] = {first,
+                               second,
+                               QPointF(dot.x() + gap, middle),
+                               QPointF(dot.x() - gap - size.width(), middle),
+                               first + outwards,
+                               second - outwards,
+                               first + 2 * outwards,
+                               second - 2 * outwards};
       QRectF chosen = inside(sides[0], size);
       for (const QPointF& side : sides) {
         const QRectF candidate = inside(side, size);

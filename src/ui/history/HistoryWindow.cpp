@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGraphicsLineItem>
 #include <QLabel>
 #include <QPen>
@@ -11,6 +13,7 @@
 
 #include "feed/RateDate.h"
 #include "ui/history/ChartLook.h"
+#include "ui/history/OpeningSize.h"
 #include "ui/history/RateText.h"
 
 namespace history {
@@ -34,12 +37,18 @@ QSize InTextUnits(const QFont& font, int characters, int lines) {
   return {characters * metrics.averageCharWidth(), lines * metrics.lineSpacing()};
 }
 
+// The smallest window whose chart still reads: five dates and both scales'
+// labels whole across, and down, besides about eleven lines of texts, the
+// legend, the dates and the Close button, a plot that keeps five ticks
+// apart by more than a label's height.
+QSize SmallestReadable(const QFont& font) { return InTextUnits(font, 60, 24); }
+
 }  // namespace
 
 HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDialog(parent), m_readout(chart) {
   setWindowTitle(QStringLiteral("Tarvelo – History"));
   setWindowModality(Qt::WindowModal);
-  setMinimumSize(InTextUnits(font(), 40, 16));
+  setMinimumSize(SmallestReadable(font()));
 
   auto* layout = new QVBoxLayout(this);
   if (chart.newest) {
@@ -94,7 +103,7 @@ QSize HistoryWindow::sizeHint() const { return InTextUnits(font(), 80, 28); }
 void HistoryWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-    setMinimumSize(InTextUnits(font(), 40, 16));
+    setMinimumSize(SmallestReadable(font()));
     ApplyLook();
   }
 }
@@ -134,9 +143,42 @@ void HistoryWindow::PlaceDayLine() {
   m_dayLine->setLine(x, area.top(), x, area.bottom());
 }
 
-HistoryWindow* OpenHistoryWindow(const HistoryChart& chart, QWidget* parent) {
+void HistoryWindow::done(int result) {
+  if (m_keep != nullptr) {
+    const QSize size = isMaximized() || isFullScreen() ? normalGeometry().size() : this->size();
+    m_keep(size.width(), size.height());
+  }
+  QDialog::done(result);
+}
+
+namespace {
+
+// The room for the window on its parent's screen: the screen's available
+// area less a frame like the parent's (a window's own frame is known only
+// once it is shown).
+QSize RoomOnScreen(const QWidget* parent) {
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  QSize room = screen->availableGeometry().size();
+  if (parent != nullptr && parent->window()->isVisible()) {
+    const QWidget* frame = parent->window();
+    room -= frame->frameGeometry().size() - frame->geometry().size();
+  }
+  return room;
+}
+
+}  // namespace
+
+HistoryWindow* OpenHistoryWindow(const HistoryChart& chart, QWidget* parent, const HistoryWindowSizing& sizing) {
   auto* window = new HistoryWindow(chart, parent);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  window->KeepSizeWith(sizing.keep);
+  const QSize room = RoomOnScreen(parent);
+  const std::optional<QSize> kept =
+      sizing.keptWidth > 0 && sizing.keptHeight > 0 ? std::optional(QSize(sizing.keptWidth, sizing.keptHeight))
+                                                    : std::nullopt;
+  window->setMinimumSize(window->minimumSize().boundedTo(room));
+  window->resize(OpeningSize(kept, room, window->minimumSize()));
   window->open();
   return window;
 }

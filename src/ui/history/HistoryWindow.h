@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "ui/history/HistoryModuleEntry.h"
 #include "ui/history/HistoryPlot.h"
 #include "ui/history/PlotView.h"
 #include "ui/history/RateReadout.h"
@@ -33,6 +34,12 @@ class HistoryWindow : public QDialog {
 
   QSize sizeHint() const override;
 
+  // Where the window tells its size as the user closes it; null: nowhere.
+  void KeepSizeWith(KeepHistorySizeFunction keep) { m_keep = keep; }
+
+ public slots:
+  void done(int result) override;
+
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -48,10 +55,12 @@ class HistoryWindow : public QDialog {
   QLabel* m_readoutLabel = nullptr;
   QGraphicsLineItem* m_dayLine = nullptr;
   std::size_t m_day = 0;
+  KeepHistorySizeFunction m_keep = nullptr;
 };
 
-// Opens a window of `chart` over `parent` with open(), modal to it; the
-// window deletes itself when closed.
-HistoryWindow* OpenHistoryWindow(const HistoryChart& chart, QWidget* parent);
+// Opens a window of `chart` over `parent` with open(), modal to it, at its
+// opening size on the parent's screen (OpeningSize); the window deletes
+// itself when closed.
+HistoryWindow* OpenHistoryWindow(const HistoryChart& chart, QWidget* parent, const HistoryWindowSizing& sizing = {});
 
 }  // namespace history
