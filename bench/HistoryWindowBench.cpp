@@ -1,77 +1,150 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening the rate history window on a kept 90-day file: the file read and
-// refused or taken by the feed's reader, the chart of three currencies
-// worked out, the window built, shown and drawn once, and closed.
+// Opening the rate history on a kept 90-day file, from the command to the
+// chart drawn on a real X server (bench/run starts a private Xvfb of
+// 1024 x 768): the file read by the feed's reader, the chart of three
+// currencies worked out, the kept size asked of the settings store, the
+// window opened through the history module's entry and drawn once.
 //
-// Its floor is a window of the same kind with nothing to draw: a dialog
-// holding an empty Qt Charts view, the two text lines and the Close button,
-// at the same size, shown and drawn once and closed. No history window can
-// cost less than that, so the ratio is what reading and drawing the history
-// adds.
+// Its floor is the least a Qt Charts window of the same two lines can do
+// (bench/MinimalChartModule.cpp): a chart view, two line series of 65
+// points, a date axis and two value axes, in a module entered the same way,
+// at the same size, drawn once. The chart it draws is made before the clock
+// starts. Closing either window is not timed.
 #include <benchmark/benchmark.h>
 
-#include <QChart>
+#include <QApplication>
 #include <QChartView>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QPixmap>
-#include <QVBoxLayout>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 
 #include <filesystem>
 #include <string>
 
+#include "data/HistoryWindowSize.h"
+#include "platform/module/ModuleLoader.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
-#include "ui/history/HistoryWindow.h"
+#include "ui/history/HistoryModuleEntry.h"
 #include "update/HistoryChart.h"
 #include "update/HistoryFile.h"
 
 namespace {
 
-// The fixture kept in a folder of the run's own, removed at the end.
+using history::OpenHistoryWindowFunction;
+
+// The fixture kept in a folder of the run's own, removed at the end, and a
+// settings store of its own that keeps no size.
 struct KeptFile {
   KeptFile() { std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder.File("history.xml")); }
   std::u16string DevicePath() const { return folder.devicePath() + u"\\history.xml"; }
   testing_support::TempDir folder;
+  testing_support::TempDir config;
+  testing_support::ScopedEnvironment hive{"XDG_CONFIG_HOME", config.path()};
 };
 
-void Draw(QWidget& window) {
-  window.show();
-  benchmark::DoNotOptimize(window.grab());
-  window.close();
+const KeptFile& Kept() {
+  static const KeptFile file;
+  return file;
+}
+
+OpenHistoryWindowFunction Entry(const char* path, const char* symbol) {
+  std::string problem;
+  const void* entry = platform::LoadModuleEntry(path, symbol, "benchmark", problem);
+  if (entry == nullptr) std::fprintf(stderr, "%s\n", problem.c_str());
+  return reinterpret_cast<OpenHistoryWindowFunction>(const_cast<void*>(entry));
+}
+
+// Sees the chart view's first paint; the paint is over once the event
+// loop's turn that delivered it returns.
+class FirstPaint : public QObject {
+ public:
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The window just opened over `parent`, waited for until its chart has been
+// drawn; false when it was not within ten seconds.
+QDialog* WaitUntilDrawn(QWidget& parent) {
+  auto* window = parent.findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* view = window != nullptr ? window->findChild<QChartView*>() : nullptr;
+  if (view == nullptr) return nullptr;
+  FirstPaint paint;
+  view->viewport()->installEventFilter(&paint);
+  QElapsedTimer waited;
+  waited.start();
+  while (!paint.seen && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  view->viewport()->removeEventFilter(&paint);
+  return paint.seen ? window : nullptr;
+}
+
+void CloseUntimed(benchmark::State& state, QDialog* window) {
+  state.PauseTiming();
+  QPointer<QDialog> closing = window;
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  state.ResumeTiming();
+}
+
+// The window opens over a parent shown as the main dialog is.
+QWidget& Parent() {
+  static QWidget* parent = [] {
+    auto* made = new QWidget;
+    made->resize(240, 320);
+    made->show();
+    return made;
+  }();
+  return *parent;
 }
 
 void BM_OpenHistoryWindow(benchmark::State& state) {
-  static const KeptFile file;
-  const std::u16string path = file.DevicePath();
+  const OpenHistoryWindowFunction open = Entry(TARVELO_HISTORY_MODULE, history::kHistoryModuleSymbol);
+  if (open == nullptr) return state.SkipWithError("no history module");
+  const std::u16string path = Kept().DevicePath();
   for (auto _ : state) {
     const auto kept = ReadKeptHistory(path);
-    if (!kept) {
-      state.SkipWithError("the kept history was refused");
-      return;
-    }
+    if (!kept) return state.SkipWithError("the kept history was refused");
     const HistoryChart chart = BuildHistoryChart(*kept, u"EUR", u"USD", u"JPY");
-    history::HistoryWindow window(chart, nullptr);
-    Draw(window);
+    const std::optional<WindowSize> size = LoadHistoryWindowSize();
+    const history::HistoryWindowSizing sizing{size ? size->width : 0, size ? size->height : 0, nullptr};
+    open(&chart, &sizing, &Parent());
+    QDialog* window = WaitUntilDrawn(Parent());
+    if (window == nullptr) return state.SkipWithError("the chart was not drawn");
+    CloseUntimed(state, window);
   }
 }
 
-void BM_EmptyHistoryWindowFloor(benchmark::State& state) {
-  // The size the real window opens at.
-  const QSize size = history::HistoryWindow(HistoryChart{}, nullptr).sizeHint();
+void BM_MinimalChartWindowFloor(benchmark::State& state) {
+  const OpenHistoryWindowFunction open = Entry(TARVELO_MINIMAL_CHART_MODULE, "tarvelo_open_minimal_chart");
+  const OpenHistoryWindowFunction history = Entry(TARVELO_HISTORY_MODULE, history::kHistoryModuleSymbol);
+  if (open == nullptr || history == nullptr) return state.SkipWithError("no module");
+  const auto kept = ReadKeptHistory(Kept().DevicePath());
+  if (!kept) return state.SkipWithError("the kept history was refused");
+  const HistoryChart chart = BuildHistoryChart(*kept, u"EUR", u"USD", u"JPY");
+  // The size the history window opens at.
+  const history::HistoryWindowSizing none{};
+  history(&chart, &none, &Parent());
+  QDialog* sized = WaitUntilDrawn(Parent());
+  if (sized == nullptr) return state.SkipWithError("the history was not drawn");
+  const history::HistoryWindowSizing sizing{sized->width(), sized->height(), nullptr};
+  sized->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (auto _ : state) {
-    QDialog window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Rates up to 18 December 2026")));
-    layout->addWidget(new QChartView(new QChart));
-    layout->addWidget(new QLabel(QStringLiteral("Fri 18 Dec 2026: 1 EUR = 1.0412 USD, 162.03 JPY")));
-    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Close));
-    window.resize(size);
-    Draw(window);
+    open(&chart, &sizing, &Parent());
+    QDialog* window = WaitUntilDrawn(Parent());
+    if (window == nullptr) return state.SkipWithError("the chart was not drawn");
+    CloseUntimed(state, window);
   }
 }
 
 }  // namespace
 
 BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EmptyHistoryWindowFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MinimalChartWindowFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

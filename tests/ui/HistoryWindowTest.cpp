@@ -44,14 +44,16 @@ std::vector<std::pair<double, QString>> MarksOf(const HistoryWindow& window, std
   const history::PlottedLine& plotted = window.plot()->lines.at(line);
   const QRectF area = window.chart()->plotArea();
   for (const history::PointMark& mark : plotted.marks) {
-    EXPECT_EQ(mark.dot->count(), 1);
-    EXPECT_EQ(mark.dot->attachedAxes(), plotted.line->attachedAxes());
-    const QPointF dot = window.chart()->mapToPosition(mark.dot->at(0), mark.dot);
+    // The dot drawn on the point of its line.
+    const QPointF dot = window.chart()->mapToPosition(mark.value, plotted.line);
+    EXPECT_TRUE(mark.dot->isVisible());
+    EXPECT_EQ(mark.dot->mapToItem(window.chart(), mark.dot->rect().center()), dot);
+    EXPECT_GT(mark.dot->rect().width(), 2);
     const QRectF label = mark.label->mapRectToItem(window.chart(), mark.label->boundingRect());
     EXPECT_TRUE(mark.label->isVisible());
     EXPECT_TRUE(area.contains(label)) << mark.label->text().toStdString();
     EXPECT_FALSE(label.contains(dot)) << mark.label->text().toStdString();
-    marks.emplace_back(mark.dot->at(0).y(), mark.label->text());
+    marks.emplace_back(mark.value.y(), mark.label->text());
   }
   return marks;
 }
@@ -145,7 +147,7 @@ TEST_F(HistoryWindowTest, marksOfTheTwoLinesThatMeetOnTheScreenKeepTheirLabelsAp
   for (const history::PlottedLine& line : window.plot()->lines) {
     for (const history::PointMark& mark : line.marks) {
       const QRectF label = mark.label->mapRectToItem(window.chart(), mark.label->boundingRect());
-      const QPointF dot = window.chart()->mapToPosition(mark.dot->at(0), mark.dot);
+      const QPointF dot = window.chart()->mapToPosition(mark.value, line.line);
       EXPECT_FALSE(label.contains(dot)) << mark.label->text().toStdString();
       for (const QRectF& other : labels) EXPECT_FALSE(label.intersects(other)) << mark.label->text().toStdString();
       labels.push_back(label);

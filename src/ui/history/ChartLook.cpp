@@ -70,9 +70,10 @@ void ApplyChartLook(const HistoryPlot& plot, const QPalette& palette, const QFon
     line.axis->setLinePenColor(colour);
     line.axis->setGridLineColor(grid);
     for (const PointMark& mark : line.marks) {
-      mark.dot->setColor(colour);
-      mark.dot->setBorderColor(plotGround);
-      mark.dot->setMarkerSize(metrics.height() * 0.6);
+      const double diameter = metrics.height() * 0.6;
+      mark.dot->setRect(-diameter / 2, -diameter / 2, diameter, diameter);
+      mark.dot->setBrush(colour);
+      mark.dot->setPen(QPen(plotGround, 1));
       mark.label->setBrush(plotText);
       mark.label->setFont(font);
     }

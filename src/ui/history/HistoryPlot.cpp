@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/HistoryPlot.h"
 
-#include <QLegendMarker>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -34,13 +33,12 @@ QValueAxis* ValueAxis(double low, double high) {
 }
 
 PointMark Mark(QChart* chart, const feed::PairPoint& point, bool highest) {
-  auto* dot = new QScatterSeries;
-  dot->append(static_cast<double>(DayMSecs(point.date)), point.value);
-  // The chart writes a point's label above it, where a lowest point's label
-  // would lie on the line: the labels are items of their own.
+  // Above the lines and the readout's day line.
+  auto* dot = new QGraphicsEllipseItem(chart);
+  dot->setZValue(chart->zValue() + 9);
   auto* label = new QGraphicsSimpleTextItem(RateText(point.value), chart);
   label->setZValue(chart->zValue() + 10);
-  return {dot, label, highest};
+  return {QPointF(static_cast<double>(DayMSecs(point.date)), point.value), dot, label, highest};
 }
 
 }  // namespace
@@ -80,13 +78,6 @@ HistoryPlot BuildPlot(const HistoryChart& chart) {
     plot.chart->addAxis(plotted.axis, i == 0 ? Qt::AlignLeft : Qt::AlignRight);
     plotted.line->attachAxis(plot.dates);
     plotted.line->attachAxis(plotted.axis);
-    for (const PointMark& mark : plotted.marks) {
-      plot.chart->addSeries(mark.dot);
-      mark.dot->attachAxis(plot.dates);
-      mark.dot->attachAxis(plotted.axis);
-      // The legend names the lines; the marks explain themselves.
-      for (QLegendMarker* entry : plot.chart->legend()->markers(mark.dot)) entry->setVisible(false);
-    }
     plot.lines.push_back(plotted);
   }
   // A history of one day still spans a day, so that the axis has a width.
@@ -111,9 +102,10 @@ void PlaceMarkLabels(const HistoryPlot& plot) {
   std::vector<QRectF> placed;
   for (const PlottedLine& line : plot.lines) {
     for (const PointMark& mark : line.marks) {
-      const QPointF dot = plot.chart->mapToPosition(mark.dot->at(0), mark.dot);
+      const QPointF dot = plot.chart->mapToPosition(mark.value, line.line);
+      mark.dot->setPos(dot);
       const QSizeF size = mark.label->boundingRect().size();
-      const double gap = mark.dot->markerSize() / 2;
+      const double gap = mark.dot->rect().width() / 2;
       const QPointF above(dot.x() - size.width() / 2, dot.y() - gap - size.height());
       const QPointF below(dot.x() - size.width() / 2, dot.y() + gap);
       const double middle = dot.y() - size.height() / 2;

@@ -6,9 +6,9 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QValueAxis>
 #include <vector>
 
@@ -19,8 +19,11 @@ namespace history {
 // The lowest or the highest point of a line: a dot, and its value written
 // below the lowest and above the highest, where the line does not run, or
 // on another side when a label of the other line is there.
+// The dot is an item of the chart's own rather than a series: a series
+// brings a legend entry, a theme and a layout pass of its own.
 struct PointMark {
-  QScatterSeries* dot;  // one point
+  QPointF value;  // (the day's start in milliseconds, the rate), on the line's axes
+  QGraphicsEllipseItem* dot;
   QGraphicsSimpleTextItem* label;
   bool highest;
 };
@@ -45,8 +48,8 @@ QString LineName(const HistoryChart& chart, const HistoryChart::Line& line);
 // from ApplyChartLook.
 HistoryPlot BuildPlot(const HistoryChart& chart);
 
-// Puts the marks' labels beside their dots, inside the plot; for each new
-// plot area and font.
+// Puts the marks' dots on their points and their labels beside them, inside
+// the plot; for each new plot area and font.
 void PlaceMarkLabels(const HistoryPlot& plot);
 
 }  // namespace history
