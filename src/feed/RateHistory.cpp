@@ -13,8 +13,14 @@ RateHistory ReadRateHistory(std::string_view bytes, const std::string& what) {
   RateHistory history{ReadRateSets(
       bytes, what, RateFileShape{false, "a history of 90 days is about a hundred kilobytes"})};
   // The source writes the newest day first; the chart wants time running on.
-  std::stable_sort(history.days.begin(), history.days.end(),
-                   [](const ReferenceRates& a, const ReferenceRates& b) { return a.date < b.date; });
+  // Turning its order round moves each day once, where a sort would copy
+  // them about.
+  const auto earlier = [](const ReferenceRates& a, const ReferenceRates& b) { return a.date < b.date; };
+  if (std::is_sorted(history.days.rbegin(), history.days.rend(), earlier)) {
+    std::reverse(history.days.begin(), history.days.end());
+  } else {
+    std::stable_sort(history.days.begin(), history.days.end(), earlier);
+  }
   const auto twice = std::adjacent_find(history.days.begin(), history.days.end(),
                                         [](const ReferenceRates& a, const ReferenceRates& b) { return a.date == b.date; });
   if (twice != history.days.end()) {

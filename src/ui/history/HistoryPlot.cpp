@@ -32,13 +32,13 @@ QValueAxis* ValueAxis(double low, double high) {
   return axis;
 }
 
-PointMark Mark(QChart* chart, const feed::PairPoint& point, bool highest) {
+PointMark Mark(QChart* chart, const feed::PairPoint& point, qint64 dayStart, bool highest) {
   // Above the lines and the readout's day line.
   auto* dot = new QGraphicsEllipseItem(chart);
   dot->setZValue(chart->zValue() + 9);
   auto* label = new QGraphicsSimpleTextItem(RateText(point.value), chart);
   label->setZValue(chart->zValue() + 10);
-  return {QPointF(static_cast<double>(DayMSecs(point.date)), point.value), dot, label, highest};
+  return {QPointF(static_cast<double>(dayStart), point.value), dot, label, highest};
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ QString LineName(const HistoryChart& chart, const HistoryChart::Line& line) {
   return QStringLiteral("1 %1 in %2").arg(QString::fromStdU16String(chart.base), QString::fromStdU16String(line.code));
 }
 
-HistoryPlot BuildPlot(const HistoryChart& chart) {
+HistoryPlot BuildPlot(const HistoryChart& chart, const RateReadout& days) {
   HistoryPlot plot{new QChart, new QDateTimeAxis, {}};
   // The chart shows English dates and "." decimals, as the whole program does.
   plot.chart->setLocale(QLocale::c());
@@ -64,15 +64,15 @@ HistoryPlot BuildPlot(const HistoryChart& chart) {
     PlottedLine plotted{new QLineSeries, ValueAxis(low->value, high->value), {}};
     plotted.line->setName(LineName(chart, line));
     for (const feed::PairPoint& point : line.points) {
-      plotted.line->append(static_cast<double>(DayMSecs(point.date)), point.value);
+      plotted.line->append(static_cast<double>(days.DayStart(point.date)), point.value);
     }
-    const qint64 lineFirst = DayMSecs(line.points.front().date);
-    const qint64 lineLast = DayMSecs(line.points.back().date);
+    const qint64 lineFirst = days.DayStart(line.points.front().date);
+    const qint64 lineLast = days.DayStart(line.points.back().date);
     first = i == 0 ? lineFirst : std::min(first, lineFirst);
     last = i == 0 ? lineLast : std::max(last, lineLast);
 
-    plotted.marks.push_back(Mark(plot.chart, *low, false));
-    if (high->value != low->value) plotted.marks.push_back(Mark(plot.chart, *high, true));
+    plotted.marks.push_back(Mark(plot.chart, *low, days.DayStart(low->date), false));
+    if (high->value != low->value) plotted.marks.push_back(Mark(plot.chart, *high, days.DayStart(high->date), true));
 
     plot.chart->addSeries(plotted.line);
     plot.chart->addAxis(plotted.axis, i == 0 ? Qt::AlignLeft : Qt::AlignRight);

@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <vector>
 
+#include "ui/history/RateReadout.h"
 #include "update/HistoryChart.h"
 
 namespace history {
@@ -44,9 +45,10 @@ struct HistoryPlot {
 // "1 EUR in USD".
 QString LineName(const HistoryChart& chart, const HistoryChart::Line& line);
 
-// A new chart of `chart.lines`, which must not be empty. Its look comes
+// A new chart of `chart.lines`, which must not be empty, its days placed
+// where `days` (the readout of the same chart) starts them. Its look comes
 // from ApplyChartLook.
-HistoryPlot BuildPlot(const HistoryChart& chart);
+HistoryPlot BuildPlot(const HistoryChart& chart, const RateReadout& days);
 
 // Puts the marks' dots on their points and their labels beside them, inside
 // the plot; for each new plot area and font.

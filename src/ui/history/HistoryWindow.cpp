@@ -65,7 +65,7 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
     message->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     layout->addWidget(message, 1);
   } else {
-    m_plot = BuildPlot(chart);
+    m_plot = BuildPlot(chart, m_readout);
     m_view = new PlotView(m_plot->chart, this);
     m_view->setAccessibleName(QStringLiteral("Rate history chart"));
     m_view->setAccessibleDescription(
@@ -92,7 +92,10 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
     m_view->setFocus();
   }
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  // A button of its own text: the standard Close button looks its icon up
+  // in the desktop's theme, a search of icon folders at every opening.
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   ApplyLook();
@@ -138,7 +141,7 @@ void HistoryWindow::StepDay(PlotView::Step step) {
 
 void HistoryWindow::PlaceDayLine() {
   const QRectF area = m_plot->chart->plotArea();
-  const double msecs = static_cast<double>(DayMSecs(m_readout.Days().at(m_day)));
+  const double msecs = static_cast<double>(m_readout.DayStart(m_day));
   const double x = m_plot->chart->mapToPosition(QPointF(msecs, 0), m_plot->lines.front().line).x();
   m_dayLine->setLine(x, area.top(), x, area.bottom());
 }

@@ -26,6 +26,12 @@ RateReadout::RateReadout(const HistoryChart& chart) : m_base(QString::fromStdU16
   }
 }
 
+qint64 RateReadout::DayStart(const feed::CalendarDate& date) const {
+  const auto at = std::lower_bound(m_days.begin(), m_days.end(), date);
+  if (at == m_days.end() || *at != date) return DayMSecs(date);
+  return m_dayMSecs[static_cast<std::size_t>(at - m_days.begin())];
+}
+
 std::optional<std::size_t> RateReadout::NearestDay(double msecs) const {
   if (m_days.empty()) return std::nullopt;
   const auto after = std::lower_bound(m_dayMSecs.begin(), m_dayMSecs.end(), msecs,

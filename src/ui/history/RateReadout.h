@@ -19,6 +19,13 @@ class RateReadout {
   // Every day that some line has a value for, oldest first.
   const std::vector<feed::CalendarDate>& Days() const { return m_days; }
 
+  // Where a day of the lines starts on the date axis, in milliseconds since
+  // the epoch, by its place in Days() or by its date. Worked out once for
+  // every day, here, for the plot as well: each costs a look-up of the
+  // local time zone.
+  qint64 DayStart(std::size_t day) const { return m_dayMSecs.at(day); }
+  qint64 DayStart(const feed::CalendarDate& date) const;
+
   // The day whose place on the date axis is nearest `msecs`; none when
   // there are no days.
   std::optional<std::size_t> NearestDay(double msecs) const;
