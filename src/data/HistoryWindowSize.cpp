@@ -56,6 +56,8 @@ std::optional<WindowSize> LoadHistoryWindowSize() {
 
 void SaveHistoryWindowSize(WindowSize size) {
   SettingsStoreState& s = g_settingsStore;
+  // After the settings have been cleared at exit there is no key to name.
+  if (g_appGlobals.registryKeyPath.empty()) return;
   DWORD disposition = 0;
   if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr,
                       &s.settingsKey, &disposition) != ERROR_SUCCESS) {

@@ -106,7 +106,8 @@ QSize HistoryWindow::sizeHint() const { return InTextUnits(font(), 80, 28); }
 void HistoryWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-    setMinimumSize(SmallestReadable(font()));
+    const QSize room = screen() != nullptr ? screen()->availableGeometry().size() : SmallestReadable(font());
+    setMinimumSize(SmallestReadable(font()).boundedTo(room));
     ApplyLook();
   }
 }
