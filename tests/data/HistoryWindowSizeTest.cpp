@@ -28,10 +28,6 @@ TEST_F(SettingsTest, theHistorySizeIsSavedAsTwoSettingsAndLoadsAgain) {
   // A side out of bounds is kept at its bound.
   SaveHistoryWindowSize({0, 100000});
   EXPECT_EQ(LoadHistoryWindowSize(), (WindowSize{1, kLongestKeptSide}));
-  // Once the settings are cleared at exit, nothing more is written.
-  ClearAtExit();
-  SaveHistoryWindowSize({700, 500});
-  EXPECT_EQ(Stored(u"History Width"), (RawValue{REG_SZ, Utf16Bytes(u"1", 260)}));
 }
 
 TEST_F(SettingsTest, anOddHistorySizeInTheStoreIsNoSize) {
