@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the rate history on a kept 90-day file, from the command to the
 // chart drawn on a real X server (bench/run starts a private Xvfb of
-// 1024 x 768): the file read by the feed's reader, the chart of three
-// currencies worked out, the kept size asked of the settings store, the
-// window opened through the history module's entry and drawn once.
+// 1024 x 768): the file read (parsed by the feed's reader only when its
+// bytes are not those last read), the chart of three currencies worked
+// out, the kept size asked of the settings store, the window opened
+// through the history module's entry and drawn once.
 //
 // Its floor is the least a Qt Charts window of the same two lines can do
 // (bench/MinimalChartModule.cpp): a chart view, two line series of 65
@@ -20,6 +21,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/HistoryWindowSize.h"
@@ -34,11 +36,17 @@ namespace {
 
 using history::OpenHistoryWindowFunction;
 
-// The fixture kept in a folder of the run's own, removed at the end, and a
-// settings store of its own that keeps no size.
+// The fixture kept in a folder of the run's own, removed at the end, once
+// as it is and once with a line more at its end (the same history in other
+// bytes), and a settings store of its own that keeps no size.
 struct KeptFile {
-  KeptFile() { std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder.File("history.xml")); }
+  KeptFile() {
+    std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder.File("history.xml"));
+    std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder.File("changed.xml"));
+    std::ofstream(folder.File("changed.xml"), std::ios::app) << "\n";
+  }
   std::u16string DevicePath() const { return folder.devicePath() + u"\\history.xml"; }
+  std::u16string ChangedPath() const { return folder.devicePath() + u"\\changed.xml"; }
   testing_support::TempDir folder;
   testing_support::TempDir config;
   testing_support::ScopedEnvironment hive{"XDG_CONFIG_HOME", config.path()};
@@ -104,12 +112,16 @@ QWidget& Parent() {
   return *parent;
 }
 
+// With changed:1, every opening finds other bytes than the last one read,
+// so that each parses the file, as the first opening of a run does.
 void BM_OpenHistoryWindow(benchmark::State& state) {
   const OpenHistoryWindowFunction open = Entry(TARVELO_HISTORY_MODULE, history::kHistoryModuleSymbol);
   if (open == nullptr) return state.SkipWithError("no history module");
-  const std::u16string path = Kept().DevicePath();
+  const bool changed = state.range(0) != 0;
+  const std::u16string paths[] = {Kept().DevicePath(), changed ? Kept().ChangedPath() : Kept().DevicePath()};
+  std::size_t turn = 0;
   for (auto _ : state) {
-    const auto kept = ReadKeptHistory(path);
+    const auto kept = ReadKeptHistory(paths[turn++ % 2]);
     if (!kept) return state.SkipWithError("the kept history was refused");
     const HistoryChart chart = BuildHistoryChart(*kept, u"EUR", u"USD", u"JPY");
     const std::optional<WindowSize> size = LoadHistoryWindowSize();
@@ -146,5 +158,5 @@ void BM_MinimalChartWindowFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenHistoryWindow)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MinimalChartWindowFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

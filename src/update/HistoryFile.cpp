@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "feed/FeedError.h"
 #include "feed/FileBytes.h"
@@ -72,5 +73,21 @@ std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePat
     std::fprintf(stderr, "tarvelo: %s\n", error.what());
     return std::nullopt;
   }
-  return ReadHistoryBytes(bytes, path, true);
+  // Opened again on the same file, the history is not parsed again: the
+  // bytes are compared with those last read (a hundred kilobytes, a small
+  // part of what parsing them costs), and equal bytes read as they did.
+  // Only the user-interface thread reads a kept file.
+  struct LastRead {
+    std::string bytes;
+    feed::RateHistory history;
+  };
+  static std::optional<LastRead> last;
+  if (last && last->bytes == bytes) return last->history;
+  std::optional<feed::RateHistory> history = ReadHistoryBytes(bytes, path, true);
+  if (history) {
+    last = LastRead{std::move(bytes), *history};
+  } else {
+    last.reset();
+  }
+  return history;
 }

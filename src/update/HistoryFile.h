@@ -29,5 +29,6 @@ bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_cl
 
 // The kept history at `devicePath`; none when there is no file or the reader
 // refuses it (then standard error says why, and the next download replaces
-// it).
+// it). A file whose bytes are those of the last one read is not parsed
+// again. For the user-interface thread.
 std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePath);

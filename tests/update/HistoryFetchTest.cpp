@@ -175,5 +175,24 @@ TEST_F(HistoryFetchTest, aHistoryThatCannotBeStoredIsStillShown) {
   EXPECT_EQ(Kept(), KeptHistoryText());
 }
 
+TEST_F(HistoryFetchTest, aKeptFileChangedInPlaceIsReadAnew) {
+  // Opened twice on one file, then on a file of the same size and time
+  // whose rates are of another day: that day is shown, not the last one.
+  const auto written = std::chrono::hours(1);
+  Keep(KeptHistoryText(), written);
+  ASSERT_TRUE(Obtain());
+  const std::optional<feed::RateHistory> again = Obtain();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Newest(*again), (feed::CalendarDate{2026, 7, 6}));
+  const std::string changed =
+      feed_testing::DailyRateFile("2026-07-07", {{"USD", "1.1415"}, {"JPY", "164.32"}, {"GBP", "0.8552"}});
+  ASSERT_EQ(changed.size(), KeptHistoryText().size());
+  Keep(changed, written);
+  const std::optional<feed::RateHistory> history = Obtain();
+  ASSERT_TRUE(history);
+  EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 7, 7}));
+  EXPECT_TRUE(dialog_.Events().empty());
+}
+
 }  // namespace
 }  // namespace update_testing
