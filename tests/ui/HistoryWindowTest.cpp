@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QValueAxis>
 #include <algorithm>
@@ -325,7 +326,11 @@ TEST_F(HistoryWindowTest, growsWithItsFontAndFitsItsTexts) {
   QApplication::processEvents();
   EXPECT_GT(window.sizeHint().width(), normal.width() * 17 / 10);
   EXPECT_GT(window.sizeHint().height(), normal.height() * 17 / 10);
-  EXPECT_GT(window.minimumSize().width(), normalMinimum.width() * 17 / 10);
+  // The minimum grows as well, as far as its screen has room.
+  const QSize room = window.screen()->availableGeometry().size();
+  EXPECT_GE(window.minimumSize().width(), std::min(normalMinimum.width() * 17 / 10 + 1, room.width()));
+  EXPECT_LE(window.minimumSize().width(), room.width());
+  EXPECT_LE(window.minimumSize().height(), room.height());
   for (QAbstractAxis* axis : window.chart()->axes()) EXPECT_EQ(axis->labelsFont().pointSizeF(), large.pointSizeF());
   EXPECT_EQ(window.chart()->legend()->font().pointSizeF(), large.pointSizeF());
 
