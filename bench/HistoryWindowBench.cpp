@@ -18,8 +18,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QPointer>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,7 +94,6 @@ QDialog* WaitUntilDrawn(QWidget& parent) {
 
 void CloseUntimed(benchmark::State& state, QDialog* window) {
   state.PauseTiming();
-  QPointer<QDialog> closing = window;
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();

@@ -4,11 +4,11 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGraphicsLineItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPen>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "feed/RateDate.h"
