@@ -38,12 +38,14 @@ using history::OpenHistoryWindowFunction;
 
 // The fixture kept in a folder of the run's own, removed at the end, once
 // as it is and once with a line more at its end (the same history in other
-// bytes), and a settings store of its own that keeps no size.
+// bytes), and a settings store of its own that keeps the size the window
+// opens at on this screen when none is kept.
 struct KeptFile {
   KeptFile() {
     std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder.File("history.xml"));
     std::filesystem::copy_file(TARVELO_HISTORY_FILE, folder.File("changed.xml"));
     std::ofstream(folder.File("changed.xml"), std::ios::app) << "\n";
+    SaveHistoryWindowSize({640, 461});
   }
   std::u16string DevicePath() const { return folder.devicePath() + u"\\history.xml"; }
   std::u16string ChangedPath() const { return folder.devicePath() + u"\\changed.xml"; }
