@@ -32,7 +32,7 @@ XmlDocument XmlDocument::Parse(std::string_view bytes, const std::string& what) 
   if (!context) throw FeedError(what + ": out of memory");
   // Deliberately absent: XML_PARSE_NOENT (entity substitution), XML_PARSE_DTDLOAD
   // and XML_PARSE_HUGE (which lifts the parser's limits on depth and size).
-  constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT;
   xmlDoc* doc = xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
                                   nullptr, kOptions);
   if (doc == nullptr || !context->wellFormed) {
