@@ -38,9 +38,8 @@ std::optional<int> Side(const std::u16string& text) {
   return value;
 }
 
-}  // namespace
-
-std::optional<WindowSize> LoadHistoryWindowSize() {
+// The size as the store holds it; none when it holds none that is usable.
+std::optional<WindowSize> ReadStoredSize() {
   SettingsStoreState& s = g_settingsStore;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, 0, &s.settingsKey) !=
       ERROR_SUCCESS) {
@@ -54,17 +53,29 @@ std::optional<WindowSize> LoadHistoryWindowSize() {
   return WindowSize{*width, *height};
 }
 
+}  // namespace
+
+HistoryWindowSizeState g_historyWindowSize;
+
+std::optional<WindowSize> LoadHistoryWindowSize() {
+  // Opening the store costs about as much as drawing half the chart.
+  if (!g_historyWindowSize.read) g_historyWindowSize = {true, ReadStoredSize()};
+  return g_historyWindowSize.size;
+}
+
 void SaveHistoryWindowSize(WindowSize size) {
   SettingsStoreState& s = g_settingsStore;
   // After the settings have been cleared at exit there is no key to name.
   if (g_appGlobals.registryKeyPath.empty()) return;
+  const WindowSize kept{std::clamp(size.width, 1, kLongestKeptSide), std::clamp(size.height, 1, kLongestKeptSide)};
+  g_historyWindowSize = {true, kept};
   DWORD disposition = 0;
   if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr,
                       &s.settingsKey, &disposition) != ERROR_SUCCESS) {
     return;
   }
-  WriteRegistryString(WidthName(), DecimalText(std::clamp(size.width, 1, kLongestKeptSide)));
-  WriteRegistryString(HeightName(), DecimalText(std::clamp(size.height, 1, kLongestKeptSide)));
+  WriteRegistryString(WidthName(), DecimalText(kept.width));
+  WriteRegistryString(HeightName(), DecimalText(kept.height));
   RegFlushKey(s.settingsKey);
   RegCloseKey(s.settingsKey);
   s.settingsKey = nullptr;

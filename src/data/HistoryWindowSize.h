@@ -16,11 +16,19 @@ struct WindowSize {
 };
 
 // The kept size; none when either value is missing or is not a whole number
-// from 1 to kLongestKeptSide.
+// from 1 to kLongestKeptSide. The store is read at the first call of a run
+// only: the size changes only through SaveHistoryWindowSize.
 std::optional<WindowSize> LoadHistoryWindowSize();
 
 // Keeps `size` (each side bounded to 1 .. kLongestKeptSide) for the next run.
 void SaveHistoryWindowSize(WindowSize size);
+
+// What this run knows of the kept size; put back by ResetProcessData.
+struct HistoryWindowSizeState {
+  bool read = false;
+  std::optional<WindowSize> size;
+};
+extern HistoryWindowSizeState g_historyWindowSize;
 
 // No screen is this many pixels across; a longer side is a damaged value.
 inline constexpr int kLongestKeptSide = 32767;

@@ -6,6 +6,7 @@
 
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "data/HistoryWindowSize.h"
 #include "data/SettingsStore.h"
 
 CCurrencyTable g_currencyTable __attribute__((init_priority(1002)));
@@ -15,4 +16,5 @@ void ResetProcessData() {
   g_currencyTable.Clear();
   g_appGlobals = AppGlobals();
   g_settingsStore = SettingsStoreState();
+  g_historyWindowSize = HistoryWindowSizeState();
 }

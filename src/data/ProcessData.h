@@ -2,7 +2,8 @@
 #pragma once
 
 // The process-wide data: the currency table (CurrencyTable.h), the shared
-// strings (AppGlobals.h) and the settings store's state (SettingsStore.h).
+// strings (AppGlobals.h), the settings store's state (SettingsStore.h) and
+// the history window's kept size (HistoryWindowSize.h).
 
 // Puts the process-wide data back to its start-of-process values. The
 // outermost ServicesScope does so when it begins and ends; a test that plays

@@ -8,6 +8,7 @@
 
 #include "SettingsTestFixture.h"
 #include "data/HistoryWindowSize.h"
+#include "data/ProcessData.h"
 #include "data/SettingsStore.h"
 
 namespace {
@@ -23,10 +24,14 @@ TEST_F(SettingsTest, theHistorySizeIsSavedAsTwoSettingsAndLoadsAgain) {
   EXPECT_EQ(Stored(u"History Width"), (RawValue{REG_SZ, Utf16Bytes(u"912", 260)}));
   EXPECT_EQ(Stored(u"History Height"), (RawValue{REG_SZ, Utf16Bytes(u"604", 260)}));
   EXPECT_EQ(LoadHistoryWindowSize(), (WindowSize{912, 604}));
+  ResetProcessData();
+  EXPECT_EQ(LoadHistoryWindowSize(), (WindowSize{912, 604})) << "read back from the store";
   // The five settings stay as they were: the size is written alone.
   EXPECT_EQ(Stored(u"Amount"), std::nullopt);
   // A side out of bounds is kept at its bound.
   SaveHistoryWindowSize({0, 100000});
+  EXPECT_EQ(LoadHistoryWindowSize(), (WindowSize{1, kLongestKeptSide}));
+  ResetProcessData();
   EXPECT_EQ(LoadHistoryWindowSize(), (WindowSize{1, kLongestKeptSide}));
 }
 
@@ -47,11 +52,14 @@ TEST_F(SettingsTest, anOddHistorySizeInTheStoreIsNoSize) {
       {"a number of another type", RawValue{REG_DWORD, std::string("\x80\x02\0\0", 4)}},
   };
   StoreRaw(u"History Height", RawValue{REG_SZ, Utf16Bytes(u"480", 260)});
+  // Each a new run: a run reads the store once.
   for (const auto& c : cases) {
     StoreRaw(u"History Width", c.width);
+    ResetProcessData();
     EXPECT_EQ(LoadHistoryWindowSize(), std::nullopt) << c.name;
   }
   StoreRaw(u"History Width", RawValue{REG_SZ, Utf16Bytes(u"640", 260)});
+  ResetProcessData();
   EXPECT_EQ(LoadHistoryWindowSize(), (WindowSize{640, 480}));
 }
 
