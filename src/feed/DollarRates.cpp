@@ -9,29 +9,43 @@
 
 namespace feed {
 
-void CheckDollarRate(const DollarRate& rate, const std::string& what) {
-  if (!std::isfinite(rate.perDollar) || rate.perDollar <= 0.0) {
-    throw FeedError(what + ": the rate of " + rate.code + " per dollar is out of range");
+namespace {
+
+void CheckPerDollar(const std::string& code, double perDollar, const std::string& what) {
+  if (!std::isfinite(perDollar) || perDollar <= 0.0) {
+    throw FeedError(what + ": the rate of " + code + " per dollar is out of range");
   }
 }
 
-std::vector<DollarRate> RebaseOnDollar(const ReferenceRates& source, const std::string& what) {
+}  // namespace
+
+void CheckDollarRate(const DollarRate& rate, const std::string& what) { CheckPerDollar(rate.code, rate.perDollar, what); }
+
+double DollarsPerEuro(const ReferenceRates& source, const std::string& what) {
   const auto dollar = std::find_if(source.rates.begin(), source.rates.end(),
                                    [](const EuroRate& rate) { return rate.code == "USD"; });
   if (dollar == source.rates.end()) {
     throw FeedError(what + ": no US dollar (USD) rate among the rates of " + DateInWords(source.date) +
                     "; the list's rates are per dollar");
   }
-  const double dollarsPerEuro = dollar->perEuro;
+  return dollar->perEuro;
+}
 
+double PerDollar(const std::string& code, double perEuro, double dollarsPerEuro, const std::string& what) {
+  const double perDollar = perEuro / dollarsPerEuro;
+  // Extreme source values can overflow or vanish in the division.
+  CheckPerDollar(code, perDollar, what);
+  return perDollar;
+}
+
+std::vector<DollarRate> RebaseOnDollar(const ReferenceRates& source, const std::string& what) {
+  const double dollarsPerEuro = DollarsPerEuro(source, what);
   std::vector<DollarRate> rebased;
   rebased.reserve(source.rates.size());
-  rebased.push_back({"EUR", 1.0 / dollarsPerEuro});
+  rebased.push_back({"EUR", PerDollar("EUR", 1.0, dollarsPerEuro, what)});
   for (const EuroRate& rate : source.rates) {
-    if (rate.code != "USD") rebased.push_back({rate.code, rate.perEuro / dollarsPerEuro});
+    if (rate.code != "USD") rebased.push_back({rate.code, PerDollar(rate.code, rate.perEuro, dollarsPerEuro, what)});
   }
-  // Extreme source values can overflow or vanish in the division.
-  for (const DollarRate& rate : rebased) CheckDollarRate(rate, what);
   return rebased;
 }
 

@@ -26,4 +26,11 @@ void CheckDollarRate(const DollarRate& rate, const std::string& what);
 // the source has no dollar rate.
 std::vector<DollarRate> RebaseOnDollar(const ReferenceRates& source, const std::string& what);
 
+// The two steps of RebaseOnDollar, for one currency at a time: the source's
+// dollars per euro (throws as RebaseOnDollar when it has none), and the
+// units per dollar of a currency of `perEuro` units per euro (the euro's is
+// 1), checked as CheckDollarRate checks a rate.
+double DollarsPerEuro(const ReferenceRates& source, const std::string& what);
+double PerDollar(const std::string& code, double perEuro, double dollarsPerEuro, const std::string& what);
+
 }  // namespace feed

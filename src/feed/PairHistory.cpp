@@ -18,12 +18,18 @@ bool DayHolds(const ReferenceRates& day, std::string_view code) {
 // The per-dollar rate of `code` on one day as the converter reads it from a
 // list made from that day: the list's written text read back, and exactly 1
 // for the dollar, the list's base row. Nothing when the day lacks the code.
-std::optional<double> ListRate(const std::vector<DollarRate>& rebased, std::string_view code) {
+// Rebased alone rather than with the whole day: a chart asks for two.
+std::optional<double> ListRate(const ReferenceRates& day, const std::string& code, double dollarsPerEuro) {
   if (code == "USD") return 1.0;
-  const auto found =
-      std::find_if(rebased.begin(), rebased.end(), [&](const DollarRate& rate) { return rate.code == code; });
-  if (found == rebased.end()) return std::nullopt;
-  return ParseSourceRate(FormatListRate(found->perDollar));
+  static const std::string kWhat = "the rate history";
+  double perEuro = 1.0;
+  if (code != "EUR") {
+    const auto found =
+        std::find_if(day.rates.begin(), day.rates.end(), [&](const EuroRate& rate) { return rate.code == code; });
+    if (found == day.rates.end()) return std::nullopt;
+    perEuro = found->perEuro;
+  }
+  return ParseSourceRate(FormatListRate(PerDollar(code, perEuro, dollarsPerEuro, kWhat)));
 }
 
 }  // namespace
@@ -36,10 +42,12 @@ bool HistoryHolds(const RateHistory& history, std::string_view code) {
 
 std::vector<PairPoint> PairValues(const RateHistory& history, std::string_view from, std::string_view to) {
   std::vector<PairPoint> points;
+  const std::string fromCode(from);
+  const std::string toCode(to);
   for (const ReferenceRates& day : history.days) {
-    const std::vector<DollarRate> rebased = RebaseOnDollar(day, "the rate history");
-    const auto f = ListRate(rebased, from);
-    const auto t = ListRate(rebased, to);
+    const double dollarsPerEuro = DollarsPerEuro(day, "the rate history");
+    const auto f = ListRate(day, fromCode, dollarsPerEuro);
+    const auto t = ListRate(day, toCode, dollarsPerEuro);
     // The converter's division: one unit of `from` is t / f units of `to`.
     if (f && t) points.push_back({day.date, *t / *f});
   }
