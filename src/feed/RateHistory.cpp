@@ -29,7 +29,14 @@ RateHistory ReadRateHistory(std::string_view bytes, const std::string& what) {
   // Every day is rebased when a pair is drawn; a day that cannot be (no
   // dollar rate, or a rate out of range per dollar) refuses the file now,
   // with the day named, rather than a chart later.
-  for (const ReferenceRates& day : history.days) RebaseOnDollar(day, what);
+  // (Checked as RebaseOnDollar would rebase it, without building the list.)
+  for (const ReferenceRates& day : history.days) {
+    const double dollarsPerEuro = DollarsPerEuro(day, what);
+    PerDollar("EUR", 1.0, dollarsPerEuro, what);
+    for (const EuroRate& rate : day.rates) {
+      if (rate.code != "USD") PerDollar(rate.code, rate.perEuro, dollarsPerEuro, what);
+    }
+  }
   return history;
 }
 
