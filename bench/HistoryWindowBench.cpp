@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the rate history on a kept 90-day file, from the command to the
 // chart drawn on a real X server (bench/run starts a private Xvfb of
-// 1024 x 768): the file read (parsed by the feed's reader only when its
-// bytes are not those last read), the chart of three currencies worked
-// out, the kept size asked of the settings store, the window opened
-// through the history module's entry and drawn once.
+// 1024 x 768 and names xcb as the platform): the file read (parsed by the
+// feed's reader only when its bytes are not those last read), the chart of
+// three currencies worked out, the kept size asked of the settings store,
+// the window opened through the history module's entry and drawn once.
 //
 // Its floor is the least a Qt Charts window of the same two lines can do
 // (bench/MinimalChartModule.cpp): a chart view, two line series of 65
