@@ -157,6 +157,9 @@ TEST_F(ConverterDlgHistoryTest, theWindowFollowsTheDesktopsPaletteWhileTheDialog
   CWinApp app;
   app.SetDialogColors(RGB(0, 0, 0), RGB(255, 255, 255));
   RunDialog([&](CConverterDlg& dialog) {
+    PickCode(dialog, 1, "EUR");
+    PickCode(dialog, 2, "USD");
+    PickCode(dialog, 3, "JPY");
     ChooseMenuItem(dialog, "History");
     QDialog* window = HistoryWindow(dialog);
     ASSERT_NE(window, nullptr);

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -57,10 +59,12 @@ class DialogColorKeeper : public QObject {
     const QPalette own = OwnCopy(desktop);
     for (const char* className : kDesktopColoured) QApplication::setPalette(own, className);
     // Qt tells a new class palette to the widgets inside windows only; the
-    // windows of those classes that are open take it (and hand it down) here.
+    // open windows of those classes (dialogs, message boxes, an open list)
+    // take it, and hand it down, here.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      for (const char* className : kDialogColoured) {
-        if (!window->inherits(className)) continue;
+      const auto ofClass = [window](const char* className) { return window->inherits(className); };
+      if (std::any_of(std::begin(kDialogColoured), std::end(kDialogColoured), ofClass) ||
+          std::any_of(std::begin(kDesktopColoured), std::end(kDesktopColoured), ofClass)) {
         QEvent changed(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(window, &changed);
       }
