@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ void PickCode(CConverterDlg& dialog, int k, const QString& code) {
     if (list->itemText(i).startsWith(code + " ")) return Pick(dialog, k, i);
   }
   ADD_FAILURE() << "no " << code.toStdString() << " in list " << k;
+}
+
+// "History" chosen from the menu for the three currencies `codes`; the
+// window it opened, or null.
+QDialog* OpenHistoryOf(CConverterDlg& dialog, const std::array<QString, 3>& codes) {
+  for (int k = 1; k <= 3; ++k) PickCode(dialog, k, codes[static_cast<std::size_t>(k - 1)]);
+  ChooseMenuItem(dialog, "History");
+  return HistoryWindow(dialog);
 }
 
 // The points of the line named `name`, as (date, value).
@@ -111,11 +120,7 @@ TEST_F(ConverterDlgHistoryTest, theMenuItemOpensTheKeptHistoryWithoutAsking) {
   userData.Write("history.xml", ServedHistory());
   ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& dialog) {
-    PickCode(dialog, 1, "USD");
-    PickCode(dialog, 2, "EUR");
-    PickCode(dialog, 3, "GBP");
-    ChooseMenuItem(dialog, "History");
-    QDialog* window = HistoryWindow(dialog);
+    QDialog* window = OpenHistoryOf(dialog, {"USD", "EUR", "GBP"});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(LinePoints(*window, "1 USD in GBP"), Expected("USD", "GBP"));
     window->close();
@@ -157,11 +162,7 @@ TEST_F(ConverterDlgHistoryTest, theWindowFollowsTheDesktopsPaletteWhileTheDialog
   CWinApp app;
   app.SetDialogColors(RGB(0, 0, 0), RGB(255, 255, 255));
   RunDialog([&](CConverterDlg& dialog) {
-    PickCode(dialog, 1, "EUR");
-    PickCode(dialog, 2, "USD");
-    PickCode(dialog, 3, "JPY");
-    ChooseMenuItem(dialog, "History");
-    QDialog* window = HistoryWindow(dialog);
+    QDialog* window = OpenHistoryOf(dialog, {"EUR", "USD", "JPY"});
     ASSERT_NE(window, nullptr);
     auto* view = window->findChild<QChartView*>();
     ASSERT_NE(view, nullptr);
