@@ -25,6 +25,10 @@ set(TARVELO_CURRENCY_API_URL
     "Address of the open currency API's daily rates per US dollar")
 set(TARVELO_CURRENCY_API_FALLBACK_URL "https://currency-api.pages.dev/v1/currencies/usd.min.json" CACHE STRING
     "Address of the same rates, asked when the first address fails")
+# "YYYY.M.D" in it stands for the day asked for, as in "2026.9.29".
+set(TARVELO_CURRENCY_API_HISTORY_URL
+    "https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@YYYY.M.D/v1/currencies/usd.min.json" CACHE STRING
+    "Address of one day of the open currency API's rates per US dollar, YYYY.M.D standing for the day")
 set(TARVELO_CA_FILE "" CACHE STRING
     "PEM file of the certificates that HTTPS trusts instead of the system's store (empty: the system's)")
 set(TARVELO_WEBSITE "http://tarvelo.example.net/" CACHE STRING "Default web site address shown in About")

@@ -18,4 +18,5 @@ AppGlobals::AppGlobals()
       historyUrl(ConfiguredHistoryUrl()),
       currencyApiUrl(ConfiguredCurrencyApiUrl()),
       currencyApiFallbackUrl(ConfiguredCurrencyApiFallbackUrl()),
+      currencyApiHistoryUrl(ConfiguredCurrencyApiHistoryUrl()),
       caFile(ConfiguredCaFile()) {}

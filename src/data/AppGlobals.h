@@ -26,12 +26,13 @@ struct AppGlobals {
   std::u16string updateHost;
   // Beside it: the addresses of the reference rates, of their history and
   // of the currency API's rates per dollar (and of the same at its
-  // fallback), and the certificates that HTTPS trusts (empty: the system's
+  // fallback, and of one past day of them), and the certificates that HTTPS trusts (empty: the system's
   // store).
   std::u16string referenceUrl;
   std::u16string historyUrl;
   std::u16string currencyApiUrl;
   std::u16string currencyApiFallbackUrl;
+  std::u16string currencyApiHistoryUrl;
   std::u16string caFile;
 };
 

@@ -37,6 +37,10 @@ std::u16string ConfiguredCurrencyApiFallbackUrl() {
   return FromEnvironment("TARVELO_CURRENCY_API_FALLBACK_URL", TARVELO_DEFAULT_CURRENCY_API_FALLBACK_URL);
 }
 
+std::u16string ConfiguredCurrencyApiHistoryUrl() {
+  return FromEnvironment("TARVELO_CURRENCY_API_HISTORY_URL", TARVELO_DEFAULT_CURRENCY_API_HISTORY_URL);
+}
+
 std::u16string ConfiguredCaFile() { return FromEnvironment("TARVELO_CA_FILE", TARVELO_DEFAULT_CA_FILE); }
 
 std::u16string ConfiguredWebsite() { return FromEnvironment("TARVELO_WEBSITE", TARVELO_DEFAULT_WEBSITE); }

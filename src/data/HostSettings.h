@@ -12,7 +12,8 @@
 // TARVELO_HISTORY_URL (the address of their last 90 days),
 // TARVELO_CURRENCY_API_URL and TARVELO_CURRENCY_API_FALLBACK_URL (the
 // addresses of the open currency API's rates per dollar, the second asked
-// when the first fails),
+// when the first fails), TARVELO_CURRENCY_API_HISTORY_URL (the address of
+// one past day of those rates, "YYYY.M.D" in it standing for the day),
 // TARVELO_CA_FILE (a PEM file of the certificates that HTTPS trusts instead
 // of the system's store; empty for the system's) and TARVELO_WEBSITE (the
 // address shown in About).
@@ -21,6 +22,7 @@ std::u16string ConfiguredReferenceUrl();
 std::u16string ConfiguredHistoryUrl();
 std::u16string ConfiguredCurrencyApiUrl();
 std::u16string ConfiguredCurrencyApiFallbackUrl();
+std::u16string ConfiguredCurrencyApiHistoryUrl();
 std::u16string ConfiguredCaFile();
 std::u16string ConfiguredWebsite();
 

@@ -204,7 +204,8 @@ void ClearAtExit() {
   AppGlobals& g = g_appGlobals;
   g_currencyTable.Clear();
   for (std::u16string* text : {&g.registryKeyPath, &g.currencyFileName, &g.updateHost, &g.referenceUrl,
-                               &g.historyUrl, &g.currencyApiUrl, &g.currencyApiFallbackUrl, &g.caFile,
+                               &g.historyUrl, &g.currencyApiUrl, &g.currencyApiFallbackUrl,
+                               &g.currencyApiHistoryUrl, &g.caFile,
                                &g.programVersion, &g.fileVersion, &g.dataFolder, &g.currencyFilePath}) {
     text->clear();
   }

@@ -53,10 +53,10 @@ void CConverterDlg::OnHistoryCommand() {
     MessageBox(kNoHistoryWindow, MB_OK);
     return;
   }
-  const std::optional<feed::RateHistory> history = ObtainHistory(*this, std::chrono::system_clock::now());
+  const std::optional<RateHistories> history = ObtainHistory(*this, std::chrono::system_clock::now());
   if (!history) return;
-  const HistoryChart chart =
-      BuildHistoryChart(*history, CodeLabel(1).GetWindowText(), CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());
+  const HistoryChart chart = BuildHistoryChart(history->reference, history->weekly, CodeLabel(1).GetWindowText(),
+                                               CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());
   const std::optional<WindowSize> kept = LoadHistoryWindowSize();
   const history::HistoryWindowSizing sizing{kept ? kept->width : 0, kept ? kept->height : 0, &KeepHistorySize};
   open(&chart, &sizing, widget());

@@ -229,20 +229,29 @@ void CRateUpdater::UpdateRates() {
 }
 
 CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
-                                                     std::optional<feed::RateHistory>& history) {
+                                                     std::optional<RateHistories>& history) {
   FetchResult result = FetchResult::Failed;
   // Read where it is waited for; kept only when the history's reader takes it.
   // The history always comes from the reference source, whatever source
-  // "Update" is set to.
+  // "Update" is set to; the weekly days are asked only for a history.
   const RateSource source = ReadRateSource(u"reference", g_appGlobals.historyUrl);
-  const Finish read = [&history, source](const Fetcher& fetch) {
+  const std::u16string snapshotUrl = g_appGlobals.currencyApiHistoryUrl;
+  std::vector<FetchedSnapshot> fetched;
+  const Finish read = [&history, &fetched, source, snapshotUrl](const Fetcher& fetch) {
     std::u16string text = fetch(source);
-    history = ReadHistoryText(text);
-    if (!history) text.clear();
+    std::optional<feed::RateHistory> reference = ReadHistoryText(text);
+    if (!reference) return std::u16string();
+    std::vector<feed::DollarDay> weekly = FetchWeeklySnapshots(*reference, snapshotUrl, fetch, fetched);
+    history = RateHistories{std::move(*reference), std::move(weekly)};
     return text;
   };
   Fetch(source, read, [&](const std::u16string& text) {
-    Store(path, text);
+    // One failure is told once: the files after it are not tried.
+    bool stored = Store(path, text);
+    for (const FetchedSnapshot& snapshot : fetched) {
+      if (stored) stored = Store(SnapshotFilePath(snapshot.day), snapshot.text);
+    }
+    if (stored) RemoveOtherSnapshots(history->reference);
     result = FetchResult::Downloaded;
   });
   return m_bCancelled ? FetchResult::Cancelled : result;

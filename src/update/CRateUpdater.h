@@ -11,6 +11,7 @@
 #include "platform/http/Internet.h"
 #include "platform/types/WinTypes.h"
 #include "update/CInternetConnection.h"
+#include "update/HistorySnapshots.h"
 #include "update/RateSource.h"
 #include "update/RateUpdateUi.h"
 
@@ -47,12 +48,13 @@ class CRateUpdater : public CInternetConnection {
 
   enum class FetchResult { Downloaded, Failed, Cancelled };
   // The "History" command's download: the reference rates of the last 90
-  // days, fetched with the steps, questions and messages of "Update", read
-  // into `history` on the waiting thread and stored at `path` (a device
-  // path) as "Update" stores its list. Downloaded even when the store
-  // failed (which is said once the file was begun); Failed after the
-  // message that says why.
-  FetchResult FetchHistory(const std::u16string& path, std::optional<feed::RateHistory>& history);
+  // days and the currency API's days for its weeks (HistorySnapshots.h),
+  // fetched in one go with the steps, questions and messages of "Update",
+  // read into `history` on the waiting thread and stored at `path` (a device
+  // path) and beside it as "Update" stores its list. Downloaded even when
+  // the store failed (which is said once the file was begun); Failed after
+  // the message that says why.
+  FetchResult FetchHistory(const std::u16string& path, std::optional<RateHistories>& history);
 
   // Downloads one address on the waiting thread: the body, empty when
   // nothing came.

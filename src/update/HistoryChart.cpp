@@ -11,16 +11,26 @@ std::u16string NothingDrawn(std::u16string_view missing) {
   return u"The rate history has no rates of " + std::u16string(missing) + u", so nothing can be drawn.";
 }
 
+// The currency's units per dollar: the reference history's when it holds the
+// currency, as the list takes the reference rate of its currencies; else the
+// weekly days'.
+std::vector<feed::PairPoint> DollarValues(const feed::RateHistory& history, const std::vector<feed::DollarDay>& weekly,
+                                          const std::u16string& code) {
+  const std::string text = platform::ToUtf8(code);
+  if (feed::HistoryHolds(history, text)) return feed::DollarValues(history, text);
+  return feed::DollarValues(weekly, text);
+}
+
 }  // namespace
 
-HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::u16string& code1,
-                               const std::u16string& code2, const std::u16string& code3) {
+HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::vector<feed::DollarDay>& weekly,
+                               const std::u16string& code1, const std::u16string& code2, const std::u16string& code3) {
   HistoryChart chart;
   chart.base = code1;
   if (!history.days.empty()) chart.newest = history.days.back().date;
 
-  const std::string base = platform::ToUtf8(code1);
-  if (!feed::HistoryHolds(history, base)) {
+  const std::vector<feed::PairPoint> base = DollarValues(history, weekly, code1);
+  if (base.empty()) {
     chart.nothingDrawn = NothingDrawn(code1);
     return chart;
   }
@@ -29,7 +39,7 @@ HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::u16s
   for (const std::u16string* code : {&code2, &code3}) {
     // Both currencies may be held on different days only; with no day
     // holding both there is nothing to draw, as with one not held at all.
-    std::vector<feed::PairPoint> points = feed::PairValues(history, base, platform::ToUtf8(*code));
+    std::vector<feed::PairPoint> points = feed::DividedValues(base, DollarValues(history, weekly, *code));
     if (!points.empty()) {
       chart.lines.push_back({*code, std::move(points)});
     } else if (missing.empty() || missing.front() != *code) {

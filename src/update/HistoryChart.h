@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "feed/CurrencyApiRates.h"
 #include "feed/PairHistory.h"
 #include "feed/RateDate.h"
 #include "feed/RateHistory.h"
@@ -24,9 +25,18 @@ struct HistoryChart {
   std::optional<feed::CalendarDate> newest;   // the date of the history's newest set
 };
 
-// The chart of `history` for the codes of columns 1, 2 and 3. A second or
-// third currency that the history does not hold is left out and named in
-// `leftOut`; when the first is not held, or neither of the others, `lines`
-// is empty and `nothingDrawn` says why.
-HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::u16string& code1,
-                               const std::u16string& code2, const std::u16string& code3);
+// The chart of `history` and the currency API's `weekly` days (oldest first)
+// for the codes of columns 1, 2 and 3. A currency that the history holds
+// takes its rates from the history's days, any other from the weekly days; a
+// line has a point on every date that has both of its currencies. A second
+// or third currency with no such point is left out and named in `leftOut`;
+// when the first is held by neither, or neither of the others has a point,
+// `lines` is empty and `nothingDrawn` says why.
+HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::vector<feed::DollarDay>& weekly,
+                               const std::u16string& code1, const std::u16string& code2, const std::u16string& code3);
+
+// The chart of the history alone.
+inline HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::u16string& code1,
+                                      const std::u16string& code2, const std::u16string& code3) {
+  return BuildHistoryChart(history, {}, code1, code2, code3);
+}

@@ -2,18 +2,18 @@
 #include "update/HistoryFetch.h"
 
 #include <string>
+#include <utility>
 
 #include "update/HistoryFile.h"
 
-std::optional<feed::RateHistory> ObtainHistory(CRateUpdater& updater,
-                                               std::chrono::system_clock::time_point now) {
+std::optional<RateHistories> ObtainHistory(CRateUpdater& updater, std::chrono::system_clock::time_point now) {
   const std::u16string path = HistoryFilePath();
   // A fresh file that the reader refuses is as good as none.
   if (IsKeptHistoryFresh(path, now)) {
-    if (auto kept = ReadKeptHistory(path)) return kept;
+    if (auto kept = ReadKeptHistory(path)) return WithKeptSnapshots(std::move(*kept));
   }
 
-  std::optional<feed::RateHistory> downloaded;
+  std::optional<RateHistories> downloaded;
   switch (updater.FetchHistory(path, downloaded)) {
     case CRateUpdater::FetchResult::Downloaded:
       return downloaded;
@@ -22,5 +22,7 @@ std::optional<feed::RateHistory> ObtainHistory(CRateUpdater& updater,
     case CRateUpdater::FetchResult::Failed:
       break;
   }
-  return ReadKeptHistory(path);
+  std::optional<feed::RateHistory> kept = ReadKeptHistory(path);
+  if (!kept) return std::nullopt;
+  return WithKeptSnapshots(std::move(*kept));
 }

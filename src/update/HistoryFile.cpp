@@ -58,7 +58,7 @@ bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_cl
   return age > -std::chrono::minutes{1} && age < kHistoryFreshFor;
 }
 
-std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePath) {
+std::optional<std::string> ReadKeptBytes(const std::u16string& devicePath) {
   const std::string path = KeptPath(devicePath);
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
@@ -66,13 +66,17 @@ std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePat
     if (errno != ENOENT) std::perror(("tarvelo: " + path).c_str());
     return std::nullopt;
   }
-  std::string bytes;
   try {
-    bytes = feed::ReadFileBytes(path, feed::kMaxRateFileBytes);
+    return feed::ReadFileBytes(path, feed::kMaxRateFileBytes);
   } catch (const feed::FeedError& error) {
     std::fprintf(stderr, "tarvelo: %s\n", error.what());
-    return std::nullopt;
   }
+  return std::nullopt;
+}
+
+std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePath) {
+  std::optional<std::string> bytes = ReadKeptBytes(devicePath);
+  if (!bytes) return std::nullopt;
   // Opened again on the same file, the history is not parsed again: the
   // bytes are compared with those last read (a hundred kilobytes, a small
   // part of what parsing them costs), and equal bytes read as they did.
@@ -82,10 +86,10 @@ std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePat
     feed::RateHistory history;
   };
   static std::optional<LastRead> last;
-  if (last && last->bytes == bytes) return last->history;
-  std::optional<feed::RateHistory> history = ReadHistoryBytes(bytes, path, true);
+  if (last && last->bytes == *bytes) return last->history;
+  std::optional<feed::RateHistory> history = ReadHistoryBytes(*bytes, KeptPath(devicePath), true);
   if (history) {
-    last = LastRead{std::move(bytes), *history};
+    last = LastRead{std::move(*bytes), *history};
   } else {
     last.reset();
   }

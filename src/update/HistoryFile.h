@@ -27,6 +27,10 @@ inline constexpr std::chrono::hours kHistoryFreshFor{24};
 // history for ever.
 bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_clock::time_point now);
 
+// The bytes of the kept file at `devicePath`; none when there is no file or
+// it cannot be read (standard error says why).
+std::optional<std::string> ReadKeptBytes(const std::u16string& devicePath);
+
 // The kept history at `devicePath`; none when there is no file or the reader
 // refuses it (then standard error says why, and the next download replaces
 // it). A file whose bytes are those of the last one read is not parsed

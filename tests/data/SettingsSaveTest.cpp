@@ -149,7 +149,7 @@ TEST_F(SettingsTest, clearAtExitEmptiesTheTableAndEveryString) {
   const AppGlobals& g = g_appGlobals;
   for (const std::u16string* text : {&g.registryKeyPath, &g.dataFolder, &g.currencyFileName, &g.currencyFilePath,
                                      &g.programVersion, &g.fileVersion, &g.updateHost, &g.referenceUrl, &g.historyUrl,
-                                     &g.currencyApiUrl, &g.currencyApiFallbackUrl, &g.caFile}) {
+                                     &g.currencyApiUrl, &g.currencyApiFallbackUrl, &g.currencyApiHistoryUrl, &g.caFile}) {
     EXPECT_TRUE(text->empty());
   }
   for (int i = 0; i < AppGlobals::kSettingCount; ++i) {

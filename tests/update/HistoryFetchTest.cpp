@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "History" command's rates: the kept file while it is fresh, else a
 // download over TLS from a server on 127.0.0.1 with the steps and messages
-// of "Update", else the kept file however old.
+// of "Update", else the kept file however old; and beside it the currency
+// API's day for each of its weeks, from the same server, kept and reused.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "feed/RateHistory.h"
+#include "platform/text/CodePage.h"
 #include "support/ParamName.h"
 #include "support/TempDataHome.h"
 #include "tools/RateFileText.h"
@@ -32,7 +36,7 @@ std::string KeptHistoryText() {
   return feed_testing::DailyRateFile("2026-07-06", {{"USD", "1.1415"}, {"JPY", "164.32"}, {"GBP", "0.8552"}});
 }
 
-feed::CalendarDate Newest(const feed::RateHistory& history) { return history.days.back().date; }
+feed::CalendarDate Newest(const RateHistories& history) { return history.reference.days.back().date; }
 
 void SetWritten(const std::string& path, Clock::time_point when) {
   const auto since = when.time_since_epoch();
@@ -52,7 +56,7 @@ class HistoryFetchTest : public TlsUpdateTest {
   // The kept file, written `age` before now.
   void Keep(const std::string& text, Clock::duration age) { SetWritten(home_.Write("history.xml", text), now_ - age); }
   std::string Kept() const { return home_.Read("history.xml"); }
-  std::optional<feed::RateHistory> Obtain() { return ObtainHistory(Updater(), now_); }
+  std::optional<RateHistories> Obtain() { return ObtainHistory(Updater(), now_); }
 
   testing_support::TempDataHome home_;
   const Clock::time_point now_ = Clock::now();
@@ -98,7 +102,7 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
   }
   tls_->Http().SetDefaultReply(ScriptedReply::Ok(row.served()));
 
-  const std::optional<feed::RateHistory> history = Obtain();
+  const std::optional<RateHistories> history = Obtain();
 
   EXPECT_EQ(dialog_.Events(), row.events);
   EXPECT_EQ(tls_->Http().Requests().size(), row.asked ? 1u : 0u);
@@ -167,7 +171,7 @@ TEST_F(HistoryFetchTest, aHistoryThatCannotBeStoredIsStillShown) {
   files_ = testing_support::FailingFileOperations(testing_support::FailingFileOperations::Step::Write, ENOSPC, 100);
   Keep(KeptHistoryText(), std::chrono::hours(30));
 
-  const std::optional<feed::RateHistory> history = Obtain();
+  const std::optional<RateHistories> history = Obtain();
 
   EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
   ASSERT_TRUE(history);
@@ -181,17 +185,153 @@ TEST_F(HistoryFetchTest, aKeptFileChangedInPlaceIsReadAnew) {
   const auto written = std::chrono::hours(1);
   Keep(KeptHistoryText(), written);
   ASSERT_TRUE(Obtain());
-  const std::optional<feed::RateHistory> again = Obtain();
+  const std::optional<RateHistories> again = Obtain();
   ASSERT_TRUE(again);
   EXPECT_EQ(Newest(*again), (feed::CalendarDate{2026, 7, 6}));
   const std::string changed =
       feed_testing::DailyRateFile("2026-07-07", {{"USD", "1.1415"}, {"JPY", "164.32"}, {"GBP", "0.8552"}});
   ASSERT_EQ(changed.size(), KeptHistoryText().size());
   Keep(changed, written);
-  const std::optional<feed::RateHistory> history = Obtain();
+  const std::optional<RateHistories> history = Obtain();
   ASSERT_TRUE(history);
   EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 7, 7}));
   EXPECT_TRUE(dialog_.Events().empty());
+}
+
+// The weeks of the served history (18 December back to 25 September), each
+// with what the server has: the day's file, or only that of a day before it,
+// or none of the three days tried.
+struct Week {
+  feed::CalendarDate day;
+  int missingDays;  // 0: the day's own file; 3: none
+};
+const std::vector<Week> kWeeks = {
+    {{2026, 9, 25}, 0},  {{2026, 10, 2}, 0},  {{2026, 10, 9}, 0},   {{2026, 10, 16}, 1}, {{2026, 10, 23}, 0},
+    {{2026, 10, 30}, 2}, {{2026, 11, 6}, 0},  {{2026, 11, 13}, 0},  {{2026, 11, 20}, 3}, {{2026, 11, 27}, 0},
+    {{2026, 12, 4}, 0},  {{2026, 12, 11}, 0}, {{2026, 12, 18}, 0}};
+
+feed::CalendarDate DayBefore(const feed::CalendarDate& day) {
+  using namespace std::chrono;
+  const year_month_day before{sys_days{year_month_day{year{day.year}, month{static_cast<unsigned>(day.month)},
+                                                      std::chrono::day{static_cast<unsigned>(day.day)}}} -
+                              days{1}};
+  return {static_cast<int>(before.year()), static_cast<int>(static_cast<unsigned>(before.month())),
+          static_cast<int>(static_cast<unsigned>(before.day()))};
+}
+
+std::string Dotted(const feed::CalendarDate& day) {
+  return std::to_string(day.year) + "." + std::to_string(day.month) + "." + std::to_string(day.day);
+}
+
+// A day of the currency API whose CFA franc rate tells the weeks apart.
+std::string Snapshot(std::size_t week) {
+  return "{\"date\":\"2026-01-01\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(560 + week) +
+         ",\"btc\":0.0000101}}";
+}
+
+class WeeklySnapshotTest : public HistoryFetchTest {
+ protected:
+  WeeklySnapshotTest() {
+    g_appGlobals.currencyApiHistoryUrl =
+        platform::Widen("https://" + tls_->Authority() + "/npm/currency-api@YYYY.M.D/usd.min.json");
+    ConnectionIsUp();
+    // The history first, then each week's tries in turn; a missing day is
+    // the 404 page the source's server gives.
+    tls_->Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
+    for (std::size_t week = 0; week < kWeeks.size(); ++week) {
+      for (int missing = 0; missing < std::min(kWeeks[week].missingDays, 3); ++missing) {
+        ScriptedReply notFound = ScriptedReply::Ok("Couldn't find the requested file.");
+        notFound.status = 404;
+        tls_->Http().Enqueue(notFound);
+      }
+      if (kWeeks[week].missingDays < 3) tls_->Http().Enqueue(ScriptedReply::Ok(Snapshot(week)));
+    }
+  }
+
+  // The targets the weeks ask for, in order.
+  static std::vector<std::string> AskedTargets() {
+    std::vector<std::string> targets = {"/stats/eurofxref-hist-90d.xml"};
+    for (const Week& week : kWeeks) {
+      feed::CalendarDate day = week.day;
+      for (int tried = 0; tried <= std::min(week.missingDays, 2); ++tried) {
+        targets.push_back("/npm/currency-api@" + Dotted(day) + "/usd.min.json");
+        day = DayBefore(day);
+      }
+    }
+    return targets;
+  }
+
+  // The weeks drawn: every one with a file, dated with its own day.
+  static void ExpectWeeks(const RateHistories& history) {
+    std::vector<std::pair<feed::CalendarDate, double>> got;
+    for (const feed::DollarDay& day : history.weekly) {
+      for (const feed::DollarRate& rate : day.rates) {
+        if (rate.code == "XAF") got.emplace_back(day.date, rate.perDollar);
+      }
+    }
+    std::vector<std::pair<feed::CalendarDate, double>> expected;
+    for (std::size_t week = 0; week < kWeeks.size(); ++week) {
+      if (kWeeks[week].missingDays < 3) expected.emplace_back(kWeeks[week].day, 560.0 + static_cast<double>(week));
+    }
+    EXPECT_EQ(got, expected);
+  }
+
+  std::vector<std::string> Targets() {
+    std::vector<std::string> targets;
+    for (const auto& request : tls_->Http().Requests()) targets.push_back(request.target);
+    return targets;
+  }
+};
+
+TEST_F(WeeklySnapshotTest, eachWeekTakesTheNewestOfThreeDaysAndKeepsItBesideTheHistory) {
+  const std::optional<RateHistories> history = Obtain();
+
+  ASSERT_TRUE(history);
+  EXPECT_EQ(dialog_.Events(), kDownloaded);
+  EXPECT_EQ(Targets(), AskedTargets());
+  ExpectWeeks(*history);
+  // Kept under the week's day, whichever day's file stands for it.
+  EXPECT_EQ(home_.Read("history-usd-2026-10-16.json"), Snapshot(3));
+  EXPECT_EQ(home_.Read("history-usd-2026-10-30.json"), Snapshot(5));
+  EXPECT_FALSE(std::filesystem::exists(home_.File("history-usd-2026-11-20.json")));
+}
+
+TEST_F(WeeklySnapshotTest, keptWeeksAreReusedWithoutARequest) {
+  ASSERT_TRUE(Obtain());
+  const std::size_t asked = tls_->Http().Requests().size();
+
+  // While the history is fresh nothing is asked.
+  const std::optional<RateHistories> fresh = Obtain();
+  ASSERT_TRUE(fresh);
+  ExpectWeeks(*fresh);
+  EXPECT_EQ(tls_->Http().Requests().size(), asked);
+
+  // A stale history is asked for again, its kept weeks are not; offline
+  // the kept ones come with the kept history.
+  SetWritten(home_.File("history.xml"), now_ - std::chrono::hours(30));
+  tls_->Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
+  const std::optional<RateHistories> stale = Obtain();
+  ASSERT_TRUE(stale);
+  ExpectWeeks(*stale);
+  const std::vector<std::string> targets = Targets();
+  ASSERT_GT(targets.size(), asked);
+  EXPECT_EQ(targets[asked], "/stats/eurofxref-hist-90d.xml");
+  // Only the week that had no file is tried again.
+  EXPECT_EQ(targets.size(), asked + 1 + 3);
+
+  SetWritten(home_.File("history.xml"), now_ - std::chrono::hours(30));
+  manager_.QueueProbe({E_FAIL, {}}, true);
+  const std::optional<RateHistories> offline = Obtain();
+  ASSERT_TRUE(offline);
+  ExpectWeeks(*offline);
+}
+
+TEST_F(WeeklySnapshotTest, aDamagedKeptWeekIsAskedForAgain) {
+  home_.Write("history-usd-2026-09-25.json", "{\"date\":\"2026-09-25\",\"usd\":{\"xaf\":");
+  const std::optional<RateHistories> history = Obtain();
+  ASSERT_TRUE(history);
+  ExpectWeeks(*history);
+  EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), Snapshot(0));
 }
 
 }  // namespace

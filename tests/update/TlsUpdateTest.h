@@ -28,6 +28,7 @@ class TlsUpdateTest : public RateUpdateTest {
     // The currency API answers only where a test serves it: port 1 refuses.
     g_appGlobals.currencyApiUrl = u"https://127.0.0.1:1/v1/currencies/usd.min.json";
     g_appGlobals.currencyApiFallbackUrl = g_appGlobals.currencyApiUrl;
+    g_appGlobals.currencyApiHistoryUrl = u"https://127.0.0.1:1/npm/currency-api@YYYY.M.D/usd.min.json";
   }
 
   // A TLS server with this certificate, answering every request with `reply`,

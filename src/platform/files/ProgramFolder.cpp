@@ -17,9 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files that the program writes into its own folder. Everything else
-// there is shipped with it.
+// The files that the program writes into its own folder: these, and the
+// currency API's days kept beside the history ("history-usd-YYYY-MM-DD.json").
+// Everything else there is shipped with it.
 constexpr std::array<std::string_view, 2> kWrittenNames = {"currency.xml", "history.xml"};
+
+bool IsWrittenName(std::string_view name) {
+  if (std::find(kWrittenNames.begin(), kWrittenNames.end(), name) != kWrittenNames.end()) return true;
+  return name.starts_with("history-usd-") && name.ends_with(".json");
+}
 
 fs::path WithoutTrailingSlash(const fs::path& folder) {
   fs::path normal = folder.lexically_normal();
@@ -44,7 +50,7 @@ bool IsInstalledFolder(const fs::path& folder) {
 std::optional<std::string> UserCopyOf(const std::string& nativePath) {
   const fs::path path(nativePath);
   const std::string name = path.filename().string();
-  if (std::find(kWrittenNames.begin(), kWrittenNames.end(), name) == kWrittenNames.end()) return std::nullopt;
+  if (!IsWrittenName(name)) return std::nullopt;
   if (!IsInstalledFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path())) return std::nullopt;
   auto folder = UserDataFolder();
   if (!folder) return std::nullopt;

@@ -4,7 +4,8 @@
 // The program's folder is two places seen as one. What the program ships
 // ("default.xml") is read from the installed folder, the folder of the running
 // program, which a system-wide install does not let its users write. What the
-// program writes into its folder ("currency.xml", "history.xml") goes to the user's data
+// program writes into its folder ("currency.xml", "history.xml" and the
+// "history-usd-*.json" days beside it) goes to the user's data
 // folder instead, where reads of that name look first, and a delete removes
 // the user's copy. The program above this layer keeps its single folder, so
 // its start-up lists, its last-update line and its update agree in every

@@ -219,6 +219,7 @@ def main():
             kept.write(KEPT_HISTORY)
         env.update({
             "TARVELO_HISTORY_URL": "http://127.0.0.1:%d/history.xml" % server.server_address[1],
+            "TARVELO_CURRENCY_API_HISTORY_URL": "http://127.0.0.1:%d/usd-YYYY.M.D.json" % server.server_address[1],
             "XDG_RUNTIME_DIR": runtime,
             "XDG_CONFIG_HOME": os.path.join(work, "config"),
             "XDG_DATA_HOME": os.path.join(work, "data"),

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "update/HistorySnapshots.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <new>
+#include <utility>
+
+#include "feed/FeedError.h"
+#include "platform/files/DevicePath.h"
+#include "platform/files/FileAccess.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/ProgramLocation.h"
+#include "platform/text/CodePage.h"
+#include "update/HistoryFile.h"
+
+namespace {
+
+constexpr std::u16string_view kDayPlace = u"YYYY.M.D";
+// Kept files older than this before the newest weekly day are not looked for.
+constexpr int kDaysSwept = 183;
+
+std::chrono::sys_days ToDays(const feed::CalendarDate& date) {
+  return std::chrono::year_month_day{std::chrono::year{date.year}, std::chrono::month{static_cast<unsigned>(date.month)},
+                                     std::chrono::day{static_cast<unsigned>(date.day)}};
+}
+
+feed::CalendarDate FromDays(std::chrono::sys_days days) {
+  const std::chrono::year_month_day date{days};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+feed::CalendarDate DaysBefore(const feed::CalendarDate& date, int count) {
+  return FromDays(ToDays(date) - std::chrono::days{count});
+}
+
+// The day in `bytes` dated `day`; none when the reader refuses it (standard
+// error is told why when `sayWhy`, for a kept file).
+std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const feed::CalendarDate& day,
+                                                 const std::string& what, bool sayWhy) {
+  try {
+    feed::DollarDay read = feed::ReadCurrencyApiRates(bytes, what);
+    read.date = day;
+    return read;
+  } catch (const feed::FeedError& error) {
+    if (sayWhy) std::fprintf(stderr, "tarvelo: %s\n", error.what());
+  } catch (const std::bad_alloc&) {
+    if (sayWhy) std::fprintf(stderr, "tarvelo: %s: out of memory\n", what.c_str());
+  }
+  return std::nullopt;
+}
+
+std::optional<feed::DollarDay> ReadKeptSnapshot(const feed::CalendarDate& day) {
+  const std::u16string path = SnapshotFilePath(day);
+  const std::optional<std::string> bytes = ReadKeptBytes(path);
+  if (!bytes) return std::nullopt;
+  return ReadSnapshotBytes(*bytes, day, platform::ToNativePath(path), true);
+}
+
+}  // namespace
+
+std::vector<feed::CalendarDate> WeeklyDays(const feed::RateHistory& history) {
+  std::vector<feed::CalendarDate> days;
+  if (history.days.empty()) return days;
+  const feed::CalendarDate oldest = history.days.front().date;
+  for (feed::CalendarDate day = history.days.back().date; day >= oldest; day = DaysBefore(day, 7)) {
+    days.push_back(day);
+  }
+  std::reverse(days.begin(), days.end());
+  return days;
+}
+
+std::optional<std::u16string> SnapshotUrl(std::u16string_view urlTemplate, const feed::CalendarDate& day) {
+  const auto place = urlTemplate.find(kDayPlace);
+  if (place == std::u16string_view::npos) return std::nullopt;
+  char text[32];
+  std::snprintf(text, sizeof text, "%d.%d.%d", day.year, day.month, day.day);
+  std::u16string url(urlTemplate);
+  url.replace(place, kDayPlace.size(), platform::Widen(text));
+  return url;
+}
+
+std::u16string SnapshotFilePath(const feed::CalendarDate& day) {
+  char name[48];
+  std::snprintf(name, sizeof name, "/history-usd-%04d-%02d-%02d.json", day.year, day.month, day.day);
+  // A written file of the program's folder, as history.xml: the user's data folder.
+  return platform::ToDevicePath(platform::FolderOf(platform::ProgramFilePath()) + name);
+}
+
+std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& reference, std::u16string_view urlTemplate,
+                                                  const std::function<std::u16string(const RateSource&)>& fetch,
+                                                  std::vector<FetchedSnapshot>& fetched) {
+  std::vector<feed::DollarDay> weekly;
+  for (const feed::CalendarDate& day : WeeklyDays(reference)) {
+    // A past day's file does not change: a kept one is not asked for again.
+    std::optional<feed::DollarDay> found = ReadKeptSnapshot(day);
+    for (int tried = 0; !found && tried < kSnapshotTries; ++tried) {
+      const std::optional<std::u16string> url = SnapshotUrl(urlTemplate, DaysBefore(day, tried));
+      if (!url) break;
+      std::u16string text = fetch(ReadRateSource(u"reference", *url));
+      // The code page gives back the bytes that came.
+      found = ReadSnapshotBytes(platform::EncodeCodePage(text), day, "the download", false);
+      if (found) fetched.push_back({day, std::move(text)});
+    }
+    if (found) weekly.push_back(std::move(*found));
+  }
+  return weekly;
+}
+
+RateHistories WithKeptSnapshots(feed::RateHistory reference) {
+  RateHistories histories{std::move(reference), {}};
+  for (const feed::CalendarDate& day : WeeklyDays(histories.reference)) {
+    if (auto kept = ReadKeptSnapshot(day)) histories.weekly.push_back(std::move(*kept));
+  }
+  return histories;
+}
+
+void RemoveOtherSnapshots(const feed::RateHistory& reference) {
+  const std::vector<feed::CalendarDate> keep = WeeklyDays(reference);
+  if (keep.empty()) return;
+  for (int before = 0; before < kDaysSwept; ++before) {
+    const feed::CalendarDate day = DaysBefore(keep.back(), before);
+    if (std::find(keep.begin(), keep.end(), day) != keep.end()) continue;
+    try {
+      platform::RemoveFile(SnapshotFilePath(day));
+    } catch (const platform::CFileException&) {
+      // Mostly no such file: nothing to remove.
+    }
+  }
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "feed/CurrencyApiRates.h"
+#include "feed/RateDate.h"
+#include "feed/RateHistory.h"
+#include "update/RateSource.h"
+
+// The currency API's past days beside the reference history: they give the
+// currencies that the reference source lacks one point a week over the same
+// 90 days.
+
+// The reference history and, oldest first, the currency API's day that
+// stands for each of its weekly days, dated with that weekly day.
+struct RateHistories {
+  feed::RateHistory reference;
+  std::vector<feed::DollarDay> weekly;
+};
+
+// The weekly days of a history: its newest day and every seventh day before
+// it, down to its oldest; oldest first. None for an empty history.
+std::vector<feed::CalendarDate> WeeklyDays(const feed::RateHistory& history);
+
+// How many days are tried for a weekly day: the day itself, then each day
+// before it, when the source has no file for it.
+inline constexpr int kSnapshotTries = 3;
+
+// The address of the day's file: `urlTemplate` with "YYYY.M.D" replaced by
+// the day, as in "2026.9.29". None when the template has no such place.
+std::optional<std::u16string> SnapshotUrl(std::u16string_view urlTemplate, const feed::CalendarDate& day);
+
+// Where the file that stands for the weekly day `day` is kept, as a device
+// path: "history-usd-YYYY-MM-DD.json" beside "history.xml". The name is made
+// from the day asked for, never from what came.
+std::u16string SnapshotFilePath(const feed::CalendarDate& day);
+
+// A file that came for a weekly day, to be kept.
+struct FetchedSnapshot {
+  feed::CalendarDate day;
+  std::u16string text;
+};
+
+// The currency API's day for each weekly day of `reference`: the kept one,
+// else the first of its tries that `fetch` brings from `urlTemplate` and the
+// reader takes (a refused file counts as none); a weekly day without either
+// is left out. What came is added to `fetched`.
+std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& reference, std::u16string_view urlTemplate,
+                                                  const std::function<std::u16string(const RateSource&)>& fetch,
+                                                  std::vector<FetchedSnapshot>& fetched);
+
+// The kept days for the weekly days of `reference`, without asking anyone.
+RateHistories WithKeptSnapshots(feed::RateHistory reference);
+
+// Removes the kept files of the half year up to the newest weekly day that
+// stand for no weekly day of `reference`: they fell out of its 90 days.
+void RemoveOtherSnapshots(const feed::RateHistory& reference);
