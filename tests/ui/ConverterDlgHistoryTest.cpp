@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "History" from the real dialog: the rates of the last 90 days downloaded
 // from a server on 127.0.0.1, kept, and drawn by the history window's module
-// for the three chosen currencies.
+// for the three chosen currencies; the currencies the rates lack from the
+// currency API's days of each week, from a server on 127.0.0.1 over TLS.
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -21,9 +22,11 @@
 #include "feed/RateHistory.h"
 #include "platform/qt/CWinApp.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackTlsServer.h"
 #include "support/ProxyEnvironment.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
+#include "support/TestAuthority.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
@@ -87,6 +90,9 @@ class ConverterDlgHistoryTest : public ConverterDlgTest {
   ProxyEnvironment proxies;
   LoopbackHttpServer server;
   ScopedEnvironment historyUrl{"TARVELO_HISTORY_URL", "http://" + server.Authority() + "/eurofxref-hist-90d.xml"};
+  // The currency API's days are refused where a test does not serve them.
+  ScopedEnvironment snapshotUrl{"TARVELO_CURRENCY_API_HISTORY_URL",
+                                "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/usd-YYYY.M.D.json"};
 };
 
 TEST_F(ConverterDlgHistoryTest, ctrlHDrawsTheChosenCurrenciesAndEscapeClosesTheWindow) {
@@ -215,6 +221,84 @@ TEST_F(ConverterDlgHistoryTest, withoutItsModuleTheWindowIsMissedInAMessage) {
   ASSERT_EQ(shown.shown().size(), 1u);
   EXPECT_EQ(shown.shown()[0].text, u"The history cannot be shown: its window is not installed.");
   EXPECT_NE(err.find("tarvelo: the history window cannot be loaded: "), std::string::npos) << err;
+}
+
+// The weeks of the served history, 25 September to 18 December 2026, over
+// TLS: the day's file of the currency API, except for 16 October (only 15
+// October has one) and 20 November (none of the three days tried has one).
+class WeeklyHistoryTest : public ConverterDlgHistoryTest {
+ protected:
+  WeeklyHistoryTest() {
+    tls.Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
+    for (int week = 0; week < kWeeks; ++week) {
+      const QDate day = kFirstWeek.addDays(7 * week);
+      if (day == QDate(2026, 10, 16)) tls.Http().Enqueue(NotFound());
+      if (day == kMissingWeek) {
+        for (int tried = 0; tried < 3; ++tried) tls.Http().Enqueue(NotFound());
+        continue;
+      }
+      tls.Http().Enqueue(ScriptedReply::Ok(Snapshot(week)));
+    }
+  }
+
+  static constexpr int kWeeks = 13;
+  static inline const QDate kFirstWeek{2026, 9, 25};
+  static inline const QDate kMissingWeek{2026, 11, 20};
+
+  static ScriptedReply NotFound() {
+    ScriptedReply reply = ScriptedReply::Ok("Not found");
+    reply.status = 404;
+    return reply;
+  }
+  // The dirham is pegged at 3.6725; the franc tells the weeks apart.
+  static double Franc(int week) { return 600.0 + 2.5 * week; }
+  static std::string Snapshot(int week) {
+    return "{\"date\":\"2026-01-01\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(Franc(week)) + "}}";
+  }
+
+  TempDir certificates;
+  TestAuthority authority{"Tarvelo test authority"};
+  LoopbackTlsServer tls{authority.Issue({"IP:127.0.0.1", "DNS:localhost"})};
+  ScopedEnvironment caFile{"TARVELO_CA_FILE", certificates.Write("authority.pem", authority.CertificatePem())};
+  ScopedEnvironment tlsHistoryUrl{"TARVELO_HISTORY_URL", "https://" + tls.Authority() + "/eurofxref-hist-90d.xml"};
+  ScopedEnvironment tlsSnapshotUrl{"TARVELO_CURRENCY_API_HISTORY_URL",
+                                   "https://" + tls.Authority() + "/npm/currency-api@YYYY.M.D/usd.min.json"};
+};
+
+TEST_F(WeeklyHistoryTest, currenciesTheRatesLackAreDrawnWeeklyAndTheKeptWeeksAreReused) {
+  ScriptedMessageBoxes shown;
+  RunDialog([&](CConverterDlg& dialog) {
+    PickCode(dialog, 1, "AED");
+    PickCode(dialog, 2, "XAF");
+    PickCode(dialog, 3, "USD");
+    for (int time = 0; time < 2; ++time) {
+      PressKey(dialog, Qt::Key_H, Qt::ControlModifier, AmountField(dialog, 1));
+      QDialog* window = HistoryWindow(dialog);
+      ASSERT_NE(window, nullptr);
+      const auto drawn = LinePoints(*window, "1 AED in XAF");
+      std::vector<std::pair<QDate, double>> expected;
+      for (int week = 0; week < kWeeks; ++week) {
+        const QDate day = kFirstWeek.addDays(7 * week);
+        if (day != kMissingWeek) expected.emplace_back(day, Franc(week) / 3.6725);
+      }
+      ASSERT_EQ(drawn.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(drawn[i].first, expected[i].first);
+        EXPECT_NEAR(drawn[i].second, expected[i].second, 1e-9);
+      }
+      // The dollar is a reference currency: its line has the weeks whose day
+      // the reference rates have too, every Friday of the fixture.
+      const auto dollar = LinePoints(*window, "1 AED in USD");
+      ASSERT_EQ(dollar.size(), expected.size());
+      EXPECT_NEAR(dollar.back().second, 1 / 3.6725, 1e-9);
+      window->close();
+      QApplication::processEvents();
+    }
+  });
+  EXPECT_TRUE(shown.shown().empty());
+  // Once the history and each week's tries; the second time nothing.
+  EXPECT_EQ(tls.Http().Requests().size(), 1u + kWeeks + 1 + 2);
+  EXPECT_EQ(userData.Read("history-usd-2026-10-16.json"), Snapshot(3));
 }
 
 }  // namespace

@@ -21,6 +21,17 @@ const feed::RateHistory& Holiday() {
   return history;
 }
 
+// The currency API's weeks beside it: one before the history, one on the
+// holiday, one on its newest day. Their euro rate is far from the reference
+// rate, so a line that took the euro from them would show it.
+const std::vector<feed::DollarDay>& Weekly() {
+  static const std::vector<feed::DollarDay> weekly = {
+      {{2026, 12, 11}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 590.0}}},
+      {{2026, 12, 16}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 595.0}}},
+      {{2026, 12, 18}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 600.0}}}};
+  return weekly;
+}
+
 struct ChartCase {
   const char* name;
   std::u16string code1, code2, code3;
@@ -35,7 +46,7 @@ class Chart : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(Chart, drawsWhatTheHistoryHoldsAndNamesTheRest) {
   const ChartCase& c = GetParam();
-  const HistoryChart chart = BuildHistoryChart(Holiday(), c.code1, c.code2, c.code3);
+  const HistoryChart chart = BuildHistoryChart(Holiday(), Weekly(), c.code1, c.code2, c.code3);
   EXPECT_EQ(chart.base, c.code1);
   std::vector<std::u16string> codes;
   for (const HistoryChart::Line& line : chart.lines) codes.push_back(line.code);
@@ -62,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                   u"", u"The rate history has no rates of BTC, so nothing can be drawn."},
         ChartCase{"sameHeldCodeTwice", u"EUR", u"JPY", u"JPY", {u"JPY", u"JPY"}, u"", u""},
         ChartCase{"lowerCaseIsNotACode", u"eur", u"JPY", u"USD", {}, u"",
-                  u"The rate history has no rates of eur, so nothing can be drawn."}),
+                  u"The rate history has no rates of eur, so nothing can be drawn."},
+        ChartCase{"weeklyPair", u"AED", u"XAF", u"XAU", {u"XAF"}, u"Not in the rate history: XAU.", u""},
+        ChartCase{"weeklyAndReference", u"XAF", u"JPY", u"AED", {u"JPY", u"AED"}, u"", u""},
+        ChartCase{"weeklyFirstMissing", u"XAU", u"XAF", u"USD", {}, u"", kNoXau}),
     testing_support::ParamName());
 
 TEST(ChartLines, holdThePairValuesOfTheBase) {
@@ -77,6 +91,24 @@ TEST(ChartLines, holdThePairValuesOfTheBase) {
   // A line in the base's own currency is still drawn: one on every day.
   ASSERT_EQ(chart.lines[1].points.size(), 4U);
   for (const feed::PairPoint& point : chart.lines[1].points) EXPECT_EQ(point.value, 1.0);
+}
+
+// On a date both have, a line divides the per-dollar rates as the converter
+// does: the weekly days' for their currencies, the history's for its own.
+TEST(ChartLines, takeEachCurrencyFromItsSourceOnTheDatesBothHave) {
+  const HistoryChart chart = BuildHistoryChart(Holiday(), Weekly(), u"AED", u"XAF", u"EUR");
+  ASSERT_EQ(chart.lines.size(), 2U);
+  const std::vector<feed::CalendarDate> weeks = {{2026, 12, 11}, {2026, 12, 16}, {2026, 12, 18}};
+  ASSERT_EQ(chart.lines[0].points.size(), weeks.size());
+  for (std::size_t i = 0; i < weeks.size(); ++i) {
+    EXPECT_EQ(chart.lines[0].points[i].date, weeks[i]);
+    EXPECT_NEAR(chart.lines[0].points[i].value, (590.0 + 5.0 * static_cast<double>(i)) / 3.6725, 1e-6);
+  }
+  // The euro only where the history has a day: 18 December, at its dollar
+  // rate of 1.1414.
+  ASSERT_EQ(chart.lines[1].points.size(), 1U);
+  EXPECT_EQ(chart.lines[1].points[0].date, (feed::CalendarDate{2026, 12, 18}));
+  EXPECT_NEAR(chart.lines[1].points[0].value, 1.0 / (1.1414 * 3.6725), 1e-5);
 }
 
 TEST(ChartLines, aPairWithoutACommonDayIsLeftOutLikeAMissingCurrency) {
