@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "feed/RateHistory.h"
@@ -332,6 +333,30 @@ TEST_F(WeeklySnapshotTest, aDamagedKeptWeekIsAskedForAgain) {
   ASSERT_TRUE(history);
   ExpectWeeks(*history);
   EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), Snapshot(0));
+}
+
+TEST_F(HistoryFetchTest, aCancelAmongTheWeeksEndsTheDownloadKeepingNothing) {
+  ConnectionIsUp();
+  g_appGlobals.currencyApiHistoryUrl =
+      platform::Widen("https://" + tls_->Authority() + "/npm/currency-api@YYYY.M.D/usd.min.json");
+  tls_->Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
+  tls_->Http().Enqueue(ScriptedReply::Ok(Snapshot(0)));
+  ScriptedReply silent;
+  silent.ending = ScriptedReply::Ending::NeverAnswer;
+  tls_->Http().Enqueue(silent);
+
+  std::thread user([&] {
+    EXPECT_TRUE(tls_->Http().WaitForRequests(3, std::chrono::seconds(20)));
+    dialog_.Waiting().Cancel();
+  });
+  const std::optional<RateHistories> history = Obtain();
+  user.join();
+
+  EXPECT_FALSE(history);
+  EXPECT_EQ(dialog_.Events(), kDownloaded);
+  EXPECT_EQ(tls_->Http().Requests().size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(home_.File("history.xml")));
+  EXPECT_FALSE(std::filesystem::exists(home_.File("history-usd-2026-09-25.json")));
 }
 
 }  // namespace
