@@ -268,12 +268,8 @@ class WeeklyHistoryTest : public ConverterDlgHistoryTest {
 TEST_F(WeeklyHistoryTest, currenciesTheRatesLackAreDrawnWeeklyAndTheKeptWeeksAreReused) {
   ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& dialog) {
-    PickCode(dialog, 1, "AED");
-    PickCode(dialog, 2, "XAF");
-    PickCode(dialog, 3, "USD");
     for (int time = 0; time < 2; ++time) {
-      PressKey(dialog, Qt::Key_H, Qt::ControlModifier, AmountField(dialog, 1));
-      QDialog* window = HistoryWindow(dialog);
+      QDialog* window = OpenHistoryOf(dialog, {"AED", "XAF", "USD"});
       ASSERT_NE(window, nullptr);
       const auto drawn = LinePoints(*window, "1 AED in XAF");
       std::vector<std::pair<QDate, double>> expected;
