@@ -3,6 +3,7 @@
 
 #include "platform/window/ShellExtras.h"
 #include "ui/CConverterDlg.h"
+#include "ui/language/Language.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ const MessageMap* CConverterApp::GetMessageMap() const {
 }
 
 bool CConverterApp::StartApplication() {
+  // Before any window: the dialog is built in the user's language.
+  ui::UseLanguage(QLocale::system());
   g_dialogBackground = {0, 0, 0};
   g_dialogText = {255, 255, 255};
   SetDialogColors(RGB(g_dialogBackground.red, g_dialogBackground.green, g_dialogBackground.blue),

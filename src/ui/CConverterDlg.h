@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +30,8 @@
 // RateUpdateUi. Column k (1, 2, 3) is amount field k, currency list k and
 // code label k; the conversion code reaches them through ConverterView.
 class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView, public RateUpdateUi {
+  Q_DECLARE_TR_FUNCTIONS(CConverterDlg)
+
  public:
   // `services` are the rate update's; tests replace its pauses and file
   // operations.
@@ -103,6 +107,10 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   // Shutdown: the selections and the amount into the settings values.
   void StoreSelectionsAndAmount();
 
+  // Writes the engine's `text` into amount field k in the locale's form,
+  // with digit groups when `grouped` (a converted amount, not the one typed).
+  void ShowAmount(int k, const std::u16string& text, bool grouped);
+
   CEdit& AmountEdit(int k);
   CComboBox& CurrencyList(int k);
   CStatic& CodeLabel(int k);
@@ -127,6 +135,9 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   // What typing into an open currency list finds; one for the three lists,
   // which hold the same items.
   ui::CurrencySearch m_currencySearch;
+  // Whether amount field k was last written with digit groups; its groups
+  // are read away with them.
+  std::array<bool, 3> m_amountGrouped{};
   // Made at the first update of this run of the window, gone with it.
   std::unique_ptr<platform::BlockingWait> m_wait;
 };

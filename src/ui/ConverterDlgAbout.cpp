@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialog tells about the program and its rates: the About box and
 // the last-update line.
+#include <QFontMetrics>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "data/HostSettings.h"
 #include "platform/qt/CWinApp.h"
 #include "ui/CConverterDlg.h"
+#include "ui/language/LocaleDates.h"
 #include "ui/resources/ResourceIds.h"
 #include "update/LastUpdateLine.h"
 #include "update/RateSource.h"
@@ -27,18 +30,33 @@ void CConverterDlg::ShowLastUpdate() {
       if (entry != entries.end()) shown.push_back({code, entry->asOf});
     }
   }
-  SetDlgItemText(IDC_LAST_UPDATE, LastUpdateLine(date, shown));
+  const auto line = [&](ui::MonthName month) {
+    return LastUpdateLine(date, shown, [month](std::u16string_view written) {
+      return ui::ShownListDate(QString::fromStdU16String(std::u16string(written)), month).toStdU16String();
+    });
+  };
+  std::u16string text = line(ui::MonthName::Whole);
+  // The line has room for one row: long months' names ("września") are
+  // abbreviated where the whole ones would be cut off.
+  if (const CWnd* label = GetDlgItem(IDC_LAST_UPDATE); label != nullptr && label->widget() != nullptr) {
+    const QWidget* row = label->widget();
+    if (row->fontMetrics().horizontalAdvance(QString::fromStdU16String(text)) > row->width()) {
+      text = line(ui::MonthName::Abbreviated);
+    }
+  }
+  SetDlgItemText(IDC_LAST_UPDATE, text);
 }
 
 void CConverterDlg::ShowAbout() {
   // The rates' sources follow the three lines of the program: those of the
   // shipped list and of "Update", or the list host that "Update" asks.
   const RateSource source = ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl);
-  const std::u16string rates =
-      source.reference ? u"the European Central Bank's reference rates and the open currency API "
-                         u"(fawazahmed0/currency-api)"
-                       : source.Site();
-  const std::u16string text = u"Version " + g_appGlobals.programVersion + u"\nDeveloped by Pellworth" + u"\n" +
-                              ConfiguredWebsite() + u"\nRates: " + rates;
-  MessageBox(text, MB_ICONINFORMATION);
+  const QString rates =
+      source.reference ? tr("the European Central Bank's reference rates and the open currency API "
+                            "(fawazahmed0/currency-api)")
+                       : QString::fromStdU16String(source.Site());
+  const QString text = tr("Version %1").arg(QString::fromStdU16String(g_appGlobals.programVersion)) + u'\n' +
+                       tr("Developed by Pellworth") + u'\n' + QString::fromStdU16String(ConfiguredWebsite()) + u'\n' +
+                       tr("Rates: %1").arg(rates);
+  MessageBox(text.toStdU16String(), MB_ICONINFORMATION);
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr char16_t kNoHistoryWindow[] = u"The history cannot be shown: its window is not installed.";
-
 using history::OpenHistoryWindowFunction;
 
 std::string HistoryModulePath() {
@@ -50,7 +48,7 @@ void CConverterDlg::OnHistoryCommand() {
   // Without its window there is nothing to download the history for.
   const OpenHistoryWindowFunction open = HistoryWindowEntry();
   if (open == nullptr) {
-    MessageBox(kNoHistoryWindow, MB_OK);
+    MessageBox(tr("The history cannot be shown: its window is not installed.").toStdU16String(), MB_OK);
     return;
   }
   const std::optional<RateHistories> history = ObtainHistory(*this, std::chrono::system_clock::now());

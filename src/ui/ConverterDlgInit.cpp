@@ -23,6 +23,7 @@
 #include "platform/qt/SystemMetrics.h"
 #include "platform/sysinfo/LocaleCurrency.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
 #include "ui/StartupReport.h"
 #include "ui/resources/TarveloResources.h"
@@ -97,7 +98,6 @@ void CConverterDlg::BindControls() {
 
 bool CConverterDlg::OnDialogInit() {
   CDialog::OnDialogInit();
-  for (int k = 1; k <= 3; ++k) AmountEdit(k).AcceptUserDecimalComma();
   SetIcon(m_hAppIcon, ICON_BIG);
   SetIcon(m_hAppIcon, ICON_SMALL);
   CenterWindow();
@@ -129,7 +129,8 @@ void CConverterDlg::PromptLoadFailure() {
     // No current list, or one that cannot be removed: the next start reads
     // whatever it finds, as this one did.
   }
-  if (MessageBox(u"Error loading currency file. Download updates now?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (MessageBox(tr("Error loading currency file. Download updates now?").toStdU16String(), MB_YESNO | MB_ICONQUESTION) !=
+      IDYES) {
     return;
   }
   BeginWaitCursor();
@@ -154,14 +155,14 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);
   // Each write raises the field's EN_UPDATE; it converts only when a download
   // at the load-failure prompt has armed the engine already.
-  AmountEdit(1).SetWindowText(values[AppGlobals::Amount]);
-  AmountEdit(2).SetWindowText(u"");
-  AmountEdit(3).SetWindowText(u"");
+  ShowAmount(1, values[AppGlobals::Amount], false);
+  ShowAmount(2, u"", false);
+  ShowAmount(3, u"", false);
 }
 
 void CConverterDlg::CreateSoftKeys() {
   if (!CreateMenuBar(IDR_MENUBAR)) return;
-  GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0, u"Exit"});
+  GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0, platform::TemplateText("Resources", "Exit")});
   LoadAccelerators(IDR_MENUBAR);
 }
 

@@ -33,7 +33,7 @@ void CConverterDlg::StoreSelectionsAndAmount() {
     if (position < 0) position = kFallbackPosition[k - 1];
     values[static_cast<std::size_t>(AppGlobals::Currency1 + k - 1)] = DecimalText(position);
   }
-  const std::u16string typed = AmountEdit(1).GetWindowText();
+  const std::u16string typed = GetAmountText(1);
   const std::u16string amount = typed.empty() || StringToDouble(typed) == 0 ? u"1" : typed;
   // The amount the run started with is still there: another one is the user's.
   if (amount != values[AppGlobals::Amount]) NoteChangedByUser(AppGlobals::Amount);

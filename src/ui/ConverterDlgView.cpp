@@ -1,9 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion code's view of the dialog, on its controls: column k is
 // amount field k, currency list k and code label k.
+#include <algorithm>
 #include <climits>
 
+#include "conversion/ConversionEngine.h"
+#include "conversion/CurrencyItem.h"
 #include "ui/CConverterDlg.h"
+#include "ui/language/IsoNames.h"
+#include "ui/language/LocaleNumbers.h"
+
+namespace {
+
+// The item's name in the user's language; the code, which the engine and
+// the labels read, stays in front.
+std::u16string ShownItem(const std::u16string& item) {
+  const std::u16string_view code = CurrencyItemCode(item);
+  if (code.size() != 3 || item.size() < 4 || item[3] != u' ') return item;
+  return CurrencyItemText(code, ui::CurrencyName(code, std::u16string_view(item).substr(4)));
+}
+
+}  // namespace
 
 CEdit& CConverterDlg::AmountEdit(int k) {
   switch (k) {
@@ -29,17 +46,31 @@ CStatic& CConverterDlg::CodeLabel(int k) {
   }
 }
 
-std::u16string CConverterDlg::GetAmountText(int k) { return AmountEdit(k).GetWindowText(); }
+std::u16string CConverterDlg::GetAmountText(int k) {
+  const bool grouped = m_amountGrouped.at(static_cast<std::size_t>(k - 1));
+  return ui::EngineAmount(QString::fromStdU16String(AmountEdit(k).GetWindowText()), grouped);
+}
 
-void CConverterDlg::SetAmountText(int k, const std::u16string& text) {
+// The field being converted from keeps the form it is typed in; the others
+// show their amounts grouped.
+void CConverterDlg::SetAmountText(int k, const std::u16string& text) { ShowAmount(k, text, g_nRecalcSource != k); }
+
+void CConverterDlg::ShowAmount(int k, const std::u16string& text, bool grouped) {
   AmountEdit(k).MarkInvalid(false);
-  AmountEdit(k).SetWindowText(text);
+  // Recorded first: the write raises the field's change at once, which reads it.
+  m_amountGrouped.at(static_cast<std::size_t>(k - 1)) = grouped;
+  AmountEdit(k).SetWindowText(ui::ShownAmount(text, grouped).toStdU16String());
 }
 
 void CConverterDlg::MarkAmountInvalid(int k, bool invalid) { AmountEdit(k).MarkInvalid(invalid); }
 
 void CConverterDlg::PlaceAmountCaret(int k, std::size_t p) {
-  const int position = p > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(p);
+  // The caret's field is the ungrouped one converted from: as many characters
+  // lie before p in what it shows as in the engine's text.
+  const std::u16string engine = GetAmountText(k);
+  const std::size_t shownP = ui::ShownAmount(engine.substr(0, std::min(p, engine.size())), false).size() +
+                             (p > engine.size() ? p - engine.size() : 0);
+  const int position = shownP > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(shownP);
   AmountEdit(k).SetSel(position, position);
   AmountEdit(k).ScrollCaret();
 }
@@ -51,7 +82,10 @@ std::u16string CConverterDlg::GetCurrencyText(int k) { return CurrencyList(k).Ge
 void CConverterDlg::ClearCurrencyList(int k) { CurrencyList(k).ResetContent(); }
 
 void CConverterDlg::AddCurrencyItems(const std::vector<std::u16string>& texts) {
-  CComboBox::AddStrings({&CurrencyList(1), &CurrencyList(2), &CurrencyList(3)}, texts);
+  std::vector<std::u16string> shown;
+  shown.reserve(texts.size());
+  for (const std::u16string& text : texts) shown.push_back(ShownItem(text));
+  CComboBox::AddStrings({&CurrencyList(1), &CurrencyList(2), &CurrencyList(3)}, shown);
 }
 
 void CConverterDlg::SelectCurrency(int k, int p) { CurrencyList(k).SetCurSel(p); }

@@ -6,11 +6,14 @@
 #include "platform/qt/ApplicationEntry.h"
 #include "ui/CConverterApp.h"
 #include "ui/CommandLine.h"
+#include "ui/language/Language.h"
 
 CConverterApp theApp __attribute__((init_priority(1001)));
 
 int main(int argc, char** argv) {
-  const ServicesScope services;  // the real ones
+  // The real services, with the texts of the core in the user's language.
+  const ServicesScope services{
+      platform::PlatformServices{}.With(&platform::PlatformServices::textCatalogue, &ui::QtTextCatalogue())};
   if (const auto exitCode = ui::AnswerCommandLine(argc, argv)) return *exitCode;
   return platform::RunApplication(argc, argv, theApp);
 }

@@ -13,6 +13,7 @@
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/ShownText.h"
 #include "platform/threads/Threads.h"
 #include "update/HistoryFile.h"
 #include "update/ListDownload.h"
@@ -23,12 +24,15 @@
 
 namespace {
 
-constexpr char16_t kConsentQuestion[] = u"Allow connection to the internet?";
-constexpr char16_t kConnectFailed[] = u"Failed to connect to internet.";
-constexpr char16_t kConnectTimedOut[] = u"Timed out while trying to connect to internet.";
-constexpr char16_t kDownloadFailed[] = u"Failed to download update.";
-constexpr char16_t kStoreFailed[] = u"Failed to store update.";
-constexpr char16_t kUpdated[] = u"Currency Rates Updated Successfully!";
+// The messages in the user's language, looked up as they are shown.
+std::u16string ConsentQuestion() { return platform::ShownText("CRateUpdater", "Allow connection to the internet?"); }
+std::u16string ConnectFailed() { return platform::ShownText("CRateUpdater", "Failed to connect to internet."); }
+std::u16string ConnectTimedOut() {
+  return platform::ShownText("CRateUpdater", "Timed out while trying to connect to internet.");
+}
+std::u16string DownloadFailed() { return platform::ShownText("CRateUpdater", "Failed to download update."); }
+std::u16string StoreFailed() { return platform::ShownText("CRateUpdater", "Failed to store update."); }
+std::u16string Updated() { return platform::ShownText("CRateUpdater", "Currency Rates Updated Successfully!"); }
 
 constexpr UINT kQuestion = MB_YESNO | MB_ICONQUESTION;
 constexpr UINT kNotice = MB_OK | MB_ICONINFORMATION;
@@ -154,11 +158,11 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
   RunBlocking(Stage::Connecting, [&] { available = ProbeConnection(url.c_str(), TRUE); });
   if (m_bCancelled) return false;  // nothing started yet
   if (FAILED(available)) {
-    m_ui.MessageBox(kConnectFailed, kFailure);
+    m_ui.MessageBox(ConnectFailed(), kFailure);
     return false;
   }
-  if (available != S_OK && m_ui.MessageBox(kConsentQuestion, kQuestion) == IDNO) {
-    m_ui.MessageBox(kConnectFailed, kFailure);
+  if (available != S_OK && m_ui.MessageBox(ConsentQuestion(), kQuestion) == IDNO) {
+    m_ui.MessageBox(ConnectFailed(), kFailure);
     return false;
   }
 
@@ -168,7 +172,7 @@ bool CRateUpdater::AwaitConnection(const std::u16string& url) {
   if (Abandoned()) return false;
   // The worker stays: it holds the connection, or goes on waiting for it.
   if (connected != S_OK) {
-    m_ui.MessageBox(timedOut ? kConnectTimedOut : kConnectFailed, kFailure);
+    m_ui.MessageBox(timedOut ? ConnectTimedOut() : ConnectFailed(), kFailure);
     return false;
   }
   return true;
@@ -213,7 +217,7 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text)
   platform::FileOperations& files =
       m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::StoreResult stored = platform::ReplaceFileContents(path, platform::EncodeCodePage(text), files);
-  if (stored == platform::StoreResult::Failed) m_ui.MessageBox(kStoreFailed, kFailure);
+  if (stored == platform::StoreResult::Failed) m_ui.MessageBox(StoreFailed(), kFailure);
   return stored == platform::StoreResult::Stored;
 }
 
@@ -263,13 +267,15 @@ void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   // After the refill: the line names the shown currencies whose rates are
   // older than the list, and the lists may show others now.
   m_ui.ShowLastUpdate();
-  m_ui.MessageBox(kUpdated, kNotice);
+  m_ui.MessageBox(Updated(), kNotice);
   g_bRecalcReady = true;
 
   if (!offerNewVersion || !IsNewerVersion(g_appGlobals.fileVersion, g_appGlobals.programVersion)) return;
   Pause(kPauseBeforeOffer);
-  const std::u16string offer = u"Version " + g_appGlobals.fileVersion + u" is now available." +
-                               u" Do you wish to visit the website to download now?";
+  const std::u16string offer = platform::Filled(
+      platform::ShownText("CRateUpdater",
+                          "Version %1 is now available. Do you wish to visit the website to download now?"),
+      {g_appGlobals.fileVersion});
   if (m_ui.MessageBox(offer, kQuestion) == IDYES) {
     OpenProductPage();
     m_ui.EndDialogCancel();
@@ -313,6 +319,6 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
   std::u16string text;
   RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { text = finish(fetch); });
   // A cancelled download is no failure to report.
-  if (text.empty() && !m_bCancelled) m_ui.MessageBox(kDownloadFailed, kFailure);
+  if (text.empty() && !m_bCancelled) m_ui.MessageBox(DownloadFailed(), kFailure);
   return text;
 }

@@ -3,12 +3,14 @@
 
 #include <string_view>
 
+#include "platform/text/ShownText.h"
 #include "platform/text/Utf.h"
 
 namespace {
 
 std::u16string NothingDrawn(std::u16string_view missing) {
-  return u"The rate history has no rates of " + std::u16string(missing) + u", so nothing can be drawn.";
+  return platform::Filled(
+      platform::ShownText("HistoryChart", "The rate history has no rates of %1, so nothing can be drawn."), {missing});
 }
 
 // The currency's units per dollar: the reference history's when it holds the
@@ -48,10 +50,13 @@ HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::vect
   }
 
   if (chart.lines.empty()) {
-    chart.nothingDrawn = NothingDrawn(missing.size() == 1 ? missing[0] : missing[0] + u" or " + missing[1]);
+    chart.nothingDrawn =
+        NothingDrawn(missing.size() == 1
+                         ? missing[0]
+                         : platform::Filled(platform::ShownText("HistoryChart", "%1 or %2"), {missing[0], missing[1]}));
   } else if (!missing.empty()) {
     // With one line drawn, at most one of the two columns is missing.
-    chart.leftOut = u"Not in the rate history: " + missing[0] + u".";
+    chart.leftOut = platform::Filled(platform::ShownText("HistoryChart", "Not in the rate history: %1."), {missing[0]});
   }
   return chart;
 }

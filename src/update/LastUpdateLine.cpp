@@ -5,6 +5,7 @@
 
 #include "feed/RateDate.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/ShownText.h"
 
 namespace {
 
@@ -14,9 +15,11 @@ std::optional<feed::CalendarDate> DateOf(std::u16string_view words) {
 
 }  // namespace
 
-std::u16string LastUpdateLine(std::u16string_view listDate, const std::vector<ShownCurrency>& shown) {
+std::u16string LastUpdateLine(std::u16string_view listDate, const std::vector<ShownCurrency>& shown,
+                              const DateShower& shownDate) {
   if (listDate.empty()) return {};
-  std::u16string line = u"Last Update: " + std::u16string(listDate);
+  const auto shownAs = [&](std::u16string_view date) { return shownDate ? shownDate(date) : std::u16string(date); };
+  std::u16string line = platform::Filled(platform::ShownText("LastUpdateLine", "Last Update: %1"), {shownAs(listDate)});
   const auto listDay = DateOf(listDate);
   if (!listDay) return line;
 
@@ -28,7 +31,7 @@ std::u16string LastUpdateLine(std::u16string_view listDate, const std::vector<Sh
     if (std::find(named.begin(), named.end(), currency.code) != named.end()) continue;
     named.push_back(currency.code);
     if (!older.empty()) older += u", ";
-    older += currency.code + u" " + currency.asOf;
+    older += currency.code + u" " + shownAs(currency.asOf);
   }
   if (!older.empty()) line += u" (" + older + u")";
   return line;

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "data/ServicesScope.h"
+#include "ui/language/Language.h"
 #include "platform/qt/support/FixedScreenMetrics.h"
 #include "platform/qt/support/ScriptedMessageBoxes.h"
 #include "platform/registry/RegistryTestSupport.h"
@@ -74,7 +75,11 @@ class ConverterDlgTest : public ::testing::Test {
   TempDataHome userData;
   // A fresh process whose program lives in `program`; the doubles below
   // install themselves over it.
-  ServicesScope platformServices{platform::PlatformServices{}.With(&platform::PlatformServices::programPath, program.File("tarvelo"))};
+  // The core's texts in the language in use, as the program shows them.
+  ServicesScope platformServices{
+      platform::PlatformServices{}
+          .With(&platform::PlatformServices::programPath, program.File("tarvelo"))
+          .With(&platform::PlatformServices::textCatalogue, &ui::QtTextCatalogue())};
   FixedScreenMetrics screen{240, 320, 96};
   ScriptedMessageBoxes boxes;
 };

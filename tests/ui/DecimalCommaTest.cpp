@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A "," typed or pasted into an amount field: the decimal point where the
+// A "," typed or pasted into an amount field: the decimal separator where the
 // user's locale writes decimals with a comma, a stray character elsewhere.
+// The fields show the amounts in the locale's form.
 #include <gtest/gtest.h>
 
 #include "AmountEntry.h"
@@ -27,6 +28,15 @@ TEST_F(DecimalComma, elsewhereACommaStaysACharacterThatIsStripped) {
                        {"pasted", "1,234.5", "1234.5", "617.25"},
                    });
   }
+}
+
+// The settings keep the engine's own form, whatever the user's locale, and
+// the next start shows it in the locale's.
+TEST_F(DecimalComma, theAmountIsSavedWithAPointAndShownWithAComma) {
+  StartedUnder started("de_DE.UTF-8");
+  RunDialog([&](CConverterDlg& dialog) { TypeOver(dialog, 1, "12,5"); });
+  EXPECT_EQ(Saved(u"Amount"), u"12.5");
+  RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(AmountField(dialog, 1)->text(), "12,5"); });
 }
 
 }  // namespace

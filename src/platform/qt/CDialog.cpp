@@ -10,6 +10,7 @@
 #include "platform/qt/DialogWindow.h"
 #include "platform/qt/FrameworkPorts.h"
 #include "platform/qt/KeyCommands.h"
+#include "platform/qt/TemplateTexts.h"
 #include "platform/qt/WindowScreenMetrics.h"
 
 CDialog::CDialog(const ResourceModule& resources, int templateId, CWnd* parent)
@@ -154,8 +155,8 @@ void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
   QWidget* parent = m_parent != nullptr ? m_parent->widget() : nullptr;
   m_window = new platform::DialogWindow(parent, [this](const WindowMessage& m) { SendMessage(m); }, closeCommand);
   m_window->setObjectName(QString::number(dialog.id));
-  m_window->setWindowTitle(QString::fromStdU16String(dialog.caption));
-  m_window->setAccessibleName(QString::fromStdU16String(dialog.caption));
+  m_window->setWindowTitle(platform::TemplateShown(dialog.caption));
+  m_window->setAccessibleName(platform::TemplateShown(dialog.caption));
 
   const platform::ScreenMetrics& metrics = platform::CurrentScreenMetrics();
   const int logPixelsX = metrics.LogPixelsX();

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/qt/ControlWidgets.h"
-#include "platform/window/DecimalSeparator.h"
 
 namespace {
 
@@ -29,10 +28,6 @@ void CEdit::ScrollCaret() {
   // A line edit keeps its caret in view whenever it is drawn; asking for a
   // redraw is all that is left to do.
   if (platform::EditField* edit = EditOf(widget())) edit->update();
-}
-
-void CEdit::AcceptUserDecimalComma() {
-  if (platform::EditField* edit = EditOf(widget())) edit->SetCommaAsDecimalPoint(platform::UserUsesDecimalComma());
 }
 
 void CEdit::MarkInvalid(bool invalid) {

@@ -12,10 +12,6 @@ class CEdit : public CWnd {
   void SetSel(int start, int end);
   // Scrolls the caret into view.
   void ScrollCaret();
-  // When the user's locale (as the program started) writes decimals with a
-  // comma, a "," the user types or pastes arrives as "."; otherwise it stays a
-  // ",". The program's own writes are never changed.
-  void AcceptUserDecimalComma();
   // Marks the field as holding invalid input, or takes the mark away.
   void MarkInvalid(bool invalid);
 

@@ -2,17 +2,19 @@
 #include "platform/qt/CMenuBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/TemplateTexts.h"
 
 CMenuBar::CMenuBar(QWidget* window, CommandSink sink) : m_sink(std::move(sink)) {
   auto* bar = new QWidget(window);
   bar->setObjectName(QStringLiteral("menubar"));
-  bar->setAccessibleName(QStringLiteral("Menu bar"));
+  bar->setAccessibleName(QCoreApplication::translate("Framework", "Menu bar"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(2, 2, 2, 2);
   Attach(bar);
@@ -50,7 +52,7 @@ BOOL CMenuBar::Insert(int index, const SoftKeyButton& button, const PopupTemplat
   QWidget* bar = widget();
   if (bar == nullptr || index < 0 || index > GetButtonCount()) return FALSE;
 
-  const QString text = QString::fromStdU16String(button.text);
+  const QString text = platform::TemplateShown(button.text);
   auto* key = new QPushButton(text, bar);
   key->setObjectName(QString::number(button.command));
   key->setAccessibleName(text);
@@ -67,7 +69,7 @@ BOOL CMenuBar::Insert(int index, const SoftKeyButton& button, const PopupTemplat
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromStdU16String(item.text));
+      QAction* action = menu->addAction(platform::TemplateShown(item.text));
       action->setObjectName(QString::number(item.command));
       const int command = item.command;
       QObject::connect(action, &QAction::triggered, bar, [sink = m_sink, command] { sink(command); });

@@ -2,13 +2,13 @@
 #include "platform/qt/ControlWidgets.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QValidator>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -17,25 +17,6 @@
 #include "platform/window/ListOrder.h"
 
 namespace platform {
-
-// A line edit runs every change of its text through its validator before it
-// takes it: typing, pasting, dropping, an input method. The validator may
-// change the text, and the line edit then takes the changed text instead,
-// with one notification of the change.
-class CommaAsPointValidator : public QValidator {
- public:
-  explicit CommaAsPointValidator(EditField* field) : QValidator(field), m_field(field) {}
-
-  State validate(QString& input, int&) const override {
-    // A text that holds a "." already writes "," otherwise ("1.234,50"): the
-    // program reads its separators as they stand.
-    if (m_field->m_settingText == 0 && !input.contains(u'.')) input.replace(u',', u'.');
-    return Acceptable;
-  }
-
- private:
-  const EditField* m_field;
-};
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -51,12 +32,6 @@ void EditField::SetTextNotifying(const QString& text) {
   emit updated();
 }
 
-void EditField::SetCommaAsDecimalPoint(bool on) {
-  if (on == (validator() != nullptr)) return;
-  delete validator();
-  setValidator(on ? new CommaAsPointValidator(this) : nullptr);
-}
-
 void EditField::SetInvalidMark(bool on) {
   if (on == m_invalid) return;
   m_invalid = on;
@@ -70,7 +45,7 @@ void EditField::SetInvalidMark(bool on) {
     marked.setColor(QPalette::Base, QColor(tint(base.red(), 255), tint(base.green(), 0), tint(base.blue(), 0)));
     setPalette(marked);
     m_validDescription = accessibleDescription();
-    setAccessibleDescription(m_validDescription + QStringLiteral(", invalid calculation"));
+    setAccessibleDescription(QCoreApplication::translate("Framework", "%1, invalid calculation").arg(m_validDescription));
   } else {
     setPalette(QPalette());  // the class's palette again
     setAccessibleDescription(m_validDescription);

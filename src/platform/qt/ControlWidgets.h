@@ -29,11 +29,6 @@ class EditField : public QLineEdit {
   // the caret at the end and scrolls there).
   void SetTextNotifying(const QString& text);
 
-  // With `on`, every "," the user types, pastes or drops into a text without
-  // a "." arrives as "."; a text that holds both is left for the program to
-  // read, as are the program's own writes.
-  void SetCommaAsDecimalPoint(bool on);
-
   // Shows the field as holding invalid input, or no longer: a tinted
   // background, as desktop forms mark a field to correct, and a screen
   // reader hears it in the field's description.
@@ -48,8 +43,6 @@ class EditField : public QLineEdit {
   void updated();
 
  private:
-  friend class CommaAsPointValidator;
-
   int m_settingText = 0;  // a counter: a handler may set the text again
   bool m_invalid = false;
   QString m_validDescription;  // the description without the invalid mark

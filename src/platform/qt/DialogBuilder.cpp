@@ -10,6 +10,7 @@
 
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/LabelText.h"
+#include "platform/qt/TemplateTexts.h"
 
 namespace platform {
 
@@ -21,7 +22,7 @@ constexpr int kClosedListUnits = 12;
 constexpr int kListItemUnits = 8;
 
 QWidget* MakeWidget(const ControlTemplate& c, QWidget* client, const DialogUnitScale& scale, PixelRect& rect) {
-  const QString text = QString::fromStdU16String(c.text);
+  const QString text = TemplateShown(c.text);
   switch (c.kind) {
     case ControlKind::Edit: {
       auto* edit = new EditField(client);
@@ -31,7 +32,7 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* client, const DialogUnitS
     }
     case ControlKind::DropDownList: {
       auto* list = new DropDownList(client, (c.style & CBS_SORT) != 0);
-      for (const std::u16string& item : c.items) list->AddItemText(QString::fromStdU16String(item));
+      for (const std::u16string& item : c.items) list->AddItemText(TemplateShown(item));
       const int closedUnits = std::min(c.cy, kClosedListUnits);
       list->setMaxVisibleItems(std::max(1, (c.cy - closedUnits) / kListItemUnits));
       rect.height = VerticalUnitsToPixels(c.y + closedUnits, scale) - rect.y;
@@ -76,8 +77,8 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, QWidget* c
     PixelRect rect = DialogRectToPixels(c.x, c.y, c.cx, c.cy, scale);
     QWidget* w = MakeWidget(c, client, scale, rect);
     if (c.id != IDC_STATIC) w->setObjectName(QString::number(c.id));
-    w->setAccessibleName(QString::fromStdU16String(c.accessibleName));
-    w->setAccessibleDescription(QString::fromStdU16String(c.accessibleDescription));
+    w->setAccessibleName(TemplateShown(c.accessibleName));
+    w->setAccessibleDescription(TemplateShown(c.accessibleDescription));
     w->setGeometry(rect.x, rect.y, rect.width, rect.height);
     if (w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((c.style & WS_VISIBLE) == 0) w->hide();
@@ -101,7 +102,7 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, QWidget* c
     // The buddy gives the pair their labelled-by and label-for relations and
     // names the labelled control by the label's text.
     label->setBuddy(target->widget);
-    SetLabelText(*label, QString::fromStdU16String(b.control->text));
+    SetLabelText(*label, TemplateShown(b.control->text));
   }
   return built;
 }

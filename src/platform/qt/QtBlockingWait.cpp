@@ -187,9 +187,10 @@ void QtBlockingWait::EndCommand() {
 
 void QtBlockingWait::ShowStage(Stage stage) {
   if (stage == Stage::Connecting) {
-    progress_->setLabelText(QStringLiteral("Connecting…"));
+    progress_->setLabelText(QCoreApplication::translate("Framework", "Connecting…"));
   } else {
-    progress_->setLabelText(QStringLiteral("Downloading…\n%1 bytes received").arg(received_.load()));
+    progress_->setLabelText(
+        QCoreApplication::translate("Framework", "Downloading…\n%1 bytes received").arg(received_.load()));
   }
 }
 

@@ -23,6 +23,7 @@ class ConnectionManager;  // platform/connection/ConnectionManager.h
 class ShellLauncher;      // platform/shell/ShellExecute.h
 class ScreenMetrics;      // platform/window/ScreenMetrics.h
 class MessageBoxPort;     // platform/window/MessageBoxPort.h
+class TextCatalogue;      // platform/text/ShownText.h
 
 // How long a registry operation waits for another program's lock before it
 // gives up. Reading waits as long as writing: a read given up too soon starts
@@ -37,6 +38,9 @@ struct PlatformServices {
   ShellLauncher* shellLauncher = nullptr;          // ShellExecuteEx and the desktop effects
   ScreenMetrics* screenMetrics = nullptr;          // the screen's size and density
   MessageBoxPort* messageBoxes = nullptr;          // the message boxes
+  // The shown texts in the user's language; null leaves them in English
+  // (the program names the one over its Qt catalogues).
+  const TextCatalogue* textCatalogue = nullptr;
   // The program's file as a Linux path instead of /proc/self/exe; an empty
   // path stands for one that cannot be obtained.
   std::optional<std::string> programPath;

@@ -28,4 +28,6 @@ bool UserUsesDecimalComma() { return g_userUsesDecimalComma; }
 
 void ReadUserLocaleAtStart() { g_userUsesDecimalComma = LocaleUsesDecimalComma(); }
 
+void UseDecimalComma(bool comma) { g_userUsesDecimalComma = comma; }
+
 }  // namespace platform

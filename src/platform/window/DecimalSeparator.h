@@ -13,8 +13,10 @@ namespace platform {
 bool LocaleUsesDecimalComma();
 
 // The answer of LocaleUsesDecimalComma as the program started
-// (ReadUserLocaleAtStart); false before.
+// (ReadUserLocaleAtStart), or what the language the program then chose says
+// (UseDecimalComma); false before.
 bool UserUsesDecimalComma();
 void ReadUserLocaleAtStart();
+void UseDecimalComma(bool comma);
 
 }  // namespace platform

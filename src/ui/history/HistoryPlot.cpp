@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/HistoryPlot.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "ui/history/RateText.h"
+#include "ui/language/LocaleDates.h"
 
 namespace history {
 
@@ -44,15 +46,16 @@ PointMark Mark(QChart* chart, const feed::PairPoint& point, qint64 dayStart, boo
 }  // namespace
 
 QString LineName(const HistoryChart& chart, const HistoryChart::Line& line) {
-  return QStringLiteral("1 %1 in %2").arg(QString::fromStdU16String(chart.base), QString::fromStdU16String(line.code));
+  return QCoreApplication::translate("history::HistoryWindow", "1 %1 in %2")
+      .arg(QString::fromStdU16String(chart.base), QString::fromStdU16String(line.code));
 }
 
 HistoryPlot BuildPlot(const HistoryChart& chart, const RateReadout& days) {
   HistoryPlot plot{new QChart, new QDateTimeAxis, {}};
-  // The chart shows English dates and "." decimals, as the whole program does.
-  plot.chart->setLocale(QLocale::c());
-  plot.chart->setLocalizeNumbers(false);
-  plot.dates->setFormat(QStringLiteral("d MMM"));
+  // Dates and numbers in the user's forms, as the dialog shows them.
+  plot.chart->setLocale(QLocale());
+  plot.chart->setLocalizeNumbers(true);
+  plot.dates->setFormat(ui::AxisDayFormat());
   plot.chart->addAxis(plot.dates, Qt::AlignBottom);
 
   qint64 first = 0;

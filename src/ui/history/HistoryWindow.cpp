@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "feed/RateDate.h"
 #include "ui/history/ChartLook.h"
 #include "ui/history/OpeningSize.h"
 #include "ui/history/RateText.h"
+#include "ui/language/LocaleDates.h"
 
 namespace history {
 
@@ -46,14 +46,14 @@ QSize SmallestReadable(const QFont& font) { return InTextUnits(font, 60, 24); }
 }  // namespace
 
 HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDialog(parent), m_readout(chart) {
-  setWindowTitle(QStringLiteral("Tarvelo – History"));
+  setWindowTitle(tr("Tarvelo – History"));
   setWindowModality(Qt::WindowModal);
   setMinimumSize(SmallestReadable(font()));
 
   auto* layout = new QVBoxLayout(this);
   if (chart.newest) {
-    const QString newest = QString::fromStdString(feed::DateInWords(*chart.newest));
-    layout->addWidget(TextLine(QStringLiteral("newest"), QStringLiteral("Rates up to ") + newest, this));
+    const QString newest = ui::ShownDate(ToQDate(*chart.newest));
+    layout->addWidget(TextLine(QStringLiteral("newest"), tr("Rates up to %1").arg(newest), this));
   }
   if (!chart.leftOut.empty()) {
     layout->addWidget(TextLine(QStringLiteral("leftOut"), QString::fromStdU16String(chart.leftOut), this));
@@ -67,9 +67,9 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
   } else {
     m_plot = BuildPlot(chart, m_readout);
     m_view = new PlotView(m_plot->chart, this);
-    m_view->setAccessibleName(QStringLiteral("Rate history chart"));
+    m_view->setAccessibleName(tr("Rate history chart"));
     m_view->setAccessibleDescription(
-        QStringLiteral("Left and Right move the readout by a day, Home and End to the first and last day"));
+        tr("Left and Right move the readout by a day, Home and End to the first and last day"));
     layout->addWidget(m_view, 1);
     // The readout's day across the plot: above its grid and below its lines,
     // which Qt Charts stacks at 2 and 4.
@@ -77,7 +77,7 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
     m_dayLine->setZValue(3.5);
 
     m_readoutLabel = TextLine(QStringLiteral("readout"), QString(), this);
-    m_readoutLabel->setAccessibleDescription(QStringLiteral("The rates on the day under the pointer"));
+    m_readoutLabel->setAccessibleDescription(tr("The rates on the day under the pointer"));
     layout->addWidget(m_readoutLabel);
 
     connect(m_view, &PlotView::pointedAt, this, [this](double msecs) {

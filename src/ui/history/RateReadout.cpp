@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/RateReadout.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -47,10 +48,11 @@ QString RateReadout::Text(std::size_t day) const {
   QStringList values;
   for (const LineValues& line : m_lines) {
     const std::optional<double>& value = line.values.at(day);
-    values << (value ? RateText(*value) + u' ' + line.code : QStringLiteral("no rate in ") + line.code);
+    values << (value ? RateText(*value) + u' ' + line.code
+                     : QCoreApplication::translate("history::HistoryWindow", "no rate in %1").arg(line.code));
   }
-  return DayText(m_days.at(day)) + QStringLiteral(": 1 ") + m_base + QStringLiteral(" = ") +
-         values.join(QStringLiteral(", "));
+  return QCoreApplication::translate("history::HistoryWindow", "%1: 1 %2 = %3")
+      .arg(DayText(m_days.at(day)), m_base, values.join(QStringLiteral(", ")));
 }
 
 }  // namespace history

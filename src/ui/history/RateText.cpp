@@ -2,9 +2,10 @@
 #include "ui/history/RateText.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include "feed/RateNumbers.h"
+#include "ui/language/LocaleDates.h"
+#include "ui/language/LocaleNumbers.h"
 
 namespace history {
 
@@ -16,11 +17,11 @@ QString RateText(double value) {
     while (text.endsWith(u'0')) text.chop(1);
     if (text.endsWith(u'.')) text.chop(1);
   }
-  return text;
+  return ui::ShownNumber(text);
 }
 
 QString DayText(const feed::CalendarDate& date) {
-  return QLocale::c().toString(ToQDate(date), QStringLiteral("ddd d MMM yyyy"));
+  return ui::ShownDay(ToQDate(date));
 }
 
 QDate ToQDate(const feed::CalendarDate& date) { return QDate(date.year, date.month, date.day); }

@@ -29,20 +29,29 @@ DialogTemplate MainDialog() {
   // the last-update line are named by their texts, each amount field by the
   // code label above it, each list by its current item.
   d.controls = {
-      Described(Control(IDC_AMOUNT1, K::Edit, 6, 17, 38, 12, u"", kAmountStyle, u""), u"Amount in the first currency"),
-      Described(Control(IDC_AMOUNT2, K::Edit, 50, 17, 38, 12, u"", kAmountStyle, u""), u"Amount in the second currency"),
-      Described(Control(IDC_AMOUNT3, K::Edit, 94, 17, 38, 12, u"", kAmountStyle, u""), u"Amount in the third currency"),
-      Described(Control(IDC_CURRENCY1, K::DropDownList, 6, 47, 126, 65, u"", kListStyle, u""), u"First currency"),
-      Described(Control(IDC_CURRENCY2, K::DropDownList, 6, 61, 126, 65, u"", kListStyle, u""), u"Second currency"),
-      Described(Control(IDC_CURRENCY3, K::DropDownList, 6, 75, 126, 65, u"", kListStyle, u""), u"Third currency"),
+      Described(Control(IDC_AMOUNT1, K::Edit, 6, 17, 38, 12, u"", kAmountStyle, u""),
+                TemplateText("Resources", "Amount in the first currency")),
+      Described(Control(IDC_AMOUNT2, K::Edit, 50, 17, 38, 12, u"", kAmountStyle, u""),
+                TemplateText("Resources", "Amount in the second currency")),
+      Described(Control(IDC_AMOUNT3, K::Edit, 94, 17, 38, 12, u"", kAmountStyle, u""),
+                TemplateText("Resources", "Amount in the third currency")),
+      Described(Control(IDC_CURRENCY1, K::DropDownList, 6, 47, 126, 65, u"", kListStyle, u""),
+                TemplateText("Resources", "First currency")),
+      Described(Control(IDC_CURRENCY2, K::DropDownList, 6, 61, 126, 65, u"", kListStyle, u""),
+                TemplateText("Resources", "Second currency")),
+      Described(Control(IDC_CURRENCY3, K::DropDownList, 6, 75, 126, 65, u"", kListStyle, u""),
+                TemplateText("Resources", "Third currency")),
       Labelling(Control(IDC_CODE1, K::StaticText, 6, 8, 38, 8, u"USD", kLabelStyle, u""), IDC_AMOUNT1),
       Labelling(Control(IDC_CODE2, K::StaticText, 50, 8, 38, 8, u"USD", kLabelStyle, u""), IDC_AMOUNT2),
       Labelling(Control(IDC_CODE3, K::StaticText, 94, 8, 38, 8, u"USD", kLabelStyle, u""), IDC_AMOUNT3),
-      Control(IDC_CONVERSION_GROUP, K::GroupBox, 2, 0, 134, 35, u"Conversion", kGroupStyle, u""),
-      Control(IDC_CURRENCIES_GROUP, K::GroupBox, 2, 37, 134, 63, u"Select Currencies", kGroupStyle, u""),
+      Control(IDC_CONVERSION_GROUP, K::GroupBox, 2, 0, 134, 35, TemplateText("Resources", "Conversion"), kGroupStyle,
+              u""),
+      Control(IDC_CURRENCIES_GROUP, K::GroupBox, 2, 37, 134, 63, TemplateText("Resources", "Select Currencies"),
+              kGroupStyle, u""),
       // The device's input-panel preference control; hidden, never addressed.
-      Control(IDC_STATIC, K::Placeholder, -10, -10, 5, 5, u"", 0, u"Input panel preference"),
-      Control(IDC_LAST_UPDATE, K::StaticText, 6, 89, 126, 8, u"Updated on: 23rd December 2006", kLabelStyle, u""),
+      Control(IDC_STATIC, K::Placeholder, -10, -10, 5, 5, u"", 0, TemplateText("Resources", "Input panel preference")),
+      Control(IDC_LAST_UPDATE, K::StaticText, 6, 89, 126, 8,
+              TemplateText("Resources", "Updated on: 23rd December 2006"), kLabelStyle, u""),
   };
   d.controls[11].windowClass = u"SIPPREF";
   return d;

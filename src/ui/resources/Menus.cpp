@@ -8,12 +8,12 @@ namespace ui::resources {
 MenuTemplate MainMenu() {
   MenuTemplate menu;
   menu.id = IDR_MENUBAR;
-  menu.popups = {PopupTemplate{u"Menu",
+  menu.popups = {PopupTemplate{TemplateText("Resources", "Menu"),
                                {
-                                   MenuItemTemplate{IDM_UPDATE, u"&Update", false},
-                                   MenuItemTemplate{IDM_HISTORY, u"&History", false},
+                                   MenuItemTemplate{IDM_UPDATE, TemplateText("Resources", "&Update"), false},
+                                   MenuItemTemplate{IDM_HISTORY, TemplateText("Resources", "&History"), false},
                                    MenuItemTemplate{0, u"", true},
-                                   MenuItemTemplate{IDM_ABOUT, u"&About", false},
+                                   MenuItemTemplate{IDM_ABOUT, TemplateText("Resources", "&About"), false},
                                }}};
   return menu;
 }

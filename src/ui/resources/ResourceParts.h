@@ -3,9 +3,14 @@
 
 // The pieces TarveloResources puts together, one file each.
 
+#include "platform/text/ShownText.h"
 #include "platform/window/ResourceModule.h"
 
 namespace ui::resources {
+
+// Every text of the resources is marked for the catalogues' context
+// "Resources", in which the framework translates it as a window shows it.
+using platform::TemplateText;
 
 // One control of a dialog template, positions and sizes in dialog units.
 ControlTemplate Control(int id, ControlKind kind, int x, int y, int cx, int cy, std::u16string text, DWORD style,

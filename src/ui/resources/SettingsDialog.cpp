@@ -13,7 +13,7 @@ DialogTemplate SettingsDialog() {
 
   DialogTemplate d;
   d.id = IDD_SETTINGS;
-  d.caption = u"Settings";
+  d.caption = TemplateText("Resources", "Settings");
   d.cx = 137;
   d.cy = 102;
   d.fontName = u"System";
@@ -21,18 +21,22 @@ DialogTemplate SettingsDialog() {
   d.style = WS_VISIBLE | WS_CAPTION | DS_SETFONT;
   d.exStyle = WS_EX_CAPTIONOKBTN;
   d.controls = {
-      Control(IDC_CUSTOM_LIST, K::DropDownList, 6, 12, 126, 60, u"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-              u"Custom currency"),
-      Labelling(Control(IDC_STATIC, K::StaticText, 6, 32, 40, 8, u"Currency:", kLabel, u""), IDC_CUSTOM_CURRENCY),
-      Control(IDC_CUSTOM_CURRENCY, K::Edit, 50, 30, 82, 12, u"", kField, u"Currency"),
-      Labelling(Control(IDC_STATIC, K::StaticText, 6, 48, 40, 8, u"Code:", kLabel, u""), IDC_CUSTOM_CODE),
-      Control(IDC_CUSTOM_CODE, K::Edit, 50, 46, 82, 12, u"", kField, u"Code"),
-      Labelling(Control(IDC_STATIC, K::StaticText, 6, 64, 40, 8, u"Rate:", kLabel, u""), IDC_CUSTOM_RATE),
-      Control(IDC_CUSTOM_RATE, K::Edit, 50, 62, 82, 12, u"", kField, u"Rate"),
-      Control(IDC_CUSTOM_GROUP, K::GroupBox, 2, 0, 134, 80, u"Custom Currencies", WS_VISIBLE | BS_GROUPBOX,
-              u"Custom Currencies"),
+      Control(IDC_CUSTOM_LIST, K::DropDownList, 6, 12, 126, 60, u"",
+              WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, TemplateText("Resources", "Custom currency")),
+      Labelling(Control(IDC_STATIC, K::StaticText, 6, 32, 40, 8, TemplateText("Resources", "Currency:"), kLabel, u""),
+                IDC_CUSTOM_CURRENCY),
+      Control(IDC_CUSTOM_CURRENCY, K::Edit, 50, 30, 82, 12, u"", kField, TemplateText("Resources", "Currency")),
+      Labelling(Control(IDC_STATIC, K::StaticText, 6, 48, 40, 8, TemplateText("Resources", "Code:"), kLabel, u""),
+                IDC_CUSTOM_CODE),
+      Control(IDC_CUSTOM_CODE, K::Edit, 50, 46, 82, 12, u"", kField, TemplateText("Resources", "Code")),
+      Labelling(Control(IDC_STATIC, K::StaticText, 6, 64, 40, 8, TemplateText("Resources", "Rate:"), kLabel, u""),
+                IDC_CUSTOM_RATE),
+      Control(IDC_CUSTOM_RATE, K::Edit, 50, 62, 82, 12, u"", kField, TemplateText("Resources", "Rate")),
+      Control(IDC_CUSTOM_GROUP, K::GroupBox, 2, 0, 134, 80, TemplateText("Resources", "Custom Currencies"),
+              WS_VISIBLE | BS_GROUPBOX, TemplateText("Resources", "Custom Currencies")),
   };
-  d.controls[0].items = {u"Custom Currency 1", u"Custom Currency 2", u"Custom Currency 3"};
+  d.controls[0].items = {TemplateText("Resources", "Custom Currency 1"), TemplateText("Resources", "Custom Currency 2"),
+                         TemplateText("Resources", "Custom Currency 3")};
   return d;
 }
 

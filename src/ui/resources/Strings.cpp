@@ -4,6 +4,6 @@
 
 namespace ui::resources {
 
-std::map<int, std::u16string> StringTable() { return {{IDS_MENU, u"Menu"}}; }
+std::map<int, std::u16string> StringTable() { return {{IDS_MENU, TemplateText("Resources", "Menu")}}; }
 
 }  // namespace ui::resources

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/language/IsoNames.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+#include "ui/language/GettextCatalogue.h"
+
+namespace ui {
+
+namespace {
+
+// One of iso-codes' standards: the English name of each code, and the
+// catalogue of their translations.
+struct Standard {
+  const char* name;     // "4217": iso_4217.json, iso_4217.mo
+  const char* codeKey;  // the member of a record that holds its code
+  std::optional<std::map<QString, std::string>> english;
+  std::optional<GettextCatalogue> translations;
+};
+
+Standard g_currencies{"4217", "alpha_3", {}, {}};
+Standard g_countries{"3166-1", "alpha_2", {}, {}};
+// The folders of /usr/share/locale to look in, best first; empty in English.
+QStringList g_languageFolders;
+
+std::map<QString, std::string> ReadEnglishNames(const Standard& standard) {
+  std::map<QString, std::string> names;
+  QFile file(QStringLiteral(TARVELO_ISO_CODES_JSON "/iso_%1.json").arg(QLatin1String(standard.name)));
+  if (!file.open(QIODevice::ReadOnly)) return names;
+  const QJsonArray records =
+      QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(standard.name)).toArray();
+  for (const QJsonValue& record : records) {
+    const QJsonObject fields = record.toObject();
+    const QString code = fields.value(QLatin1String(standard.codeKey)).toString();
+    const QString name = fields.value(QStringLiteral("name")).toString();
+    if (!code.isEmpty() && !name.isEmpty()) names.emplace(code, name.toStdString());
+  }
+  return names;
+}
+
+GettextCatalogue ReadTranslations(const Standard& standard) {
+  for (const QString& folder : g_languageFolders) {
+    const QString path =
+        QStringLiteral(TARVELO_LOCALE_DIR "/%1/LC_MESSAGES/iso_%2.mo").arg(folder, QLatin1String(standard.name));
+    GettextCatalogue catalogue = GettextCatalogue::Read(path.toStdString());
+    if (!catalogue.Empty()) return catalogue;
+  }
+  return {};
+}
+
+std::u16string Name(Standard& standard, std::u16string_view code, std::u16string_view fallback) {
+  if (g_languageFolders.isEmpty()) return std::u16string(fallback);
+  if (!standard.english) standard.english = ReadEnglishNames(standard);
+  const auto english = standard.english->find(QString::fromStdU16String(std::u16string(code)));
+  if (english == standard.english->end()) return std::u16string(fallback);
+  if (!standard.translations) standard.translations = ReadTranslations(standard);
+  const std::string translated = standard.translations->Find(english->second);
+  if (translated.empty()) return std::u16string(fallback);
+  return QString::fromStdString(translated).toStdU16String();
+}
+
+}  // namespace
+
+void UseNamesLanguage(const QLocale& locale) {
+  g_currencies.translations.reset();
+  g_countries.translations.reset();
+  g_languageFolders.clear();
+  if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
+  // "pt_BR" before "pt": gettext's folders are named with "_".
+  for (QString language : locale.uiLanguages()) {
+    language.replace(u'-', u'_');
+    if (!g_languageFolders.contains(language)) g_languageFolders << language;
+  }
+}
+
+std::u16string CurrencyName(std::u16string_view code, std::u16string_view fallback) {
+  return Name(g_currencies, code, fallback);
+}
+
+std::u16string CountryName(std::u16string_view code, std::u16string_view fallback) {
+  return Name(g_countries, code, fallback);
+}
+
+}  // namespace ui

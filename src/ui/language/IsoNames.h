@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// Names of currencies and countries in the language in use, from iso-codes:
+// its English name of a code, translated by its gettext catalogue (iso_4217,
+// iso_3166-1). Nothing is read before the first name is asked for in a
+// language other than English, and each file once per language.
+
+// The language whose names are given from now on (UseLanguage calls it).
+void UseNamesLanguage(const QLocale& locale);
+
+// The name of the currency `code` (such as "EUR"), or `fallback` (the list's
+// own name) in English, for a code iso-codes does not know, or when its
+// catalogue has no translation of it.
+std::u16string CurrencyName(std::u16string_view code, std::u16string_view fallback);
+
+// The name of the country `code` (ISO 3166-1 alpha-2, such as "DE"), or
+// `fallback` as for a currency.
+std::u16string CountryName(std::u16string_view code, std::u16string_view fallback);
+
+}  // namespace ui
