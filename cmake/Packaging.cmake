@@ -41,7 +41,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVELO_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Wayland plugin of Qt, the browser start (xdg-open), the currency names
-# of tarvelo-feed, and sqlite3 for tarvelo-set-location.
+# of tarvelo-feed and of the lists in the user's language, and sqlite3 for
+# tarvelo-set-location. Qt's own catalogues translate its standard buttons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, xdg-utils, iso-codes, sqlite3")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin")
 include(CPack)
