@@ -5,231 +5,232 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktualisierung: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Developed by Pellworth</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt von Pellworth</translation>
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf kann nicht angezeigt werden: Sein Fenster ist nicht installiert.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Währungsdatei. Jetzt Aktualisierungen herunterladen?</translation>
     </message>
 </context>
 <context>
     <name>CRateUpdater</name>
     <message>
         <source>Allow connection to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Internet erlauben?</translation>
     </message>
     <message>
         <source>Failed to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung mit dem Internet ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Timed out while trying to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Verbinden mit dem Internet.</translation>
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselkurse erfolgreich aktualisiert!</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist jetzt verfügbar. Möchten Sie die Website besuchen, um sie jetzt herunterzuladen?</translation>
     </message>
 </context>
 <context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message>
         <source>Downloading…
 %1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen…
+%1 Bytes empfangen</translation>
     </message>
 </context>
 <context>
     <name>HistoryChart</name>
     <message>
         <source>The rate history has no rates of %1, so nothing can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kursverlauf enthält keine Kurse für %1, daher kann nichts gezeichnet werden.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht im Kursverlauf: %1.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Amount in the first currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag in der ersten Währung</translation>
     </message>
     <message>
         <source>Amount in the second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag in der zweiten Währung</translation>
     </message>
     <message>
         <source>Amount in the third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag in der dritten Währung</translation>
     </message>
     <message>
         <source>First currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Währung</translation>
     </message>
     <message>
         <source>Second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Währung</translation>
     </message>
     <message>
         <source>Third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritte Währung</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnung</translation>
     </message>
     <message>
         <source>Select Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungen auswählen</translation>
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung des Eingabefelds</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert am: 23. Dezember 2006</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Custom currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Währung</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Custom Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Währungen</translation>
     </message>
     <message>
         <source>Custom Currency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Währung 1</translation>
     </message>
     <message>
         <source>Custom Currency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Währung 2</translation>
     </message>
     <message>
         <source>Custom Currency 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Währung 3</translation>
     </message>
 </context>
 <context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 in %2</translation>
     </message>
     <message>
         <source>Tarvelo – History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo – Verlauf</translation>
     </message>
     <message>
         <source>Rates up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse bis %1</translation>
     </message>
     <message>
         <source>Rate history chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm des Kursverlaufs</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Links und Rechts verschieben die Anzeige um einen Tag, Pos1 und Ende zum ersten und letzten Tag</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurse am Tag unter dem Zeiger</translation>
     </message>
     <message>
         <source>no rate in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Kurs in %1</translation>
     </message>
     <message>
         <source>%1: 1 %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
 </TS>

@@ -5,231 +5,232 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Developed by Pellworth</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollado por Pellworth</translation>
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el historial: su ventana no está instalada.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de divisas. ¿Descargar las actualizaciones ahora?</translation>
     </message>
 </context>
 <context>
     <name>CRateUpdater</name>
     <message>
         <source>Allow connection to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Permitir la conexión a Internet?</translation>
     </message>
     <message>
         <source>Failed to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar a Internet.</translation>
     </message>
     <message>
         <source>Timed out while trying to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera al conectar a Internet.</translation>
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar la actualización.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la actualización.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tipos de cambio actualizados correctamente!</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 ya está disponible. ¿Desea visitar el sitio web para descargarla ahora?</translation>
     </message>
 </context>
 <context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Downloading…
 %1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando…
+%1 bytes recibidos</translation>
     </message>
 </context>
 <context>
     <name>HistoryChart</name>
     <message>
         <source>The rate history has no rates of %1, so nothing can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de tipos no tiene tipos de %1, así que no se puede dibujar nada.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en el historial de tipos: %1.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Amount in the first currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe en la primera divisa</translation>
     </message>
     <message>
         <source>Amount in the second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe en la segunda divisa</translation>
     </message>
     <message>
         <source>Amount in the third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe en la tercera divisa</translation>
     </message>
     <message>
         <source>First currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera divisa</translation>
     </message>
     <message>
         <source>Second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda divisa</translation>
     </message>
     <message>
         <source>Third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera divisa</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión</translation>
     </message>
     <message>
         <source>Select Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar divisas</translation>
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencia del panel de entrada</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado el: 23 de diciembre de 2006</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Custom currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisa personalizada</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisa:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisa</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Custom Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisas personalizadas</translation>
     </message>
     <message>
         <source>Custom Currency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisa personalizada 1</translation>
     </message>
     <message>
         <source>Custom Currency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisa personalizada 2</translation>
     </message>
     <message>
         <source>Custom Currency 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisa personalizada 3</translation>
     </message>
 </context>
 <context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 en %2</translation>
     </message>
     <message>
         <source>Tarvelo – History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo – Historial</translation>
     </message>
     <message>
         <source>Rates up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos hasta el %1</translation>
     </message>
     <message>
         <source>Rate history chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del historial de tipos</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda y Derecha mueven la lectura un día; Inicio y Fin, al primer y al último día</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos del día bajo el puntero</translation>
     </message>
     <message>
         <source>no rate in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin tipo en %1</translation>
     </message>
     <message>
         <source>%1: 1 %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
 </TS>

@@ -5,231 +5,232 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Developed by Pellworth</source>
-        <translation type="unfinished"></translation>
+        <translation>Développé par Pellworth</translation>
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique ne peut pas être affiché&#xa0;: sa fenêtre n’est pas installée.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du fichier des devises. Télécharger les mises à jour maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CRateUpdater</name>
     <message>
         <source>Allow connection to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la connexion à Internet&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à Internet a échoué.</translation>
     </message>
     <message>
         <source>Timed out while trying to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de la connexion à Internet.</translation>
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de la mise à jour a échoué.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement de la mise à jour a échoué.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de change mis à jour avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est disponible. Voulez-vous visiter le site web pour la télécharger maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours…</translation>
     </message>
     <message>
         <source>Downloading…
 %1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement…
+%1 octets reçus</translation>
     </message>
 </context>
 <context>
     <name>HistoryChart</name>
     <message>
         <source>The rate history has no rates of %1, so nothing can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des taux ne contient aucun taux pour %1, rien ne peut donc être tracé.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent de l’historique des taux&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Amount in the first currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant dans la première devise</translation>
     </message>
     <message>
         <source>Amount in the second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant dans la deuxième devise</translation>
     </message>
     <message>
         <source>Amount in the third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant dans la troisième devise</translation>
     </message>
     <message>
         <source>First currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Première devise</translation>
     </message>
     <message>
         <source>Second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième devise</translation>
     </message>
     <message>
         <source>Third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième devise</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Select Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les devises</translation>
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence du panneau de saisie</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour le&#xa0;: 23 décembre 2006</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Custom currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise personnalisée</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise&#xa0;:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code&#xa0;:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux&#xa0;:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>Custom Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Devises personnalisées</translation>
     </message>
     <message>
         <source>Custom Currency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise personnalisée 1</translation>
     </message>
     <message>
         <source>Custom Currency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise personnalisée 2</translation>
     </message>
     <message>
         <source>Custom Currency 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise personnalisée 3</translation>
     </message>
 </context>
 <context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 en %2</translation>
     </message>
     <message>
         <source>Tarvelo – History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo – Historique</translation>
     </message>
     <message>
         <source>Rates up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux jusqu’au %1</translation>
     </message>
     <message>
         <source>Rate history chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de l’historique des taux</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche et Droite déplacent la lecture d’un jour, Début et Fin au premier et au dernier jour</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Les taux du jour sous le pointeur</translation>
     </message>
     <message>
         <source>no rate in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun taux en %1</translation>
     </message>
     <message>
         <source>%1: 1 %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: 1 %2 = %3</translation>
     </message>
 </context>
 </TS>

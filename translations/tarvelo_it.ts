@@ -5,231 +5,232 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>Developed by Pellworth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppato da Pellworth</translation>
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare lo storico: la sua finestra non è installata.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento del file delle valute. Scaricare ora gli aggiornamenti?</translation>
     </message>
 </context>
 <context>
     <name>CRateUpdater</name>
     <message>
         <source>Allow connection to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentire la connessione a Internet?</translation>
     </message>
     <message>
         <source>Failed to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi a Internet.</translation>
     </message>
     <message>
         <source>Timed out while trying to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto durante la connessione a Internet.</translation>
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare l’aggiornamento.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l’aggiornamento.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tassi di cambio aggiornati correttamente!</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione %1 è ora disponibile. Visitare il sito web per scaricarla subito?</translation>
     </message>
 </context>
 <context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei menu</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso…</translation>
     </message>
     <message>
         <source>Downloading…
 %1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso…
+%1 byte ricevuti</translation>
     </message>
 </context>
 <context>
     <name>HistoryChart</name>
     <message>
         <source>The rate history has no rates of %1, so nothing can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico dei tassi non contiene tassi per %1, quindi non si può disegnare nulla.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non presente nello storico dei tassi: %1.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Amount in the first currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo nella prima valuta</translation>
     </message>
     <message>
         <source>Amount in the second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo nella seconda valuta</translation>
     </message>
     <message>
         <source>Amount in the third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo nella terza valuta</translation>
     </message>
     <message>
         <source>First currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima valuta</translation>
     </message>
     <message>
         <source>Second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda valuta</translation>
     </message>
     <message>
         <source>Third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Terza valuta</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione</translation>
     </message>
     <message>
         <source>Select Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona le valute</translation>
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenza del pannello di input</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato il: 23 dicembre 2006</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ggiorna</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Storico</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Custom currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta personalizzata</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso</translation>
     </message>
     <message>
         <source>Custom Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valute personalizzate</translation>
     </message>
     <message>
         <source>Custom Currency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta personalizzata 1</translation>
     </message>
     <message>
         <source>Custom Currency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta personalizzata 2</translation>
     </message>
     <message>
         <source>Custom Currency 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta personalizzata 3</translation>
     </message>
 </context>
 <context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 in %2</translation>
     </message>
     <message>
         <source>Tarvelo – History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo – Storico</translation>
     </message>
     <message>
         <source>Rates up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tassi fino al %1</translation>
     </message>
     <message>
         <source>Rate history chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico dello storico dei tassi</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra e Destra spostano la lettura di un giorno, Inizio e Fine al primo e all’ultimo giorno</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>I tassi del giorno sotto il puntatore</translation>
     </message>
     <message>
         <source>no rate in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun tasso in %1</translation>
     </message>
     <message>
         <source>%1: 1 %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
 </TS>

@@ -5,231 +5,232 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Developed by Pellworth</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvido por Pellworth</translation>
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mostrar o histórico: a janela dele não está instalada.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o arquivo de moedas. Baixar as atualizações agora?</translation>
     </message>
 </context>
 <context>
     <name>CRateUpdater</name>
     <message>
         <source>Allow connection to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir a conexão com a internet?</translation>
     </message>
     <message>
         <source>Failed to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao conectar à internet.</translation>
     </message>
     <message>
         <source>Timed out while trying to connect to internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado ao tentar conectar à internet.</translation>
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar a atualização.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a atualização.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxas de câmbio atualizadas com sucesso!</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 já está disponível. Deseja visitar o site para baixá-la agora?</translation>
     </message>
 </context>
 <context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menus</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Downloading…
 %1 bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando…
+%1 bytes recebidos</translation>
     </message>
 </context>
 <context>
     <name>HistoryChart</name>
     <message>
         <source>The rate history has no rates of %1, so nothing can be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de taxas não tem taxas de %1, então nada pode ser desenhado.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do histórico de taxas: %1.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Amount in the first currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor na primeira moeda</translation>
     </message>
     <message>
         <source>Amount in the second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor na segunda moeda</translation>
     </message>
     <message>
         <source>Amount in the third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor na terceira moeda</translation>
     </message>
     <message>
         <source>First currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira moeda</translation>
     </message>
     <message>
         <source>Second currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda moeda</translation>
     </message>
     <message>
         <source>Third currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Terceira moeda</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão</translation>
     </message>
     <message>
         <source>Select Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar moedas</translation>
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferência do painel de entrada</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado em: 23 de dezembro de 2006</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atualizar</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Custom currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda personalizada</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código:</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa</translation>
     </message>
     <message>
         <source>Custom Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Moedas personalizadas</translation>
     </message>
     <message>
         <source>Custom Currency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda personalizada 1</translation>
     </message>
     <message>
         <source>Custom Currency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda personalizada 2</translation>
     </message>
     <message>
         <source>Custom Currency 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda personalizada 3</translation>
     </message>
 </context>
 <context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 em %2</translation>
     </message>
     <message>
         <source>Tarvelo – History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelo – Histórico</translation>
     </message>
     <message>
         <source>Rates up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxas até %1</translation>
     </message>
     <message>
         <source>Rate history chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do histórico de taxas</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda e Direita movem a leitura um dia; Home e End, para o primeiro e o último dia</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>As taxas do dia sob o ponteiro</translation>
     </message>
     <message>
         <source>no rate in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sem taxa em %1</translation>
     </message>
     <message>
         <source>%1: 1 %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the amount fields and picking currencies, as a user does.
 #include "ConverterDlgFixture.h"
+#include "InLanguage.h"
 #include "data/AppGlobals.h"
 
 namespace {
 
 using namespace testing_support;
 using Texts = std::array<QString, 3>;
+
+// The tables run in the engine's own form and again where the decimal
+// separator is a comma and where Japanese is written: the same values, in
+// the locale's form.
+constexpr const char* kLanguages[] = {"C", "de_DE", "ja_JP"};
+
+Texts Localised(const Texts& texts) {
+  return {testing_support::Localised(texts[0]), testing_support::Localised(texts[1]),
+          testing_support::Localised(texts[2])};
+}
 
 // Each run starts with EUR in list 1, GBP in list 2, USD in list 3 and one
 // euro in field 1 (the run before saved what it did).
@@ -42,12 +53,19 @@ TEST_F(ConverterDlgInputTest, typingIntoAFieldConvertsItIntoTheOtherTwo) {
       {"a digit after a lone zero is cut back", 2, "07", {"", "0", ""}},
       {"deleting everything", 3, "", {"", "", ""}},
   };
-  for (const auto& c : cases) {
-    RunFromOneEuro([&](CConverterDlg& dialog) {
-      ASSERT_EQ(Amounts(dialog), (Texts{"1", "0.5", "2"}));
-      TypeOver(dialog, c.field, c.keys);
-      EXPECT_EQ(Amounts(dialog), c.amounts) << c.name;
-    });
+  for (const char* name : kLanguages) {
+    InLanguage language(name);
+    for (const auto& c : cases) {
+      RunFromOneEuro([&](CConverterDlg& dialog) {
+        ASSERT_EQ(Amounts(dialog), Localised(Texts{"1", "0.5", "2"})) << name;
+        TypeOver(dialog, c.field, testing_support::Localised(c.keys).toStdString());
+        EXPECT_EQ(Amounts(dialog), Localised(c.amounts)) << name << ": " << c.name;
+        // Where the field was written back, the caret went to its end, as it
+        // is after the typing.
+        QLineEdit* typed = AmountField(dialog, c.field);
+        EXPECT_EQ(typed->cursorPosition(), typed->text().size()) << name << ": " << c.name;
+      });
+    }
   }
 }
 
@@ -62,15 +80,18 @@ TEST_F(ConverterDlgInputTest, pickingACurrencyRecomputesTheOthersFromThatColumn)
       {2, 2, {"EUR", "JPY", "USD"}, {"0.0025", "0.5", "0.005"}},
       {3, 0, {"EUR", "GBP", "EUR"}, {"2", "1", "2"}},
   };
-  for (const auto& c : cases) {
-    RunFromOneEuro([&](CConverterDlg& dialog) {
-      Pick(dialog, c.list, c.position);
-      EXPECT_EQ(Selections(dialog)[c.list - 1], c.position) << "list " << c.list;
-      EXPECT_EQ(CodeLabels(dialog), c.labels) << "list " << c.list;
-      EXPECT_EQ(Amounts(dialog), c.amounts) << "list " << c.list;
-      EXPECT_EQ(g_appGlobals.settingValues[c.list], std::u16string(1, static_cast<char16_t>(u'0' + c.position)))
-          << "list " << c.list;
-    });
+  for (const char* name : kLanguages) {
+    InLanguage language(name);
+    for (const auto& c : cases) {
+      RunFromOneEuro([&](CConverterDlg& dialog) {
+        Pick(dialog, c.list, c.position);
+        EXPECT_EQ(Selections(dialog)[c.list - 1], c.position) << name << ", list " << c.list;
+        EXPECT_EQ(CodeLabels(dialog), c.labels) << name << ", list " << c.list;
+        EXPECT_EQ(Amounts(dialog), Localised(c.amounts)) << name << ", list " << c.list;
+        EXPECT_EQ(g_appGlobals.settingValues[c.list], std::u16string(1, static_cast<char16_t>(u'0' + c.position)))
+            << name << ", list " << c.list;
+      });
+    }
   }
 }
 

@@ -15,13 +15,19 @@ bool ShowsGroups(const QLocale& locale) {
   return locale.language() != QLocale::C && (locale.numberOptions() & QLocale::OmitGroupSeparator) == 0;
 }
 
-// The integer digits `digits` in the locale's groups. Beyond what a 64-bit
-// integer holds (no amount a person reads) the digits stand ungrouped.
+// The integer digits `digits` in the locale's groups of three. Some locales
+// (Spanish, Polish) leave a four-digit number whole; QLocale shows which.
 QString Grouped(const QString& digits, const QLocale& locale) {
-  if (digits.isEmpty() || digits.size() > 18 || !ShowsGroups(locale)) {
-    return digits;
+  if (!ShowsGroups(locale)) return digits;
+  const QString separator = locale.groupSeparator();
+  const qsizetype smallest = locale.toString(1000).contains(separator) ? 4 : 5;
+  if (digits.size() < smallest) return digits;
+  QString grouped;
+  for (qsizetype i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
+    grouped += digits[i];
   }
-  return locale.toString(digits.toLongLong());
+  return grouped;
 }
 
 }  // namespace
@@ -34,15 +40,12 @@ QString ShownAmount(const std::u16string& amount, bool grouped) {
   while (integerEnd < text.size() && IsDigit(text[integerEnd])) ++integerEnd;
   const qsizetype point = text.indexOf(u'.');
   const bool plainNumber = point == -1 ? integerEnd == text.size() : point == integerEnd;
-  QString shown;
-  if (grouped && plainNumber) {
-    shown =
-        text.left(signLength) + Grouped(text.mid(signLength, integerEnd - signLength), locale) + text.mid(integerEnd);
-  } else {
-    shown = text;
-  }
   // The only "." of an engine's text is its decimal point.
-  return shown.replace(u'.', locale.decimalPoint());
+  QString rest = text.mid(integerEnd);
+  rest.replace(u'.', locale.decimalPoint());
+  QString integer = text.mid(signLength, integerEnd - signLength);
+  if (grouped && plainNumber) integer = Grouped(integer, locale);
+  return text.left(signLength) + integer + rest;
 }
 
 std::u16string EngineAmount(const QString& shown, bool grouped) {

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog in each language it speaks: its menu, soft keys and captions, a
+// message, the currency names, a converted amount and the last-update line;
+// and the core's texts through the same catalogues.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "ConverterDlgFixture.h"
+#include "InLanguage.h"
+#include "ui/resources/ResourceIds.h"
+#include "update/HistoryChart.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr char16_t kNarrowSpace = u'\u202f';  // French digit groups
+constexpr char16_t kNoBreakSpace = u'\u00a0';  // Polish digit groups, French " :"
+
+struct Language {
+  const char* name;
+  QString menuKey, exitKey, aboutItem, group;
+  QString aboutFirstLine;
+  QString gbpItem;    // the list's "Pound Sterling" in the language
+  QString converted;  // 12345.5 euros in yen
+  QString lastUpdate;
+  std::u16string leftOut;  // a note of the history chart, from the core
+};
+
+QString With(QString text, char16_t placeholder, char16_t space) { return text.replace(placeholder, space); }
+
+const Language kLanguages[] = {
+    {"C", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2469100",
+     "Last Update: 1 May 2026", u"Not in the rate history: XAU."},
+    {"en_US", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2,469,100",
+     "Last Update: May 1, 2026", u"Not in the rate history: XAU."},
+    {"de_DE", "Menü", "Beenden", "Info", "Währungen auswählen", "Version 0.7.4", "GBP Pfund Sterling", "2.469.100",
+     "Letzte Aktualisierung: 1. Mai 2026", u"Nicht im Kursverlauf: XAU."},
+    {"fr_FR", "Menu", "Quitter", "À propos", "Choisir les devises", "Version 0.7.4", "GBP Livre sterling",
+     With("2_469_100", u'_', kNarrowSpace), With("Dernière mise à jour_: 1 mai 2026", u'_', kNoBreakSpace),
+     u"Absent de l’historique des taux\u00a0: XAU."},
+    {"es_ES", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina", "2.469.100",
+     "Última actualización: 1 de mayo de 2026", u"No está en el historial de tipos: XAU."},
+    {"it_IT", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina",
+     "2.469.100", "Ultimo aggiornamento: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU."},
+    {"pl_PL", "Menu", "Zakończ", "O programie", "Wybierz waluty", "Wersja 0.7.4", "GBP funt szterling",
+     With("2_469_100", u'_', kNoBreakSpace), "Ostatnia aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU."},
+    {"pt_BR", "Menu", "Sair", "Sobre", "Selecionar moedas", "Versão 0.7.4", "GBP Libra esterlina", "2.469.100",
+     "Última atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU."},
+    {"ja_JP", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4", "GBP ポンド・スターリング (英ポンド)", "2,469,100",
+     "最終更新: 2026年5月1日", u"レート履歴にありません: XAU。"},
+};
+
+class LanguageTest : public ConverterDlgTest {
+ protected:
+  void SetUp() override {
+    ConverterDlgTest::SetUp();
+    Ship("default.xml", SmallList());
+  }
+};
+
+TEST_F(LanguageTest, theDialogSpeaksEachLanguage) {
+  for (const Language& l : kLanguages) {
+    InLanguage language(l.name);
+    RunDialog([&](CConverterDlg& dialog) {
+      QWidget* window = dialog.widget();
+      EXPECT_EQ(window->findChild<QPushButton*>(QString::number(IDM_MENU))->text(), l.menuKey) << l.name;
+      EXPECT_EQ(window->findChild<QPushButton*>(QString::number(IDCANCEL))->text(), l.exitKey) << l.name;
+      EXPECT_EQ(window->findChild<QGroupBox*>(QString::number(IDC_CURRENCIES_GROUP))->title(), l.group) << l.name;
+      EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), l.lastUpdate) << l.name;
+
+      QComboBox* list = CurrencyListBox(dialog, 1);
+      EXPECT_EQ(list->itemText(list->findText("GBP", Qt::MatchStartsWith)), l.gbpItem) << l.name;
+
+      Pick(dialog, 1, 0);  // EUR, 0.5 to the dollar
+      Pick(dialog, 2, 2);  // JPY, 100 to the dollar
+      TypeOver(dialog, 1, Localised("12345.5").toStdString());
+      EXPECT_EQ(AmountField(dialog, 1)->text(), Localised("12345.5")) << l.name << ": typed in, not grouped";
+      EXPECT_EQ(AmountField(dialog, 2)->text(), l.converted) << l.name;
+
+      ChooseMenuItem(dialog, l.aboutItem);
+      ASSERT_FALSE(boxes.shown().empty()) << l.name;
+      EXPECT_EQ(QString::fromStdU16String(boxes.shown().back().text).section(u'\n', 0, 0), l.aboutFirstLine) << l.name;
+    });
+  }
+}
+
+// The core writes its texts in English; they reach the user through the
+// catalogue that the program installs with its services.
+TEST_F(LanguageTest, theCoresTextsComeThroughTheSameCatalogues) {
+  const feed::RateHistory history{{{{2026, 5, 1}, {{"USD", 1.1}, {"GBP", 0.9}}}}};
+  for (const Language& l : kLanguages) {
+    InLanguage language(l.name);
+    EXPECT_EQ(BuildHistoryChart(history, u"USD", u"GBP", u"XAU").leftOut, l.leftOut) << l.name;
+  }
+}
+
+}  // namespace
