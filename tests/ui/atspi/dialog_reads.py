@@ -5,10 +5,11 @@ controls, a code label's name and the last-update line after a currency
 pick, an invalid calculation in an amount field, a search in a list (its
 text, its count and the match reached), the history window's
 readout as the keys move it, the last-update line after an update from a
-list server on 127.0.0.1, the update's message box, and the end by "Exit".
-Run by ./run, which provides the display and the buses.
+list server on 127.0.0.1, the update's message box, and the end by "Exit",
+in the language of LANGUAGE (a locale name, C by default). Run by ./run,
+which provides the display and the buses.
 
-Usage: dialog_reads.py PROGRAM LIST_FILE
+Usage: dialog_reads.py PROGRAM LIST_FILE [LANGUAGE]
 """
 
 import http.server
@@ -47,7 +48,43 @@ KEPT_HISTORY = (
     '<Cube time="2026-12-17"><Cube currency="USD" rate="1.0398"/><Cube currency="JPY" rate="161.50"/></Cube>\n'
     "</Cube>\n</gesmes:Envelope>\n"
 )
-HISTORY_TITLE = "Tarvelo \u2013 History"
+# What a reader hears, in each language the test runs in.
+HEARD = {
+    "C": {
+        "input panel": "Input panel preference",
+        "soft keys": ["Exit", "Menu"],
+        "exit": "Exit",
+        "first update": "Last Update: 14 March 2008",
+        "last update": "Last Update: ",
+        "new update": "Last Update: 6 July 2026",
+        "amount": ["Amount in the first currency", "Amount in the second currency", "Amount in the third currency"],
+        "list": ["First currency", "Second currency", "Third currency"],
+        "history": "Tarvelo \u2013 History",
+        "readout": "The rates on the day under the pointer",
+        "newest day": "Fri 18 Dec 2026: 1 EUR = 162.0",
+        "day before": "Thu 17 Dec 2026: 1 EUR = 161.",
+        "chart": "Rate history chart",
+        "updated": "Currency Rates Updated Successfully!",
+    },
+    "de_DE": {
+        "input panel": "Einstellung des Eingabefelds",
+        "soft keys": ["Beenden", "Men\u00fc"],
+        "exit": "Beenden",
+        "first update": "Letzte Aktualisierung: 14. M\u00e4rz 2008",
+        "last update": "Letzte Aktualisierung: ",
+        "new update": "Letzte Aktualisierung: 6. Juli 2026",
+        "amount": ["Betrag in der ersten W\u00e4hrung", "Betrag in der zweiten W\u00e4hrung",
+                   "Betrag in der dritten W\u00e4hrung"],
+        "list": ["Erste W\u00e4hrung", "Zweite W\u00e4hrung", "Dritte W\u00e4hrung"],
+        "history": "Tarvelo \u2013 Verlauf",
+        "readout": "Die Kurse am Tag unter dem Zeiger",
+        "newest day": "Fr., 18. Dezember 2026: 1 EUR = 162,0",
+        "day before": "Do., 17. Dezember 2026: 1 EUR = 161,",
+        "chart": "Diagramm des Kursverlaufs",
+        "updated": "Wechselkurse erfolgreich aktualisiert!",
+    },
+}
+heard = HEARD["C"]
 
 failures = []
 
@@ -169,16 +206,16 @@ def read_dialog(dialog):
     nodes = list(walk(dialog))
     by_role = lambda role: [n for n in nodes if n.getRole() == role]  # noqa: E731
 
-    check(not [n for n in nodes if n.name == "Input panel preference"], "the hidden input-panel control is not exposed")
-    check(sorted(n.name for n in by_role(pyatspi.ROLE_PUSH_BUTTON)) == ["Exit", "Menu"], "the soft keys")
+    check(not [n for n in nodes if n.name == heard["input panel"]], "the hidden input-panel control is not exposed")
+    check(sorted(n.name for n in by_role(pyatspi.ROLE_PUSH_BUTTON)) == heard["soft keys"], "the soft keys")
 
     labels = by_role(pyatspi.ROLE_LABEL)
-    check(sorted(n.name for n in labels) == ["EUR", "EUR", "EUR", "Last Update: 14 March 2008"],
+    check(sorted(n.name for n in labels) == ["EUR", "EUR", "EUR", heard["first update"]],
           "static texts read as they show: %r" % sorted(n.name for n in labels))
 
     fields = []
-    for column in COLUMNS:
-        field = one((n for n in nodes if n.description == "Amount in the %s currency" % column),
+    for index, column in enumerate(COLUMNS):
+        field = one((n for n in nodes if n.description == heard["amount"][index]),
                     "amount field of the %s column" % column)
         check(field.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "field %s is a text field" % column)
         label = one(related(field, pyatspi.RELATION_LABELLED_BY), "label of the %s field" % column)
@@ -188,17 +225,20 @@ def read_dialog(dialog):
         fields.append((field, label))
 
     lists = []
-    for column in COLUMNS:
-        box = one((n for n in nodes if n.description == column.capitalize() + " currency"), "list of the %s column" % column)
+    for index, column in enumerate(COLUMNS):
+        box = one((n for n in nodes if n.description == heard["list"][index]), "list of the %s column" % column)
         check(box.getRole() == pyatspi.ROLE_COMBO_BOX, "list %s is a combo box" % column)
         check(box.name == "EUR Euro", "list %s reads its current item: %r" % (column, box.name))
         lists.append(box)
-    last_update = one((n for n in labels if n.name.startswith("Last Update")), "last-update label")
+    last_update = one((n for n in labels if n.name.startswith(heard["last update"])), "last-update label")
     return fields, lists, last_update
 
 
 def main():
+    global heard
     program, list_file = sys.argv[1], sys.argv[2]
+    language = sys.argv[3] if len(sys.argv) > 3 else "C"
+    heard = HEARD[language]
     work = tempfile.mkdtemp(prefix="tarvelo-atspi-")
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ListServer)
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -210,8 +250,11 @@ def main():
         os.mkdir(folder)
         shutil.copy2(program, os.path.join(folder, "tarvelo"))
         shutil.copytree(os.path.join(os.path.dirname(program), "modules"), os.path.join(folder, "modules"))
+        shutil.copytree(os.path.join(os.path.dirname(program), "translations"), os.path.join(folder, "translations"))
         shutil.copy(list_file, os.path.join(folder, "default.xml"))
-        env = {k: v for k, v in os.environ.items() if k.lower() not in ("http_proxy", "https_proxy", "all_proxy")}
+        env = {k: v for k, v in os.environ.items()
+               if k.lower() not in ("http_proxy", "https_proxy", "all_proxy", "language", "lang")
+               and not k.startswith("LC_")}
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
         os.makedirs(os.path.join(work, "data", "tarvelo"))
@@ -228,6 +271,7 @@ def main():
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "TARVELO_UPDATE_HOST": "127.0.0.1:%d" % server.server_address[1],
             "TARVELO_REPORT_STARTUP": "1",
+            "LANG": language + ".UTF-8",
         })
         process = subprocess.Popen([os.path.join(folder, "tarvelo")], env=env, stdout=subprocess.PIPE, text=True)
         check(process.stdout.readline() == "startup-ready\n", "the program starts")
@@ -284,17 +328,16 @@ def main():
         # newest day, and the next day back when Left moves it, with the event
         # a reader announces; Escape closes it.
         keys("ctrl+h", into=window)
-        history = shown_window(app, lambda w: w.name == HISTORY_TITLE, "the history window")
-        readout = one((n for n in walk(history) if n.description == "The rates on the day under the pointer"),
-                      "the history's readout")
-        check(readout.name.startswith("Fri 18 Dec 2026: 1 EUR = 162.0"), "the readout reads the newest day: %r" % readout.name)
-        one((n for n in walk(history) if n.name == "Rate history chart"), "the history's chart")
+        history = shown_window(app, lambda w: w.name == heard["history"], "the history window")
+        readout = one((n for n in walk(history) if n.description == heard["readout"]), "the history's readout")
+        check(readout.name.startswith(heard["newest day"]), "the readout reads the newest day: %r" % readout.name)
+        one((n for n in walk(history) if n.name == heard["chart"]), "the history's chart")
         # The window opened with the focus on its chart, as a reader's user
         # finds it.
         renamed.clear()
         keys("Left")
         wait_for(lambda: readout in renamed, "the name change of the readout")
-        check(fresh(readout).name.startswith("Thu 17 Dec 2026: 1 EUR = 161."), "the readout reads the day before: %r"
+        check(fresh(readout).name.startswith(heard["day before"]), "the readout reads the day before: %r"
               % fresh(readout).name)
         keys("Escape")
         wait_for(lambda: not fresh(history).getState().contains(pyatspi.STATE_SHOWING), "the history window closed")
@@ -304,12 +347,12 @@ def main():
         keys("F5", into=window)
         box = shown_window(app, lambda w: w != dialog, "the message box")
         texts = [n.name for n in walk(box) if n.getRole() == pyatspi.ROLE_LABEL]
-        check("Currency Rates Updated Successfully!" in texts, "the message box's text is read: %r" % texts)
+        check(heard["updated"] in texts, "the message box's text is read: %r" % texts)
         ok = one((n for n in walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), "the message box's button")
         check(ok.name == "OK", "the message box's button is read: %r" % ok.name)
         press(ok, "Press")
         wait_for(lambda: last_update in renamed, "the new last-update line")
-        check(fresh(last_update).name == "Last Update: 6 July 2026", "the last-update line reads the new date")
+        check(fresh(last_update).name == heard["new update"], "the last-update line reads the new date")
         check(ListServer.requests == ["/xml.aspx"], "one download: %r" % ListServer.requests)
 
         # The third list searched as a reader's user searches it: what was
@@ -332,7 +375,7 @@ def main():
 
         # "Exit" pressed as a reader's user presses it: the program ends and
         # saves what it shows.
-        press(one((n for n in walk(dialog) if n.name == "Exit"), "the Exit soft key"), "Press")
+        press(one((n for n in walk(dialog) if n.name == heard["exit"]), "the Exit soft key"), "Press")
         check(process.wait(timeout=BOUND) == 0, "Exit ends the program")
         check(os.path.exists(os.path.join(work, "config", "tarvelo", "registry.sqlite3")), "the settings were saved")
     except (AssertionError, subprocess.TimeoutExpired) as error:
