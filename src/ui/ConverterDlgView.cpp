@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion code's view of the dialog, on its controls: column k is
 // amount field k, currency list k and code label k.
+#include <QWidget>
 #include <algorithm>
 #include <climits>
 
@@ -90,4 +91,13 @@ void CConverterDlg::AddCurrencyItems(const std::vector<std::u16string>& texts) {
 
 void CConverterDlg::SelectCurrency(int k, int p) { CurrencyList(k).SetCurSel(p); }
 
-void CConverterDlg::SetCodeLabel(int k, const std::u16string& text) { CodeLabel(k).SetWindowText(text); }
+void CConverterDlg::SetCodeLabel(int k, const std::u16string& text) {
+  CodeLabel(k).SetWindowText(text);
+  // A reader hears the currency's name with its code: the list item's words
+  // after the code, in the user's language.
+  const std::u16string item = GetCurrencyText(k);
+  const bool named = !text.empty() && item.size() > text.size() + 1 && item.compare(0, text.size(), text) == 0;
+  if (QWidget* label = CodeLabel(k).widget()) {
+    label->setAccessibleDescription(named ? QString::fromStdU16String(item.substr(text.size() + 1)) : QString());
+  }
+}

@@ -75,6 +75,9 @@ TEST_F(LanguageTest, theDialogSpeaksEachLanguage) {
 
       Pick(dialog, 1, 0);  // EUR, 0.5 to the dollar
       Pick(dialog, 2, 2);  // JPY, 100 to the dollar
+      Pick(dialog, 3, 1);  // GBP: its code label is described by its name
+      EXPECT_EQ(window->findChild<QWidget*>(QString::number(IDC_CODE3))->accessibleDescription(), l.gbpItem.mid(4))
+          << l.name;
       TypeOver(dialog, 1, Localised("12345.5").toStdString());
       EXPECT_EQ(AmountField(dialog, 1)->text(), Localised("12345.5")) << l.name << ": typed in, not grouped";
       EXPECT_EQ(AmountField(dialog, 2)->text(), l.converted) << l.name;
