@@ -4,6 +4,7 @@
 // and the core's texts through the same catalogues.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "ConverterDlgFixture.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace testing_support;
 
-constexpr char16_t kNarrowSpace = u'\u202f';  // French digit groups
+constexpr char16_t kNarrowSpace = u'\u202f';   // French digit groups
 constexpr char16_t kNoBreakSpace = u'\u00a0';  // Polish digit groups, French " :"
 
 struct Language {
@@ -26,30 +27,33 @@ struct Language {
   QString converted;  // 12345.5 euros in yen
   QString lastUpdate;
   std::u16string leftOut;  // a note of the history chart, from the core
+  QString yes;             // Qt's own button, from its catalogue
 };
 
 QString With(QString text, char16_t placeholder, char16_t space) { return text.replace(placeholder, space); }
 
 const Language kLanguages[] = {
     {"C", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2469100",
-     "Last Update: 1 May 2026", u"Not in the rate history: XAU."},
+     "Last Update: 1 May 2026", u"Not in the rate history: XAU.", "&Yes"},
     {"en_US", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2,469,100",
-     "Last Update: May 1, 2026", u"Not in the rate history: XAU."},
+     "Last Update: May 1, 2026", u"Not in the rate history: XAU.", "&Yes"},
     {"de_DE", "Menü", "Beenden", "Info", "Währungen auswählen", "Version 0.7.4", "GBP Pfund Sterling", "2.469.100",
-     "Letzte Aktualisierung: 1. Mai 2026", u"Nicht im Kursverlauf: XAU."},
+     "Letzte Aktualisierung: 1. Mai 2026", u"Nicht im Kursverlauf: XAU.", "&Ja"},
     {"fr_FR", "Menu", "Quitter", "À propos", "Choisir les devises", "Version 0.7.4", "GBP Livre sterling",
      With("2_469_100", u'_', kNarrowSpace), With("Dernière mise à jour_: 1 mai 2026", u'_', kNoBreakSpace),
-     u"Absent de l’historique des taux\u00a0: XAU."},
+     u"Absent de l’historique des taux\u00a0: XAU.", "&Oui"},
     {"es_ES", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina", "2.469.100",
-     "Última actualización: 1 de mayo de 2026", u"No está en el historial de tipos: XAU."},
-    {"it_IT", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina",
-     "2.469.100", "Ultimo aggiornamento: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU."},
+     "Última actualización: 1 de mayo de 2026", u"No está en el historial de tipos: XAU.", "&Sí"},
+    {"it_IT", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina", "2.469.100",
+     "Ultimo aggiornamento: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
     {"pl_PL", "Menu", "Zakończ", "O programie", "Wybierz waluty", "Wersja 0.7.4", "GBP funt szterling",
-     With("2_469_100", u'_', kNoBreakSpace), "Ostatnia aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU."},
+     With("2_469_100", u'_', kNoBreakSpace), "Ostatnia aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU.",
+     "&Tak"},
     {"pt_BR", "Menu", "Sair", "Sobre", "Selecionar moedas", "Versão 0.7.4", "GBP Libra esterlina", "2.469.100",
-     "Última atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU."},
-    {"ja_JP", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4", "GBP ポンド・スターリング (英ポンド)", "2,469,100",
-     "最終更新: 2026年5月1日", u"レート履歴にありません: XAU。"},
+     "Última atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU.", "&Sim"},
+    {"ja_JP", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4",
+     "GBP ポンド・スターリング (英ポンド)", "2,469,100", "最終更新: 2026年5月1日", u"レート履歴にありません: XAU。",
+     "はい(&Y)"},
 };
 
 class LanguageTest : public ConverterDlgTest {
@@ -86,6 +90,15 @@ TEST_F(LanguageTest, theDialogSpeaksEachLanguage) {
       ASSERT_FALSE(boxes.shown().empty()) << l.name;
       EXPECT_EQ(QString::fromStdU16String(boxes.shown().back().text).section(u'\n', 0, 0), l.aboutFirstLine) << l.name;
     });
+  }
+}
+
+TEST_F(LanguageTest, qtsOwnButtonsSpeakTheLanguageToo) {
+  for (const Language& l : kLanguages) {
+    InLanguage language(l.name);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), l.yes) << l.name;
   }
 }
 

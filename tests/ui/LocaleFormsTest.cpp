@@ -69,12 +69,8 @@ TEST(LocaleAmounts, leaveWhatIsNoGroupingToTheEngine) {
       {"1.5", false, u"1.5"},      // typed, the point is the decimal point as ever
       {"1.500", false, u"1.500"},  // even before three digits
       {"1.", true, u"1."},         // typed over a converted amount: no group follows
-      {"1.5", true, u"1.5"},
-      {"12.3456", true, u"12.3456"},
-      {"1.234.567,5", true, u"1234567.5"},
-      {"-0", true, u"-0"},
-      {"inf", true, u"inf"},
-      {"", true, u""},
+      {"1.5", true, u"1.5"},      {"12.3456", true, u"12.3456"}, {"1.234.567,5", true, u"1234567.5"},
+      {"-0", true, u"-0"},        {"inf", true, u"inf"},         {"", true, u""},
       {"1,2,3", false, u"1.2.3"},  // for the engine to cut back
   };
   for (const auto& c : cases) {
@@ -128,10 +124,8 @@ TEST(LocaleDates, theHistorysDaysAndAxis) {
     const char* locale;
     QString day, axis;
   } cases[] = {
-      {"C", "Mon 6 Jul 2026", "d MMM"},
-      {"de_DE", "Mo., 6. Juli 2026", "dd.MM"},
-      {"fr_FR", "lun. 6 juillet 2026", "dd/MM"},
-      {"ja_JP", "2026年7月6日月", "MM/dd"},
+      {"C", "Mon 6 Jul 2026", "d MMM"},          {"de_DE", "Mo., 6. Juli 2026", "dd.MM"},
+      {"fr_FR", "lun. 6 juillet 2026", "dd/MM"}, {"ja_JP", "2026年7月6日月", "MM/dd"},
       {"en_US", "Mon, July 6, 2026", "M/d"},
   };
   for (const auto& c : cases) {
