@@ -5,7 +5,7 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation>Letzte Aktualisierung: %1</translation>
+        <translation>Stand: %1</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -5,7 +5,7 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation>Dernière mise à jour&#xa0;: %1</translation>
+        <translation>Mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version %1</source>

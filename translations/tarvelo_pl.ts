@@ -5,7 +5,7 @@
     <name>CConverterDlg</name>
     <message>
         <source>Last Update: %1</source>
-        <translation>Ostatnia aktualizacja: %1</translation>
+        <translation>Aktualizacja: %1</translation>
     </message>
     <message>
         <source>Version %1</source>

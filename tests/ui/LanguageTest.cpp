@@ -38,19 +38,19 @@ const Language kLanguages[] = {
     {"en_US", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2,469,100",
      "Last Update: May 1, 2026", u"Not in the rate history: XAU.", "&Yes"},
     {"de_DE", "Menü", "Beenden", "Info", "Währungen auswählen", "Version 0.7.4", "GBP Pfund Sterling", "2.469.100",
-     "Letzte Aktualisierung: 1. Mai 2026", u"Nicht im Kursverlauf: XAU.", "&Ja"},
+     "Stand: 1. Mai 2026", u"Nicht im Kursverlauf: XAU.", "&Ja"},
     {"fr_FR", "Menu", "Quitter", "À propos", "Choisir les devises", "Version 0.7.4", "GBP Livre sterling",
-     With("2_469_100", u'_', kNarrowSpace), With("Dernière mise à jour_: 1 mai 2026", u'_', kNoBreakSpace),
+     With("2_469_100", u'_', kNarrowSpace), With("Mise à jour_: 1 mai 2026", u'_', kNoBreakSpace),
      u"Absent de l’historique des taux\u00a0: XAU.", "&Oui"},
     {"es_ES", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina", "2.469.100",
-     "Última actualización: 1 de mayo de 2026", u"No está en el historial de tipos: XAU.", "&Sí"},
+     "Actualizado: 1 de mayo de 2026", u"No está en el historial de tipos: XAU.", "&Sí"},
     {"it_IT", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina", "2.469.100",
-     "Ultimo aggiornamento: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
+     "Aggiornato: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
     {"pl_PL", "Menu", "Zakończ", "O programie", "Wybierz waluty", "Wersja 0.7.4", "GBP funt szterling",
-     With("2_469_100", u'_', kNoBreakSpace), "Ostatnia aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU.",
+     With("2_469_100", u'_', kNoBreakSpace), "Aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU.",
      "&Tak"},
     {"pt_BR", "Menu", "Sair", "Sobre", "Selecionar moedas", "Versão 0.7.4", "GBP Libra esterlina", "2.469.100",
-     "Última atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU.", "&Sim"},
+     "Atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU.", "&Sim"},
     {"ja_JP", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4",
      "GBP ポンド・スターリング (英ポンド)", "2,469,100", "最終更新: 2026年5月1日", u"レート履歴にありません: XAU。",
      "はい(&Y)"},
@@ -99,6 +99,24 @@ TEST_F(LanguageTest, qtsOwnButtonsSpeakTheLanguageToo) {
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), l.yes) << l.name;
+  }
+}
+
+// The last-update line has one row on the device's narrow screen: a long
+// month's name is abbreviated rather than cut off.
+TEST_F(LanguageTest, theLastUpdateLineFitsWithTheLongestMonths) {
+  std::string list = SmallList();
+  for (const char* date : {"23 September 2026", "28 October 2026", "30 November 2026"}) {
+    Ship("default.xml", list.replace(list.find("<date>") + 6, list.find("</date>") - list.find("<date>") - 6, date));
+    for (const Language& l : kLanguages) {
+      InLanguage language(l.name);
+      RunDialog([&](CConverterDlg& dialog) {
+        const QWidget* line = dialog.GetDlgItem(IDC_LAST_UPDATE)->widget();
+        const QString text = ControlText(dialog, IDC_LAST_UPDATE);
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(text), line->width()) << l.name << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains("2026")) << l.name << ": " << text.toStdString();
+      });
+    }
   }
 }
 

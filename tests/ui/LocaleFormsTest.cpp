@@ -116,6 +116,19 @@ TEST(LocaleDates, aListsDateInEachLocaleAndAnUnreadableOneAsWritten) {
     Forms forms(c.locale);
     EXPECT_EQ(ui::ShownListDate(c.written), c.shown) << c.locale << ": " << c.written.toStdString();
   }
+  const struct {
+    const char* locale;
+    QString abbreviated;  // of 23 September 2026
+  } abbreviations[] = {
+      {"C", "23 September 2026"},  // as written
+      {"de_DE", "23. Sept. 2026"},
+      {"fr_FR", "23 sept. 2026"},
+      {"pl_PL", "23 wrz 2026"},
+  };
+  for (const auto& c : abbreviations) {
+    Forms forms(c.locale);
+    EXPECT_EQ(ui::ShownListDate("23 September 2026", ui::MonthName::Abbreviated), c.abbreviated) << c.locale;
+  }
 }
 
 TEST(LocaleDates, theHistorysDaysAndAxis) {

@@ -35,15 +35,17 @@ QString WithoutWeekday(QString format) {
 
 }  // namespace
 
-QString ShownDate(const QDate& date) {
+QString ShownDate(const QDate& date, MonthName month) {
   const QLocale locale;
-  return locale.toString(date, WithoutWeekday(locale.dateFormat(QLocale::LongFormat)));
+  QString format = WithoutWeekday(locale.dateFormat(QLocale::LongFormat));
+  if (month == MonthName::Abbreviated) format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+  return locale.toString(date, format);
 }
 
-QString ShownListDate(const QString& written) {
+QString ShownListDate(const QString& written, MonthName month) {
   const QDate date = ReadListDate(written);
   if (!date.isValid() || ProgramsOwnForms(QLocale())) return written;
-  return ShownDate(date);
+  return ShownDate(date, month);
 }
 
 QString ShownDay(const QDate& date) {
