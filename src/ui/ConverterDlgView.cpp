@@ -66,12 +66,12 @@ void CConverterDlg::ShowAmount(int k, const std::u16string& text, bool grouped) 
 void CConverterDlg::MarkAmountInvalid(int k, bool invalid) { AmountEdit(k).MarkInvalid(invalid); }
 
 void CConverterDlg::PlaceAmountCaret(int k, std::size_t p) {
-  // The caret's field is the ungrouped one converted from: as many characters
-  // lie before p in what it shows as in the engine's text.
+  // The caret's field is the ungrouped one converted from: p counts the
+  // engine's characters, the caret those that the field shows before them
+  // (beyond the end, the end).
   const std::u16string engine = GetAmountText(k);
-  const std::size_t shownP = ui::ShownAmount(engine.substr(0, std::min(p, engine.size())), false).size() +
-                             (p > engine.size() ? p - engine.size() : 0);
-  const int position = shownP > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(shownP);
+  const auto shown = static_cast<std::size_t>(ui::ShownAmount(engine.substr(0, std::min(p, engine.size())), false).size());
+  const int position = shown > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(shown);
   AmountEdit(k).SetSel(position, position);
   AmountEdit(k).ScrollCaret();
 }
