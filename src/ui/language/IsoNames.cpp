@@ -56,10 +56,16 @@ GettextCatalogue ReadTranslations(const Standard& standard) {
 
 std::u16string Name(Standard& standard, std::u16string_view code, std::u16string_view fallback) {
   if (g_languageFolders.isEmpty()) return std::u16string(fallback);
+  if (!standard.translations) standard.translations = ReadTranslations(standard);
+  // A list names its currencies as iso-codes does: its name is found as it
+  // stands, and the codes' English names are read only for one that is not.
+  const std::string listed = QString::fromStdU16String(std::u16string(fallback)).toStdString();
+  if (const std::string translated = standard.translations->Find(listed); !translated.empty()) {
+    return QString::fromStdString(translated).toStdU16String();
+  }
   if (!standard.english) standard.english = ReadEnglishNames(standard);
   const auto english = standard.english->find(QString::fromStdU16String(std::u16string(code)));
   if (english == standard.english->end()) return std::u16string(fallback);
-  if (!standard.translations) standard.translations = ReadTranslations(standard);
   const std::string translated = standard.translations->Find(english->second);
   if (translated.empty()) return std::u16string(fallback);
   return QString::fromStdString(translated).toStdU16String();

@@ -7,10 +7,11 @@
 
 namespace ui {
 
-// Names of currencies and countries in the language in use, from iso-codes:
-// its English name of a code, translated by its gettext catalogue (iso_4217,
-// iso_3166-1). Nothing is read before the first name is asked for in a
-// language other than English, and each file once per language.
+// Names of currencies and countries in the language in use, from iso-codes'
+// gettext catalogues (iso_4217, iso_3166-1): the translation of the name the
+// list gives, or else of iso-codes' English name of the code. Nothing is read
+// before the first name is asked for in a language other than English, and
+// each file once per language.
 
 // The language whose names are given from now on (UseLanguage calls it).
 void UseNamesLanguage(const QLocale& locale);
