@@ -71,6 +71,10 @@
         <translation>Herunterladen…
 %1 Bytes empfangen</translation>
     </message>
+    <message>
+        <source>%1, invalid calculation</source>
+        <translation>%1, ungültige Berechnung</translation>
+    </message>
 </context>
 <context>
     <name>HistoryChart</name>

@@ -71,6 +71,10 @@
         <translation>Descargando…
 %1 bytes recibidos</translation>
     </message>
+    <message>
+        <source>%1, invalid calculation</source>
+        <translation>%1, cálculo no válido</translation>
+    </message>
 </context>
 <context>
     <name>HistoryChart</name>

@@ -71,6 +71,10 @@
         <translation>Téléchargement…
 %1 octets reçus</translation>
     </message>
+    <message>
+        <source>%1, invalid calculation</source>
+        <translation>%1, calcul non valide</translation>
+    </message>
 </context>
 <context>
     <name>HistoryChart</name>

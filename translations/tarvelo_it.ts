@@ -71,6 +71,10 @@
         <translation>Download in corso…
 %1 byte ricevuti</translation>
     </message>
+    <message>
+        <source>%1, invalid calculation</source>
+        <translation>%1, calcolo non valido</translation>
+    </message>
 </context>
 <context>
     <name>HistoryChart</name>

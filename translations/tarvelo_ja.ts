@@ -71,6 +71,10 @@
         <translation>ダウンロードしています…
 %1 バイト受信しました</translation>
     </message>
+    <message>
+        <source>%1, invalid calculation</source>
+        <translation>%1、無効な計算</translation>
+    </message>
 </context>
 <context>
     <name>HistoryChart</name>

@@ -71,6 +71,10 @@
         <translation>Pobieranie…
 Odebrane bajty: %1</translation>
     </message>
+    <message>
+        <source>%1, invalid calculation</source>
+        <translation>%1, nieprawidłowe obliczenie</translation>
+    </message>
 </context>
 <context>
     <name>HistoryChart</name>

@@ -71,6 +71,10 @@
         <translation>Baixando…
 %1 bytes recebidos</translation>
     </message>
+    <message>
+        <source>%1, invalid calculation</source>
+        <translation>%1, cálculo inválido</translation>
+    </message>
 </context>
 <context>
     <name>HistoryChart</name>

@@ -8,16 +8,19 @@
 #include <QTest>
 
 #include "platform/window/DecimalSeparator.h"
+#include "ui/language/Language.h"
 
 namespace testing_support {
 
 StartedUnder::StartedUnder(const char* name) : locale_(std::make_unique<doubles::ScopedVariable>("LC_ALL", name)) {
   platform::ReadUserLocaleAtStart();
+  ui::UseLanguage(QLocale(QString::fromLatin1(name)));
 }
 
 StartedUnder::~StartedUnder() {
   locale_.reset();
   platform::ReadUserLocaleAtStart();
+  ui::UseLanguage(QLocale::system());
 }
 
 bool StartedUnder::Installed(const char* name) {
@@ -52,8 +55,8 @@ void AmountEntryTest::Expect(const char* locale, const std::vector<Entry>& entri
     Pick(dialog, 2, 0);  // EUR, 0.5 to the dollar
     for (const Entry& e : entries) {
       Enter(dialog, e);
-      EXPECT_EQ(AmountField(dialog, 1)->text(), e.field1) << locale << ", " << e.how << " " << e.text;
-      EXPECT_EQ(AmountField(dialog, 2)->text(), e.field2) << locale << ", " << e.how << " " << e.text;
+      EXPECT_EQ(AmountField(dialog, 1)->text(), Localised(e.field1)) << locale << ", " << e.how << " " << e.text;
+      EXPECT_EQ(AmountField(dialog, 2)->text(), Localised(e.field2)) << locale << ", " << e.how << " " << e.text;
     }
   });
 }

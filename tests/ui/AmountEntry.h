@@ -10,11 +10,12 @@
 
 #include "ConverterDlgFixture.h"
 #include "doubles/ScopedVariable.h"
+#include "ui/language/LocaleNumbers.h"
 
 namespace testing_support {
 
-// The program started under the locale `name`; the test's own locale comes
-// back at the end.
+// The program started under the locale `name` ("de_DE.UTF-8"), in its
+// language and forms; the test's own locale comes back at the end.
 class StartedUnder {
  public:
   explicit StartedUnder(const char* name);
@@ -28,10 +29,14 @@ class StartedUnder {
   std::unique_ptr<doubles::ScopedVariable> locale_;
 };
 
+// The engine's amount `text` as the language in use shows it ungrouped: what
+// a field typed in shows, and every amount below a thousand.
+inline QString Localised(const QString& text) { return ui::ShownAmount(text.toStdU16String(), false); }
+
 struct Entry {
   const char* how;  // "typed" or "pasted"
   const char* text;
-  QString field1, field2;
+  QString field1, field2;  // in the engine's form; the fields show them in the locale's
 };
 
 // The user types the text over field 1, or pastes it over the whole field.

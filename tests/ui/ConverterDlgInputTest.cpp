@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the amount fields and picking currencies, as a user does.
 #include "ConverterDlgFixture.h"
-#include "InLanguage.h"
+#include "AmountEntry.h"
 #include "data/AppGlobals.h"
 
 namespace {
@@ -12,7 +12,7 @@ using Texts = std::array<QString, 3>;
 // The tables run in the engine's own form and again where the decimal
 // separator is a comma and where Japanese is written: the same values, in
 // the locale's form.
-constexpr const char* kLanguages[] = {"C", "de_DE", "ja_JP"};
+constexpr const char* kLanguages[] = {"C", "de_DE.UTF-8", "ja_JP.UTF-8"};
 
 Texts Localised(const Texts& texts) {
   return {testing_support::Localised(texts[0]), testing_support::Localised(texts[1]),
@@ -54,7 +54,7 @@ TEST_F(ConverterDlgInputTest, typingIntoAFieldConvertsItIntoTheOtherTwo) {
       {"deleting everything", 3, "", {"", "", ""}},
   };
   for (const char* name : kLanguages) {
-    InLanguage language(name);
+    StartedUnder language(name);
     for (const auto& c : cases) {
       RunFromOneEuro([&](CConverterDlg& dialog) {
         ASSERT_EQ(Amounts(dialog), Localised(Texts{"1", "0.5", "2"})) << name;
@@ -81,7 +81,7 @@ TEST_F(ConverterDlgInputTest, pickingACurrencyRecomputesTheOthersFromThatColumn)
       {3, 0, {"EUR", "GBP", "EUR"}, {"2", "1", "2"}},
   };
   for (const char* name : kLanguages) {
-    InLanguage language(name);
+    StartedUnder language(name);
     for (const auto& c : cases) {
       RunFromOneEuro([&](CConverterDlg& dialog) {
         Pick(dialog, c.list, c.position);

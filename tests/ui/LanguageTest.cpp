@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "ConverterDlgFixture.h"
-#include "InLanguage.h"
+#include "AmountEntry.h"
 #include "ui/resources/ResourceIds.h"
 #include "update/HistoryChart.h"
 
@@ -35,23 +35,23 @@ QString With(QString text, char16_t placeholder, char16_t space) { return text.r
 const Language kLanguages[] = {
     {"C", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2469100",
      "Last Update: 1 May 2026", u"Not in the rate history: XAU.", "&Yes"},
-    {"en_US", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2,469,100",
+    {"en_US.UTF-8", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2,469,100",
      "Last Update: May 1, 2026", u"Not in the rate history: XAU.", "&Yes"},
-    {"de_DE", "Menü", "Beenden", "Info", "Währungen auswählen", "Version 0.7.4", "GBP Pfund Sterling", "2.469.100",
+    {"de_DE.UTF-8", "Menü", "Beenden", "Info", "Währungen auswählen", "Version 0.7.4", "GBP Pfund Sterling", "2.469.100",
      "Stand: 1. Mai 2026", u"Nicht im Kursverlauf: XAU.", "&Ja"},
-    {"fr_FR", "Menu", "Quitter", "À propos", "Choisir les devises", "Version 0.7.4", "GBP Livre sterling",
+    {"fr_FR.UTF-8", "Menu", "Quitter", "À propos", "Choisir les devises", "Version 0.7.4", "GBP Livre sterling",
      With("2_469_100", u'_', kNarrowSpace), With("Mise à jour_: 1 mai 2026", u'_', kNoBreakSpace),
      u"Absent de l’historique des taux\u00a0: XAU.", "&Oui"},
-    {"es_ES", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina", "2.469.100",
+    {"es_ES.UTF-8", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina", "2.469.100",
      "Actualizado: 1 de mayo de 2026", u"No está en el historial de tipos: XAU.", "&Sí"},
-    {"it_IT", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina", "2.469.100",
+    {"it_IT.UTF-8", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina", "2.469.100",
      "Aggiornato: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
-    {"pl_PL", "Menu", "Zakończ", "O programie", "Wybierz waluty", "Wersja 0.7.4", "GBP funt szterling",
+    {"pl_PL.UTF-8", "Menu", "Zakończ", "O programie", "Wybierz waluty", "Wersja 0.7.4", "GBP funt szterling",
      With("2_469_100", u'_', kNoBreakSpace), "Aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU.",
      "&Tak"},
-    {"pt_BR", "Menu", "Sair", "Sobre", "Selecionar moedas", "Versão 0.7.4", "GBP Libra esterlina", "2.469.100",
+    {"pt_BR.UTF-8", "Menu", "Sair", "Sobre", "Selecionar moedas", "Versão 0.7.4", "GBP Libra esterlina", "2.469.100",
      "Atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU.", "&Sim"},
-    {"ja_JP", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4",
+    {"ja_JP.UTF-8", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4",
      "GBP ポンド・スターリング (英ポンド)", "2,469,100", "最終更新: 2026年5月1日", u"レート履歴にありません: XAU。",
      "はい(&Y)"},
 };
@@ -66,7 +66,7 @@ class LanguageTest : public ConverterDlgTest {
 
 TEST_F(LanguageTest, theDialogSpeaksEachLanguage) {
   for (const Language& l : kLanguages) {
-    InLanguage language(l.name);
+    StartedUnder language(l.name);
     RunDialog([&](CConverterDlg& dialog) {
       QWidget* window = dialog.widget();
       EXPECT_EQ(window->findChild<QPushButton*>(QString::number(IDM_MENU))->text(), l.menuKey) << l.name;
@@ -95,7 +95,7 @@ TEST_F(LanguageTest, theDialogSpeaksEachLanguage) {
 
 TEST_F(LanguageTest, qtsOwnButtonsSpeakTheLanguageToo) {
   for (const Language& l : kLanguages) {
-    InLanguage language(l.name);
+    StartedUnder language(l.name);
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), l.yes) << l.name;
@@ -109,7 +109,7 @@ TEST_F(LanguageTest, theLastUpdateLineFitsWithTheLongestMonths) {
   for (const char* date : {"23 September 2026", "28 October 2026", "30 November 2026"}) {
     Ship("default.xml", list.replace(list.find("<date>") + 6, list.find("</date>") - list.find("<date>") - 6, date));
     for (const Language& l : kLanguages) {
-      InLanguage language(l.name);
+      StartedUnder language(l.name);
       RunDialog([&](CConverterDlg& dialog) {
         const QWidget* line = dialog.GetDlgItem(IDC_LAST_UPDATE)->widget();
         const QString text = ControlText(dialog, IDC_LAST_UPDATE);
@@ -125,7 +125,7 @@ TEST_F(LanguageTest, theLastUpdateLineFitsWithTheLongestMonths) {
 TEST_F(LanguageTest, theCoresTextsComeThroughTheSameCatalogues) {
   const feed::RateHistory history{{{{2026, 5, 1}, {{"USD", 1.1}, {"GBP", 0.9}}}}};
   for (const Language& l : kLanguages) {
-    InLanguage language(l.name);
+    StartedUnder language(l.name);
     EXPECT_EQ(BuildHistoryChart(history, u"USD", u"GBP", u"XAU").leftOut, l.leftOut) << l.name;
   }
 }

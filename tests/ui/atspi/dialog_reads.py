@@ -65,6 +65,7 @@ HEARD = {
         "day before": "Thu 17 Dec 2026: 1 EUR = 161.",
         "chart": "Rate history chart",
         "updated": "Currency Rates Updated Successfully!",
+        "invalid": "%s, invalid calculation",
     },
     "de_DE": {
         "input panel": "Einstellung des Eingabefelds",
@@ -82,6 +83,7 @@ HEARD = {
         "day before": "Do., 17. Dezember 2026: 1 EUR = 161,",
         "chart": "Diagramm des Kursverlaufs",
         "updated": "Wechselkurse erfolgreich aktualisiert!",
+        "invalid": "%s, ung\u00fcltige Berechnung",
     },
 }
 heard = HEARD["C"]
@@ -313,12 +315,12 @@ def main():
         wait_for(lambda: fresh(first).getState().contains(pyatspi.STATE_FOCUSED), "the first field focused")
         keys("ctrl+a", "2", "asterisk")
         wait_for(lambda: first in described, "the description change of the first field")
-        check(fresh(first).description == "Amount in the first currency, invalid calculation",
+        check(fresh(first).description == heard["invalid"] % heard["amount"][0],
               "the first field reads as invalid: %r" % fresh(first).description)
         described.clear()
         keys("5")
         wait_for(lambda: first in described, "the description change of the completed calculation")
-        check(fresh(first).description == "Amount in the first currency", "the first field reads as valid again")
+        check(fresh(first).description == heard["amount"][0], "the first field reads as valid again")
         keys("Return")
         text = fresh(first).queryText()
         wait_for(lambda: text.getText(0, -1) == "10", "the calculation's result in the first field")
