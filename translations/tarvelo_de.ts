@@ -237,4 +237,26 @@
         <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
+<context>
+    <name>ui::CurrencySearch</name>
+    <message>
+        <source>Type a code, name or country</source>
+        <translation>Code, Name oder Land eingeben</translation>
+    </message>
+    <message>
+        <source>“%1”: no currency</source>
+        <translation>„%1“: keine Währung</translation>
+    </message>
+    <message>
+        <source>“%1”: 1 currency</source>
+        <translation>„%1“: 1 Währung</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n currencies</source>
+        <translation>
+            <numerusform>„%1“: %n Währung</numerusform>
+            <numerusform>„%1“: %n Währungen</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -237,4 +237,26 @@
         <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
+<context>
+    <name>ui::CurrencySearch</name>
+    <message>
+        <source>Type a code, name or country</source>
+        <translation>Escriba un código, un nombre o un país</translation>
+    </message>
+    <message>
+        <source>“%1”: no currency</source>
+        <translation>«%1»: ninguna divisa</translation>
+    </message>
+    <message>
+        <source>“%1”: 1 currency</source>
+        <translation>«%1»: 1 divisa</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n currencies</source>
+        <translation>
+            <numerusform>«%1»: %n divisa</numerusform>
+            <numerusform>«%1»: %n divisas</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -237,4 +237,26 @@
         <translation>%1&#xa0;: 1 %2 = %3</translation>
     </message>
 </context>
+<context>
+    <name>ui::CurrencySearch</name>
+    <message>
+        <source>Type a code, name or country</source>
+        <translation>Saisissez un code, un nom ou un pays</translation>
+    </message>
+    <message>
+        <source>“%1”: no currency</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: aucune devise</translation>
+    </message>
+    <message>
+        <source>“%1”: 1 currency</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: 1 devise</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n currencies</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n devise</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n devises</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

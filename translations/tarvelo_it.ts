@@ -237,4 +237,26 @@
         <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
+<context>
+    <name>ui::CurrencySearch</name>
+    <message>
+        <source>Type a code, name or country</source>
+        <translation>Digita un codice, un nome o un paese</translation>
+    </message>
+    <message>
+        <source>“%1”: no currency</source>
+        <translation>«%1»: nessuna valuta</translation>
+    </message>
+    <message>
+        <source>“%1”: 1 currency</source>
+        <translation>«%1»: 1 valuta</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n currencies</source>
+        <translation>
+            <numerusform>«%1»: %n valuta</numerusform>
+            <numerusform>«%1»: %n valute</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

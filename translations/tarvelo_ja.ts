@@ -237,4 +237,25 @@
         <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
+<context>
+    <name>ui::CurrencySearch</name>
+    <message>
+        <source>Type a code, name or country</source>
+        <translation>コード、名前または国名を入力</translation>
+    </message>
+    <message>
+        <source>“%1”: no currency</source>
+        <translation>「%1」: 該当する通貨なし</translation>
+    </message>
+    <message>
+        <source>“%1”: 1 currency</source>
+        <translation>「%1」: 1 件の通貨</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n currencies</source>
+        <translation>
+            <numerusform>「%1」: %n 件の通貨</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -237,4 +237,27 @@ Odebrane bajty: %1</translation>
         <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
+<context>
+    <name>ui::CurrencySearch</name>
+    <message>
+        <source>Type a code, name or country</source>
+        <translation>Wpisz kod, nazwę lub kraj</translation>
+    </message>
+    <message>
+        <source>“%1”: no currency</source>
+        <translation>„%1”: brak walut</translation>
+    </message>
+    <message>
+        <source>“%1”: 1 currency</source>
+        <translation>„%1”: 1 waluta</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n currencies</source>
+        <translation>
+            <numerusform>„%1”: %n waluta</numerusform>
+            <numerusform>„%1”: %n waluty</numerusform>
+            <numerusform>„%1”: %n walut</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

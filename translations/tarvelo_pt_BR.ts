@@ -237,4 +237,26 @@
         <translation>%1: 1 %2 = %3</translation>
     </message>
 </context>
+<context>
+    <name>ui::CurrencySearch</name>
+    <message>
+        <source>Type a code, name or country</source>
+        <translation>Digite um código, nome ou país</translation>
+    </message>
+    <message>
+        <source>“%1”: no currency</source>
+        <translation>“%1”: nenhuma moeda</translation>
+    </message>
+    <message>
+        <source>“%1”: 1 currency</source>
+        <translation>“%1”: 1 moeda</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n currencies</source>
+        <translation>
+            <numerusform>“%1”: %n moeda</numerusform>
+            <numerusform>“%1”: %n moedas</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

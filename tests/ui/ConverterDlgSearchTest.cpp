@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AmountEntry.h"
 #include "ConverterDlgFixture.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/SearchPopup.h"
@@ -122,6 +123,35 @@ TEST_F(ConverterDlgSearchTest, findsByCodeNameWordAndCountryWhateverTheCaseAndAc
     }
     EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0}));
   });
+}
+
+// In another language the names it shows and its countries' names in it
+// find too, and the count speaks its plural forms.
+TEST_F(ConverterDlgSearchTest, findsByTheNamesOfTheUsersLanguage) {
+  const struct {
+    const char* locale;
+    const char* typed;
+    QStringList found;
+    QString summary;
+  } cases[] = {
+      {"de_DE.UTF-8", "deutschland", {"EUR"}, "\u201Edeutschland\u201C: 1 W\u00e4hrung"},
+      {"de_DE.UTF-8", "germany", {"EUR"}, "\u201Egermany\u201C: 1 W\u00e4hrung"},  // the English names still find
+      {"de_DE.UTF-8", "schweizer", {"CHF"}, "\u201Eschweizer\u201C: 1 W\u00e4hrung"},
+      {"fr_FR.UTF-8", "allemagne", {"EUR"}, "\u00ab\u00a0allemagne\u00a0\u00bb\u00a0: 1 devise"},
+      {"pl_PL.UTF-8", "niemcy", {"EUR"}, "\u201Eniemcy\u201D: 1 waluta"},
+      {"pl_PL.UTF-8", "pe", kPesos, "\u201Epe\u201D: 8 walut"},
+      {"pl_PL.UTF-8", "rupi", {"INR", "PKR"}, "\u201Erupi\u201D: 2 waluty"},
+      {"ja_JP.UTF-8", "zzz", {}, "\u300Czzz\u300D: \u8A72\u5F53\u3059\u308B\u901A\u8CA8\u306A\u3057"},
+  };
+  for (const auto& c : cases) {
+    StartedUnder language(c.locale);
+    RunDialog([&](CConverterDlg& dialog) {
+      QAbstractItemView* items = TypeIntoList(dialog, 2, QString::fromUtf8(c.typed));
+      EXPECT_EQ(ShownCodes(items), c.found) << c.locale << ": " << c.typed;
+      EXPECT_EQ(Summary(items), c.summary) << c.locale << ": " << c.typed;
+      if (items != nullptr) Press(items, Qt::Key_Escape);
+    });
+  }
 }
 
 TEST_F(ConverterDlgSearchTest, withoutTerritoryDataCodesAndNamesStillFind) {

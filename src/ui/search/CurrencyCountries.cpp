@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "platform/types/PlatformServices.h"
+#include "ui/language/IsoNames.h"
 
 namespace ui {
 
@@ -68,6 +69,11 @@ CurrencyCountries CurrencyCountries::Load(const std::string& path) {
       const QString name = territory.value(QStringView(field)).toString();
       if (!name.isEmpty()) names.append(name);
     }
+    // And by the name in the user's language ("Deutschland").
+    const QString english = territory.value(u"name").toString();
+    const QString alpha2 = territory.value(u"alpha_2").toString();
+    const QString own = QString::fromStdU16String(CountryName(alpha2.toStdU16String(), english.toStdU16String()));
+    if (!own.isEmpty() && own != english) names.append(own);
   }
   return countries;
 }

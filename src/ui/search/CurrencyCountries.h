@@ -3,7 +3,7 @@
 
 // The countries and territories that use each currency, by their names:
 // the names are iso-codes' (iso_3166-1.json, the English name and the
-// common one where it has one), the currency each uses is the one of Qt's
+// common one where it has one, and the name in the user's language), the currency each uses is the one of Qt's
 // locale data for that territory. Every country name the program searches
 // comes from here.
 

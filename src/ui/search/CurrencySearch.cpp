@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/search/CurrencySearch.h"
 
+#include <QCoreApplication>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -86,11 +87,11 @@ std::vector<int> CurrencySearch::Matches(const QStringList& items, const QString
 }
 
 QString CurrencySearch::Summary(const QString& typed, int matches) const {
-  if (typed.isEmpty()) return QStringLiteral("Type a code, name or country");
-  const QString quoted = QStringLiteral("\u201C%1\u201D: ").arg(typed);
-  if (matches == 0) return quoted + QStringLiteral("no currency");
-  if (matches == 1) return quoted + QStringLiteral("1 currency");
-  return quoted + QStringLiteral("%1 currencies").arg(matches);
+  if (typed.isEmpty()) return QCoreApplication::translate("ui::CurrencySearch", "Type a code, name or country");
+  if (matches == 0) return QCoreApplication::translate("ui::CurrencySearch", "“%1”: no currency").arg(typed);
+  if (matches == 1) return QCoreApplication::translate("ui::CurrencySearch", "“%1”: 1 currency").arg(typed);
+  // The languages' plural forms from two on ("2 waluty", "5 walut").
+  return QCoreApplication::translate("ui::CurrencySearch", "“%1”: %n currencies", nullptr, matches).arg(typed);
 }
 
 }  // namespace ui

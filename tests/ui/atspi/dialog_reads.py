@@ -66,6 +66,8 @@ HEARD = {
         "chart": "Rate history chart",
         "updated": "Currency Rates Updated Successfully!",
         "invalid": "%s, invalid calculation",
+        "search prompt": "Type a code, name or country",
+        "search found": "\u201cja\u201d: 1 currency",
     },
     "de_DE": {
         "input panel": "Einstellung des Eingabefelds",
@@ -84,6 +86,8 @@ HEARD = {
         "chart": "Diagramm des Kursverlaufs",
         "updated": "Wechselkurse erfolgreich aktualisiert!",
         "invalid": "%s, ung\u00fcltige Berechnung",
+        "search prompt": "Code, Name oder Land eingeben",
+        "search found": "\u201eja\u201c: 1 W\u00e4hrung",
     },
 }
 heard = HEARD["C"]
@@ -364,10 +368,10 @@ def main():
         focused.clear()
         press(lists[2], "ShowMenu")
         items = open_list(focused, "third list")
-        check(fresh(items).name == "Type a code, name or country", "the open list says what to type: %r" % items.name)
+        check(fresh(items).name == heard["search prompt"], "the open list says what to type: %r" % items.name)
         renamed.clear()
         keys("j", "a")
-        wait_for(lambda: items in renamed and fresh(items).name == "\u201cja\u201d: 1 currency",
+        wait_for(lambda: items in renamed and fresh(items).name == heard["search found"],
                  "the search's text and count: %r" % fresh(items).name)
         wait_for(lambda: "JPY Yen" in [n.name for n in focused], "the match reached: %r" % [n.name for n in focused])
         field, label = fields[2]
