@@ -4,10 +4,6 @@
 <context>
     <name>CConverterDlg</name>
     <message>
-        <source>Last Update: %1</source>
-        <translation>Stand: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -22,6 +18,14 @@
     <message>
         <source>Error loading currency file. Download updates now?</source>
         <translation>Fehler beim Laden der Währungsdatei. Jetzt Aktualisierungen herunterladen?</translation>
+    </message>
+    <message>
+        <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
+        <translation>die Referenzkurse der Europäischen Zentralbank und die offene Währungs-API (fawazahmed0/currency-api)</translation>
+    </message>
+    <message>
+        <source>Rates: %1</source>
+        <translation>Kurse: %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +93,13 @@
     <message>
         <source>Not in the rate history: %1.</source>
         <translation>Nicht im Kursverlauf: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastUpdateLine</name>
+    <message>
+        <source>Last Update: %1</source>
+        <translation>Stand: %1</translation>
     </message>
 </context>
 <context>

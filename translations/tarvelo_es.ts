@@ -4,10 +4,6 @@
 <context>
     <name>CConverterDlg</name>
     <message>
-        <source>Last Update: %1</source>
-        <translation>Actualizado: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -22,6 +18,14 @@
     <message>
         <source>Error loading currency file. Download updates now?</source>
         <translation>Error al cargar el archivo de divisas. ¿Descargar las actualizaciones ahora?</translation>
+    </message>
+    <message>
+        <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
+        <translation>los tipos de referencia del Banco Central Europeo y la API abierta de divisas (fawazahmed0/currency-api)</translation>
+    </message>
+    <message>
+        <source>Rates: %1</source>
+        <translation>Tipos: %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +93,13 @@
     <message>
         <source>Not in the rate history: %1.</source>
         <translation>No está en el historial de tipos: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastUpdateLine</name>
+    <message>
+        <source>Last Update: %1</source>
+        <translation>Actualizado: %1</translation>
     </message>
 </context>
 <context>

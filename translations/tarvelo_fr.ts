@@ -4,10 +4,6 @@
 <context>
     <name>CConverterDlg</name>
     <message>
-        <source>Last Update: %1</source>
-        <translation>Mise à jour&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -22,6 +18,14 @@
     <message>
         <source>Error loading currency file. Download updates now?</source>
         <translation>Erreur lors du chargement du fichier des devises. Télécharger les mises à jour maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
+        <translation>les taux de référence de la Banque centrale européenne et l’API de devises ouverte (fawazahmed0/currency-api)</translation>
+    </message>
+    <message>
+        <source>Rates: %1</source>
+        <translation>Taux&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +93,13 @@
     <message>
         <source>Not in the rate history: %1.</source>
         <translation>Absent de l’historique des taux&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastUpdateLine</name>
+    <message>
+        <source>Last Update: %1</source>
+        <translation>Mise à jour&#xa0;: %1</translation>
     </message>
 </context>
 <context>

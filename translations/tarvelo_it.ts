@@ -4,10 +4,6 @@
 <context>
     <name>CConverterDlg</name>
     <message>
-        <source>Last Update: %1</source>
-        <translation>Aggiornato: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
@@ -22,6 +18,14 @@
     <message>
         <source>Error loading currency file. Download updates now?</source>
         <translation>Errore durante il caricamento del file delle valute. Scaricare ora gli aggiornamenti?</translation>
+    </message>
+    <message>
+        <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
+        <translation>i tassi di riferimento della Banca centrale europea e l’API aperta delle valute (fawazahmed0/currency-api)</translation>
+    </message>
+    <message>
+        <source>Rates: %1</source>
+        <translation>Tassi: %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +93,13 @@
     <message>
         <source>Not in the rate history: %1.</source>
         <translation>Non presente nello storico dei tassi: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastUpdateLine</name>
+    <message>
+        <source>Last Update: %1</source>
+        <translation>Aggiornato: %1</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>CConverterDlg</name>
     <message>
-        <source>Last Update: %1</source>
-        <translation>最終更新: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
@@ -22,6 +18,14 @@
     <message>
         <source>Error loading currency file. Download updates now?</source>
         <translation>通貨ファイルを読み込めませんでした。今すぐ更新をダウンロードしますか?</translation>
+    </message>
+    <message>
+        <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
+        <translation>欧州中央銀行の参照レートとオープンな通貨 API (fawazahmed0/currency-api)</translation>
+    </message>
+    <message>
+        <source>Rates: %1</source>
+        <translation>レート: %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +93,13 @@
     <message>
         <source>Not in the rate history: %1.</source>
         <translation>レート履歴にありません: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LastUpdateLine</name>
+    <message>
+        <source>Last Update: %1</source>
+        <translation>最終更新: %1</translation>
     </message>
 </context>
 <context>

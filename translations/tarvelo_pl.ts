@@ -4,10 +4,6 @@
 <context>
     <name>CConverterDlg</name>
     <message>
-        <source>Last Update: %1</source>
-        <translation>Aktualizacja: %1</translation>
-    </message>
-    <message>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
@@ -22,6 +18,14 @@
     <message>
         <source>Error loading currency file. Download updates now?</source>
         <translation>Błąd wczytywania pliku walut. Pobrać teraz aktualizacje?</translation>
+    </message>
+    <message>
+        <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
+        <translation>kursy referencyjne Europejskiego Banku Centralnego i otwarte API walut (fawazahmed0/currency-api)</translation>
+    </message>
+    <message>
+        <source>Rates: %1</source>
+        <translation>Kursy: %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +93,13 @@ Odebrane bajty: %1</translation>
     <message>
         <source>Not in the rate history: %1.</source>
         <translation>Brak w historii kursów: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LastUpdateLine</name>
+    <message>
+        <source>Last Update: %1</source>
+        <translation>Aktualizacja: %1</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,7 @@ HEARD = {
         "chart": "Rate history chart",
         "updated": "Currency Rates Updated Successfully!",
         "invalid": "%s, invalid calculation",
+        "older rate": "Last Update: 14 March 2008 (JPY 13 March 2008)",
         "search prompt": "Type a code, name or country",
         "search found": "\u201cja\u201d: 1 currency",
     },
@@ -86,6 +87,7 @@ HEARD = {
         "chart": "Diagramm des Kursverlaufs",
         "updated": "Wechselkurse erfolgreich aktualisiert!",
         "invalid": "%s, ung\u00fcltige Berechnung",
+        "older rate": "Stand: 14. M\u00e4rz 2008 (JPY 13. M\u00e4rz 2008)",
         "search prompt": "Code, Name oder Land eingeben",
         "search found": "\u201eja\u201c: 1 W\u00e4hrung",
     },
@@ -278,6 +280,8 @@ def main():
             "TARVELO_UPDATE_HOST": "127.0.0.1:%d" % server.server_address[1],
             "TARVELO_REPORT_STARTUP": "1",
             "LANG": language + ".UTF-8",
+            # The first start's picks are those of no country, in every language.
+            "LC_MONETARY": "C.UTF-8",
         })
         process = subprocess.Popen([os.path.join(folder, "tarvelo")], env=env, stdout=subprocess.PIPE, text=True)
         check(process.stdout.readline() == "startup-ready\n", "the program starts")
@@ -305,7 +309,7 @@ def main():
         check(fresh(field).name == "JPY", "the second field is named by the new code")
         check(fresh(fields[0][1]).name == "EUR", "the first code label keeps its code")
         # The yen's rate is of the day before the list's: the line says so.
-        wait_for(lambda: fresh(last_update).name == "Last Update: 14 March 2008 (JPY 13 March 2008)",
+        wait_for(lambda: fresh(last_update).name == heard["older rate"],
                  "the last-update line naming the older rate: %r" % fresh(last_update).name)
 
         # An incomplete calculation typed into the first field: its
