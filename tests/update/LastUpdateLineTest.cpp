@@ -50,4 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"noListDate", u"", {{u"VND", u"22 December 2026"}}, u""}),
     testing_support::ParamName());
 
+// The dates as the user reads them: the list's and each older one, through
+// the caller's form; the days are still compared as the list writes them.
+TEST(LastUpdateLine, writesEachDateInTheCallersForm) {
+  const auto shortly = [](std::u16string_view written) { return u"<" + std::u16string(written) + u">"; };
+  EXPECT_EQ(LastUpdateLine(kDay, {{u"VND", u"22 December 2026"}, {u"USD", u"24 December 2026"}}, shortly),
+            u"Last Update: <23 December 2026> (VND <22 December 2026>)");
+  EXPECT_EQ(LastUpdateLine(u"Dec 23", {}, shortly), u"Last Update: <Dec 23>");
+}
+
 }  // namespace
