@@ -2,6 +2,7 @@
 // Amounts and dates between the program's forms and each locale's, and the
 // names of currencies and countries from iso-codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLocale>
 #include <fstream>
@@ -197,6 +198,10 @@ TEST(GettextCatalogue, aDamagedFileReadsAsEmpty) {
     EXPECT_TRUE(ui::GettextCatalogue::Read(path).Empty()) << c.name;
   }
   EXPECT_TRUE(ui::GettextCatalogue::Read(folder.File("missing")).Empty());
+  // A FIFO in a catalogue's place is no catalogue, and holds nothing up.
+  const std::string fifo = folder.File("fifo.mo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_TRUE(ui::GettextCatalogue::Read(fifo).Empty());
 }
 
 }  // namespace

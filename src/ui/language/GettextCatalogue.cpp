@@ -3,10 +3,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/files/RegularFile.h"
 
 namespace ui {
 
@@ -16,7 +17,7 @@ constexpr std::uint32_t kMagic = 0x950412deU;
 constexpr std::uint32_t kSwappedMagic = 0xde120495U;
 // iso-codes' largest catalogue is some 30 KB; anything far beyond is no
 // catalogue of names.
-constexpr std::streamsize kLargestFile = 4 * 1024 * 1024;
+constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
 // The file's words in the byte order its magic number shows.
 class MoBytes {
@@ -52,15 +53,9 @@ class MoBytes {
 
 GettextCatalogue GettextCatalogue::Read(const std::string& path) {
   GettextCatalogue catalogue;
-  std::ifstream file(path, std::ios::binary);
+  std::optional<std::string> file = platform::ReadRegularFile(path, kLargestFile);
   if (!file) return catalogue;
-  std::vector<char> bytes;
-  bytes.reserve(64 * 1024);
-  char chunk[4096];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + file.gcount());
-    if (static_cast<std::streamsize>(bytes.size()) > kLargestFile) return catalogue;
-  }
+  std::vector<char> bytes(file->begin(), file->end());
   MoBytes mo(std::move(bytes));
   if (!mo.ReadMagic()) return catalogue;
   const auto count = mo.Word(8);

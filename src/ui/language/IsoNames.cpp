@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/language/IsoNames.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,11 +9,15 @@
 #include <map>
 #include <optional>
 
+#include "platform/files/RegularFile.h"
 #include "ui/language/GettextCatalogue.h"
 
 namespace ui {
 
 namespace {
+
+// iso-codes' largest file of names is some 120 KB.
+constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
 // One of iso-codes' standards: the English name of each code, and the
 // catalogue of their translations.
@@ -31,10 +35,11 @@ QStringList g_languageFolders;
 
 std::map<QString, std::string> ReadEnglishNames(const Standard& standard) {
   std::map<QString, std::string> names;
-  QFile file(QStringLiteral(TARVELO_ISO_CODES_JSON "/iso_%1.json").arg(QLatin1String(standard.name)));
-  if (!file.open(QIODevice::ReadOnly)) return names;
+  const std::string path = std::string(TARVELO_ISO_CODES_JSON "/iso_") + standard.name + ".json";
+  const std::optional<std::string> file = platform::ReadRegularFile(path, kLargestFile);
+  if (!file) return names;
   const QJsonArray records =
-      QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(standard.name)).toArray();
+      QJsonDocument::fromJson(QByteArray::fromStdString(*file)).object().value(QLatin1String(standard.name)).toArray();
   for (const QJsonValue& record : records) {
     const QJsonObject fields = record.toObject();
     const QString code = fields.value(QLatin1String(standard.codeKey)).toString();

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/search/CurrencyCountries.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <cerrno>
 
+#include "platform/files/RegularFile.h"
 #include "platform/types/PlatformServices.h"
 #include "ui/language/IsoNames.h"
 
@@ -21,29 +17,7 @@ namespace {
 
 constexpr char kSystemTerritories[] = "/usr/share/iso-codes/json/iso_3166-1.json";
 // The list is about 40 KB; anything far larger is not it.
-constexpr qint64 kLargestList = 4 * 1024 * 1024;
-
-// The whole of a regular file, opened so that a FIFO cannot hold the
-// interface thread; empty when it cannot be had.
-QByteArray RegularFileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {};
-  QByteArray bytes;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestList) {
-    bytes.resize(static_cast<qsizetype>(st.st_size));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += n;
-    }
-    bytes.truncate(done);
-  }
-  ::close(fd);
-  return bytes;
-}
+constexpr std::size_t kLargestList = 4 * 1024 * 1024;
 
 // The currency of Qt's locale for the territory, empty for a territory
 // without a locale (Antarctica, Bouvet Island ...).
@@ -59,7 +33,7 @@ QString CurrencyOf(const QString& alpha2) {
 
 CurrencyCountries CurrencyCountries::Load(const std::string& path) {
   CurrencyCountries countries;
-  const QJsonArray territories = QJsonDocument::fromJson(RegularFileBytes(path)).object().value(u"3166-1").toArray();
+  const QJsonArray territories = QJsonDocument::fromJson(QByteArray::fromStdString(platform::ReadRegularFile(path, kLargestList).value_or(std::string()))).object().value(u"3166-1").toArray();
   for (const QJsonValue& entry : territories) {
     const QJsonObject territory = entry.toObject();
     const QString code = CurrencyOf(territory.value(u"alpha_2").toString());
