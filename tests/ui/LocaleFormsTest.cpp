@@ -139,7 +139,7 @@ TEST(LocaleDates, theHistorysDaysAndAxis) {
     QString day, axis;
   } cases[] = {
       {"C", "Mon 6 Jul 2026", "d MMM"},          {"de_DE", "Mo., 6. Juli 2026", "dd.MM"},
-      {"fr_FR", "lun. 6 juillet 2026", "dd/MM"}, {"ja_JP", "2026年7月6日月", "MM/dd"},
+      {"fr_FR", "lun. 6 juillet 2026", "dd/MM"}, {"ja_JP", "2026年7月6日(月)", "MM/dd"},
       {"en_US", "Mon, July 6, 2026", "M/d"},
   };
   for (const auto& c : cases) {

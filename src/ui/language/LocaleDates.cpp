@@ -51,9 +51,14 @@ QString ShownListDate(const QString& written, MonthName month) {
 QString ShownDay(const QDate& date) {
   const QLocale locale;
   if (ProgramsOwnForms(locale)) return locale.toString(date, QStringLiteral("ddd d MMM yyyy"));
-  // The long form with the weekday's short name: "Mo., 6. Juli 2026".
-  return locale.toString(date,
-                         locale.dateFormat(QLocale::LongFormat).replace(QStringLiteral("dddd"), QStringLiteral("ddd")));
+  // The long form with the weekday's short name: "Mo., 6. Juli 2026". A
+  // weekday that follows the date without a space ("2026年7月6日月") is
+  // set apart in brackets.
+  QString format = locale.dateFormat(QLocale::LongFormat);
+  const qsizetype weekday = format.indexOf(QStringLiteral("dddd"));
+  const bool joined = weekday > 0 && !format[weekday - 1].isSpace() && format[weekday - 1] != u',';
+  format.replace(QStringLiteral("dddd"), joined ? QStringLiteral("(ddd)") : QStringLiteral("ddd"));
+  return locale.toString(date, format);
 }
 
 QString AxisDayFormat() {
