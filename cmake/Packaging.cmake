@@ -19,6 +19,12 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
 add_custom_target(package-changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${doc})
+# What lintian is told to leave, each with its reason; only the system's
+# lintian reads it, so only a /usr install carries it.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tarvelo)
+endif()
 
 set(CPACK_PACKAGE_NAME tarvelo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
