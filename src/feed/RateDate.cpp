@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 namespace feed {
 
@@ -39,6 +40,14 @@ std::optional<CalendarDate> ParseRateDate(std::string_view text) {
   if (date.year < 1 || date.month < 1 || date.month > 12) return std::nullopt;
   if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
   return date;
+}
+
+int DaysBetween(const CalendarDate& from, const CalendarDate& to) {
+  using namespace std::chrono;
+  const auto days = [](const CalendarDate& d) {
+    return sys_days(year(d.year) / month(static_cast<unsigned>(d.month)) / day(static_cast<unsigned>(d.day)));
+  };
+  return static_cast<int>((days(to) - days(from)).count());
 }
 
 std::string DateInWords(const CalendarDate& date) {

@@ -26,4 +26,7 @@ std::string DateInWords(const CalendarDate& date);
 // nothing for any other text.
 std::optional<CalendarDate> ParseDateInWords(std::string_view words);
 
+// Days from `from` to `to`: positive when `to` is later.
+int DaysBetween(const CalendarDate& from, const CalendarDate& to);
+
 }  // namespace feed

@@ -138,6 +138,8 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   // Whether amount field k was last written with digit groups; its groups
   // are read away with them.
   std::array<bool, 3> m_amountGrouped{};
+  // The current list's date as the last-update line was last made from it.
+  std::u16string m_listDate;
   // Made at the first update of this run of the window, gone with it.
   std::unique_ptr<platform::BlockingWait> m_wait;
 };

@@ -11,16 +11,19 @@
 #include "conversion/CurrencyItem.h"
 #include "data/HostSettings.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/WarningText.h"
+#include "platform/sysinfo/LocalDate.h"
 #include "ui/CConverterDlg.h"
 #include "ui/language/LocaleDates.h"
 #include "ui/resources/ResourceIds.h"
 #include "update/LastUpdateLine.h"
+#include "update/RateAge.h"
 #include "update/RateSource.h"
 
 void CConverterDlg::ShowLastUpdate() {
-  const std::u16string date = ReadFileHeader();
+  m_listDate = ReadFileHeader();
   std::vector<ShownCurrency> shown;
-  if (!date.empty()) {
+  if (!m_listDate.empty()) {
     // The list's records, for the dates of the three currencies shown.
     const std::vector<ListEntry> entries = ParseListEntries(ReadListText());
     for (int k = 1; k <= 3; ++k) {
@@ -31,20 +34,21 @@ void CConverterDlg::ShowLastUpdate() {
     }
   }
   const auto line = [&](ui::MonthName month) {
-    return LastUpdateLine(date, shown, [month](std::u16string_view written) {
+    return LastUpdateLineWithAge(m_listDate, shown, platform::LocalToday(), [month](std::u16string_view written) {
       return ui::ShownListDate(QString::fromStdU16String(std::u16string(written)), month).toStdU16String();
     });
   };
-  std::u16string text = line(ui::MonthName::Whole);
+  AgedLastUpdate shownLine = line(ui::MonthName::Whole);
+  CWnd* label = GetDlgItem(IDC_LAST_UPDATE);
+  QWidget* row = label != nullptr ? label->widget() : nullptr;
   // The line has room for one row: long months' names ("września") are
   // abbreviated where the whole ones would be cut off.
-  if (const CWnd* label = GetDlgItem(IDC_LAST_UPDATE); label != nullptr && label->widget() != nullptr) {
-    const QWidget* row = label->widget();
-    if (row->fontMetrics().horizontalAdvance(QString::fromStdU16String(text)) > row->width()) {
-      text = line(ui::MonthName::Abbreviated);
-    }
+  if (row != nullptr && row->fontMetrics().horizontalAdvance(QString::fromStdU16String(shownLine.text)) > row->width()) {
+    shownLine = line(ui::MonthName::Abbreviated);
   }
-  SetDlgItemText(IDC_LAST_UPDATE, text);
+  SetDlgItemText(IDC_LAST_UPDATE, shownLine.text);
+  // Old rates are told by the text itself too, for a reader that hears no colour.
+  if (row != nullptr) platform::ShowAsWarning(*row, shownLine.stale);
 }
 
 void CConverterDlg::ShowAbout() {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -42,6 +43,9 @@ std::string SmallList();
 
 // The date the shipped "default.xml" carries.
 std::string ShippedListDate();
+
+// 1 January 2026.
+inline constexpr std::chrono::sys_days kBeforeEveryList{std::chrono::year(2026) / 1 / 1};
 
 class ConverterDlgTest : public ::testing::Test {
  protected:
@@ -75,11 +79,14 @@ class ConverterDlgTest : public ::testing::Test {
   TempDataHome userData;
   // A fresh process whose program lives in `program`; the doubles below
   // install themselves over it.
-  // The core's texts in the language in use, as the program shows them.
+  // The core's texts in the language in use, as the program shows them. Its
+  // clock shows a day before every list the tests use, so that no list is
+  // old unless a test sets the clock on.
   ServicesScope platformServices{
       platform::PlatformServices{}
           .With(&platform::PlatformServices::programPath, program.File("tarvelo"))
-          .With(&platform::PlatformServices::textCatalogue, &ui::QtTextCatalogue())};
+          .With(&platform::PlatformServices::textCatalogue, &ui::QtTextCatalogue())
+          .With(&platform::PlatformServices::today, kBeforeEveryList)};
   FixedScreenMetrics screen{240, 320, 96};
   ScriptedMessageBoxes boxes;
 };

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog as it opens: the lists, the restored selections and amount, the
 // first conversion and the last-update line.
+#include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "ConverterDlgFixture.h"
+#include "platform/qt/DialogColors.h"
 #include "platform/sysinfo/LocaleCurrency.h"
 #include "platform/window/ListOrder.h"
 #include "support/ScopedEnvironment.h"
@@ -106,6 +111,67 @@ TEST_F(ConverterDlgTest, theLastUpdateLineNamesAShownCurrencyOfAnOlderDay) {
 }
 
 // The stored positions select by place in the sorted lists, not by table row.
+QColor TextColour(CConverterDlg& dialog, int id) {
+  return dialog.widget()->findChild<QLabel*>(QString::number(id))->palette().color(QPalette::WindowText);
+}
+
+// The clock set to `days` after the small list's 1 May 2026.
+platform::PlatformServices DaysAfterTheList(int days) {
+  using namespace std::chrono;
+  return platform::InstalledServices().With(&platform::PlatformServices::today,
+                                            sys_days{year(2026) / May / 1} + std::chrono::days{days});
+}
+
+// Rates more than a week old are said to be old, in the warning colour; a
+// week old they are not yet.
+TEST_F(ConverterDlgTest, theLastUpdateLineSaysHowOldRatesOlderThanAWeekAre) {
+  const struct {
+    int days;
+    QString line;
+    bool warned;
+  } cases[] = {
+      {6, "Last Update: 1 May 2026", false},
+      {7, "Last Update: 1 May 2026", false},
+      {8, "Last Update: 1 May 2026, 8 days ago", true},
+  };
+  for (const auto& c : cases) {
+    StoreCurrentList(SmallList());
+    const ServicesScope clock{DaysAfterTheList(c.days)};
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.line) << c.days;
+      const QColor plain = TextColour(dialog, IDC_CODE1);
+      EXPECT_EQ(TextColour(dialog, IDC_LAST_UPDATE) != plain, c.warned) << c.days;
+    });
+  }
+}
+
+// The desktop's own warning colour where its colour scheme names one that
+// reads on the dialog's black; an amber otherwise.
+TEST_F(ConverterDlgTest, oldRatesAreWrittenInTheDesktopsWarningColour) {
+  const struct {
+    const char* name;
+    const char* scheme;  // kdeglobals; null: none
+    QColor colour;
+  } cases[] = {
+      {"no colour scheme", nullptr, QColor(0xF6, 0x74, 0x00)},
+      {"a scheme's warning colour", "[Colors:Window]\nForegroundNeutral=255,200,40\n", QColor(255, 200, 40)},
+      {"one that does not read on black", "[Colors:Window]\nForegroundNeutral=60,20,0\n", QColor(0xF6, 0x74, 0x00)},
+      {"a damaged entry", "[Colors:Window]\nForegroundNeutral=255,200\n", QColor(0xF6, 0x74, 0x00)},
+  };
+  // The program's own ground and text, as its start sets them.
+  const QPalette desktop = QApplication::palette();
+  platform::ApplyDialogColors(RGB(0, 0, 0), RGB(255, 255, 255));
+  for (const auto& c : cases) {
+    const std::string kdeglobals = hive.configHome().File("kdeglobals");
+    std::remove(kdeglobals.c_str());
+    if (c.scheme != nullptr) hive.configHome().Write("kdeglobals", c.scheme);
+    StoreCurrentList(SmallList());
+    const ServicesScope clock{DaysAfterTheList(30)};
+    RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(TextColour(dialog, IDC_LAST_UPDATE), c.colour) << c.name; });
+  }
+  QApplication::setPalette(desktop);
+}
+
 TEST_F(ConverterDlgTest, theStoredSelectionsAndAmountComeBack) {
   const struct {
     const char* name;

@@ -51,6 +51,8 @@ struct PlatformServices {
   std::optional<std::string> historyModulePath;
   // iso-codes' territory list (iso_3166-1.json) instead of the system's.
   std::optional<std::string> territoryNamesPath;
+  // The day the clock is taken to show, instead of the machine's local date.
+  std::optional<std::chrono::sys_days> today;
 
   // This set with one member changed: a fixture's set over the defaults,
   // or a double's over the set in force (InstalledServices().With(...)).
