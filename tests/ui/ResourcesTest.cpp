@@ -80,14 +80,18 @@ TEST(Resources, menuAndMenuBar134) {
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->popups.size(), 1u);
   const std::vector<MenuItemTemplate>& items = menu->popups[0].items;
-  ASSERT_EQ(items.size(), 4u);
+  ASSERT_EQ(items.size(), 5u);
   EXPECT_EQ(items[0].text, u"&Update");
   EXPECT_EQ(items[0].command, 1002);
-  EXPECT_EQ(items[1].text, u"&History");
-  EXPECT_EQ(items[1].command, 1010);
-  EXPECT_TRUE(items[2].separator);
-  EXPECT_EQ(items[3].text, u"&About");
-  EXPECT_EQ(items[3].command, 1009);
+  EXPECT_EQ(items[1].text, u"Update Au&tomatically");
+  EXPECT_EQ(items[1].command, 1011);
+  EXPECT_TRUE(items[1].checkable);
+  EXPECT_EQ(items[2].text, u"&History");
+  EXPECT_EQ(items[2].command, 1010);
+  EXPECT_TRUE(items[3].separator);
+  EXPECT_EQ(items[4].text, u"&About");
+  EXPECT_EQ(items[4].command, 1009);
+  for (const std::size_t i : {0u, 2u, 4u}) EXPECT_FALSE(items[i].checkable) << i;
 
   const MenuBarTemplate* bar = R().FindMenuBar(IDR_MENUBAR);
   ASSERT_NE(bar, nullptr);

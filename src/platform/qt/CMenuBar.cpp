@@ -48,6 +48,17 @@ bool CMenuBar::PressButton(int command) {
   return false;
 }
 
+bool CMenuBar::CheckMenuItem(int command, bool checked) {
+  QWidget* bar = widget();
+  if (bar == nullptr) return false;
+  for (QAction* action : bar->findChildren<QAction*>(QString::number(command))) {
+    if (!action->isCheckable()) continue;
+    action->setChecked(checked);
+    return true;
+  }
+  return false;
+}
+
 BOOL CMenuBar::Insert(int index, const SoftKeyButton& button, const PopupTemplate* popup) {
   QWidget* bar = widget();
   if (bar == nullptr || index < 0 || index > GetButtonCount()) return FALSE;
@@ -71,6 +82,7 @@ BOOL CMenuBar::Insert(int index, const SoftKeyButton& button, const PopupTemplat
       }
       QAction* action = menu->addAction(platform::TemplateShown(item.text));
       action->setObjectName(QString::number(item.command));
+      action->setCheckable(item.checkable);
       const int command = item.command;
       QObject::connect(action, &QAction::triggered, bar, [sink = m_sink, command] { sink(command); });
     }

@@ -36,6 +36,9 @@ class CMenuBar : public CWnd {
   // Presses the enabled key of `command` as a click does. False when there is
   // none.
   bool PressButton(int command);
+  // Sets or clears the check mark of the checkable menu item of `command`.
+  // False when there is none.
+  bool CheckMenuItem(int command, bool checked);
 
  private:
   BOOL Insert(int index, const SoftKeyButton& button, const PopupTemplate* popup);

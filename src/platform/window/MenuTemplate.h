@@ -20,6 +20,7 @@ struct MenuItemTemplate {
   int command = 0;  // 0 for a separator
   std::u16string text;
   bool separator = false;
+  bool checkable = false;  // shows a check mark, set by CMenuBar::CheckMenuItem
 };
 
 struct PopupTemplate {

@@ -11,6 +11,8 @@ MenuTemplate MainMenu() {
   menu.popups = {PopupTemplate{TemplateText("Resources", "Menu"),
                                {
                                    MenuItemTemplate{IDM_UPDATE, TemplateText("Resources", "&Update"), false},
+                                   MenuItemTemplate{IDM_AUTO_UPDATE, TemplateText("Resources", "Update Au&tomatically"),
+                                                    false, true},
                                    MenuItemTemplate{IDM_HISTORY, TemplateText("Resources", "&History"), false},
                                    MenuItemTemplate{0, u"", true},
                                    MenuItemTemplate{IDM_ABOUT, TemplateText("Resources", "&About"), false},

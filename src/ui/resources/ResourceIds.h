@@ -12,6 +12,7 @@ constexpr int IDR_MENUBAR = 134;
 constexpr int IDM_MENU = 32771;    // the "Menu" soft key
 constexpr int IDM_UPDATE = 1002;
 constexpr int IDM_HISTORY = 1010;
+constexpr int IDM_AUTO_UPDATE = 1011;
 constexpr int IDM_ABOUT = 1009;
 
 constexpr int IDI_TARVELO = 128;
