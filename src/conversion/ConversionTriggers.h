@@ -29,3 +29,10 @@ void FillCurrencyLists(ConverterView& view);
 // reach leaves it without a selection), relabels the columns and recomputes
 // fields 2 and 3 from field 1. The remembered settings are left as they are.
 void RefreshCurrencyLists(ConverterView& view);
+
+// After a reload that the user did not ask for: refills the lists as
+// RefreshCurrencyLists does, but keeps each list on the currency it showed,
+// wherever that currency sorts in the new list (on its old position when the
+// new list lacks it), and recomputes from field `source`, the one the user
+// last typed into or picked for.
+void RefreshCurrencyListsKeepingPicks(ConverterView& view, int source);

@@ -14,6 +14,7 @@
 #include "platform/qt/CEdit.h"
 #include "platform/qt/CGroupBox.h"
 #include "platform/qt/CStatic.h"
+#include "ui/AutomaticUpdate.h"
 #include "ui/layout/DialogLayout.h"
 #include "ui/search/CurrencySearch.h"
 #include "update/CRateUpdater.h"
@@ -49,6 +50,14 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   void PromptLoadFailure();
   // The last-update line from the current list's header.
   void ShowLastUpdate() override;
+  // The current list's date as the last-update line shows it.
+  const std::u16string& ListDate() const { return m_listDate; }
+  // Whether the lists hold currencies (the table was loaded as the window opened).
+  bool ShowsRates() const;
+  // After an automatic update reloaded the table: the lists, the amounts and
+  // the line anew, the picks, the amount typed and the caret where they were.
+  void ShowQuietUpdate();
+  const ui::AutomaticUpdate& AutoUpdate() const { return m_autoUpdate; }
   // Command 1009: the version, the author and the web site.
   void ShowAbout();
 
@@ -84,6 +93,8 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
  private:
   // Command 1002, "Update": the rate update.
   void OnUpdateCommand();
+  // Command 1011, "Update Automatically": turns the automatic update on or off.
+  void OnAutoUpdateCommand();
   // Command 1010, "History": the chart of the chosen currencies over the
   // last 90 days, in a window of its own.
   void OnHistoryCommand();
@@ -142,4 +153,8 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   std::u16string m_listDate;
   // Made at the first update of this run of the window, gone with it.
   std::unique_ptr<platform::BlockingWait> m_wait;
+  // The column the user last typed into or picked for.
+  int m_nSourceColumn = 1;
+  // Last: it ends its background fetch before anything it uses goes.
+  ui::AutomaticUpdate m_autoUpdate{*this};
 };

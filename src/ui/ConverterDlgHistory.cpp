@@ -51,6 +51,7 @@ void CConverterDlg::OnHistoryCommand() {
     MessageBox(tr("The history cannot be shown: its window is not installed.").toStdU16String(), MB_OK);
     return;
   }
+  const ui::AutomaticUpdate::Command command(m_autoUpdate);
   const std::optional<RateHistories> history = ObtainHistory(*this, std::chrono::system_clock::now());
   if (!history) return;
   const HistoryChart chart = BuildHistoryChart(history->reference, history->weekly, CodeLabel(1).GetWindowText(),

@@ -14,6 +14,7 @@
 #include "conversion/CurrencyItem.h"
 #include "conversion/FirstPicks.h"
 #include "data/AppGlobals.h"
+#include "data/AutoUpdateSetting.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "data/NumberText.h"
@@ -26,6 +27,7 @@
 #include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
 #include "ui/StartupReport.h"
+#include "ui/WhenIdle.h"
 #include "ui/resources/TarveloResources.h"
 
 namespace {
@@ -63,6 +65,7 @@ const MessageMap* CConverterDlg::GetMessageMap() const {
                               {
                                   {WM_DESTROY, 0, 0, Handler(&CConverterDlg::OnDialogDestroy)},
                                   {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler(&CConverterDlg::OnUpdateCommand)},
+                                  {WM_COMMAND, BN_CLICKED, IDM_AUTO_UPDATE, Handler(&CConverterDlg::OnAutoUpdateCommand)},
                                   {WM_COMMAND, BN_CLICKED, IDM_HISTORY, Handler(&CConverterDlg::OnHistoryCommand)},
                                   {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
                                   {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
@@ -119,6 +122,12 @@ bool CConverterDlg::OnDialogInit() {
   LayoutControls();
   ShowLastUpdate();
   ui::ReportStartupWhenIdle(widget());
+  // Off the start's path: the setting and any fetch wait for the shown window.
+  ui::WhenDrawnAndIdle(widget(), [this] {
+    const bool on = LoadAutoUpdateSetting();
+    if (CMenuBar* bar = GetMenuBar()) bar->CheckMenuItem(IDM_AUTO_UPDATE, on);
+    m_autoUpdate.Start(on);
+  });
   return false;
 }
 
@@ -163,6 +172,7 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
 void CConverterDlg::CreateSoftKeys() {
   if (!CreateMenuBar(IDR_MENUBAR)) return;
   GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0, platform::TemplateText("Resources", "Exit")});
+  GetMenuBar()->CheckMenuItem(IDM_AUTO_UPDATE, m_autoUpdate.Enabled());
   LoadAccelerators(IDR_MENUBAR);
 }
 
@@ -170,24 +180,49 @@ void CConverterDlg::SetCodeLabelsFromLists() {
   for (int k = 1; k <= 3; ++k) SetCodeLabel(k, std::u16string(CurrencyItemCode(GetCurrencyText(k))));
 }
 
-void CConverterDlg::OnUpdateCommand() { UpdateRates(); }
-void CConverterDlg::OnUpdateAmount1() { ::OnUpdateAmount1(*this); }
-void CConverterDlg::OnUpdateAmount2() { ::OnUpdateAmount2(*this); }
-void CConverterDlg::OnUpdateAmount3() { ::OnUpdateAmount3(*this); }
+void CConverterDlg::OnUpdateCommand() {
+  const ui::AutomaticUpdate::Command command(m_autoUpdate);
+  UpdateRates();
+}
+
+void CConverterDlg::OnAutoUpdateCommand() {
+  const bool on = !m_autoUpdate.Enabled();
+  SaveAutoUpdateSetting(on);
+  if (CMenuBar* bar = GetMenuBar()) bar->CheckMenuItem(IDM_AUTO_UPDATE, on);
+  m_autoUpdate.SetEnabled(on);
+}
+
+// A notification while the engine is armed is the user's own edit: the
+// engine's writes come while it is not.
+void CConverterDlg::OnUpdateAmount1() {
+  if (g_bRecalcReady) m_nSourceColumn = 1;
+  ::OnUpdateAmount1(*this);
+}
+void CConverterDlg::OnUpdateAmount2() {
+  if (g_bRecalcReady) m_nSourceColumn = 2;
+  ::OnUpdateAmount2(*this);
+}
+void CConverterDlg::OnUpdateAmount3() {
+  if (g_bRecalcReady) m_nSourceColumn = 3;
+  ::OnUpdateAmount3(*this);
+}
 void CConverterDlg::OnAmountEditFinished1() { CompleteCalculation(*this, 1); }
 void CConverterDlg::OnAmountEditFinished2() { CompleteCalculation(*this, 2); }
 void CConverterDlg::OnAmountEditFinished3() { CompleteCalculation(*this, 3); }
 // A pick changes the last-update line too: it names the shown currencies
 // whose rates are older than the list.
 void CConverterDlg::OnSelChangeCurrency1() {
+  m_nSourceColumn = 1;
   ::OnSelChangeCurrency1(*this);
   ShowLastUpdate();
 }
 void CConverterDlg::OnSelChangeCurrency2() {
+  m_nSourceColumn = 2;
   ::OnSelChangeCurrency2(*this);
   ShowLastUpdate();
 }
 void CConverterDlg::OnSelChangeCurrency3() {
+  m_nSourceColumn = 3;
   ::OnSelChangeCurrency3(*this);
   ShowLastUpdate();
 }

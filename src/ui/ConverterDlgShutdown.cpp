@@ -17,6 +17,8 @@ constexpr int kFallbackPosition[] = {112, 32, 96};
 }  // namespace
 
 void CConverterDlg::OnDialogDestroy() {
+  // Before the data it would store into is saved and emptied.
+  m_autoUpdate.Stop();
   if (!g_currencyTable.names().empty()) {
     StoreSelectionsAndAmount();
     SaveSettings();

@@ -210,14 +210,14 @@ void CRateUpdater::Fetch(const RateSource& source, const Finish& finish, const K
   keep(text);
 }
 
-bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text) {
+bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text, bool quiet) {
   // Either way the previous file stays in place. A file that cannot be
   // created reports nothing; one that failed after that (a full disk, a
   // refused rename) tells the user that the download was in vain.
   platform::FileOperations& files =
       m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::StoreResult stored = platform::ReplaceFileContents(path, platform::EncodeCodePage(text), files);
-  if (stored == platform::StoreResult::Failed) m_ui.MessageBox(StoreFailed(), kFailure);
+  if (stored == platform::StoreResult::Failed && !quiet) m_ui.MessageBox(StoreFailed(), kFailure);
   return stored == platform::StoreResult::Stored;
 }
 
@@ -282,7 +282,7 @@ void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   }
 }
 
-std::u16string CRateUpdater::Download(const RateSource& source, const Finish& finish) {
+ListRequest CRateUpdater::MakeRequest(const RateSource& source) const {
   ListRequest request;
   request.caFile = g_appGlobals.caFile;
   if (source.reference) {
@@ -294,10 +294,20 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
     request.userAgent = FormatUserAgent(g_appGlobals.programVersion, machine);
   }
   request.limits = m_services.limits;
+  return request;
+}
+
+void CRateUpdater::NameProxy(ListRequest& request, std::u16string& server) const {
   // One consistent reading: the worker may be writing the settings meanwhile.
   const ProxySnapshot proxy = Proxy();
-  const std::u16string proxyServer = ProxyServerText(proxy.config);
-  if (proxy.found) request.proxyServer = proxyServer.c_str();
+  server = ProxyServerText(proxy.config);
+  request.proxyServer = proxy.found ? server.c_str() : nullptr;
+}
+
+std::u16string CRateUpdater::Download(const RateSource& source, const Finish& finish) {
+  ListRequest request = MakeRequest(source);
+  std::u16string proxyServer;
+  NameProxy(request, proxyServer);
   platform::BlockingWait& wait = m_ui.Waiting();
   request.watch = [this, &wait](std::uint64_t received) {
     wait.Report(received);
@@ -321,4 +331,45 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
   // A cancelled download is no failure to report.
   if (text.empty() && !m_bCancelled) m_ui.MessageBox(DownloadFailed(), kFailure);
   return text;
+}
+
+std::unique_ptr<CRateUpdater::QuietUpdate> CRateUpdater::PrepareQuietUpdate() {
+  auto update = std::make_unique<QuietUpdate>();
+  update->source = ConfiguredSource();
+  update->request = MakeRequest(update->source);
+  m_bQuietCancelled = false;
+  ResetEvent(m_hCancel);
+  return update;
+}
+
+void CRateUpdater::RunQuietUpdate(QuietUpdate& update) {
+  using Outcome = QuietOutcome;
+  const std::u16string url = update.source.Destination();
+  const HRESULT available = ProbeConnection(url.c_str(), TRUE);
+  if (m_bQuietCancelled) return void(update.outcome = Outcome::Cancelled);
+  // Anything but a connection that is up now: none is brought up.
+  if (available != S_OK) return void(update.outcome = Outcome::NoConnection);
+  NameProxy(update.request, update.proxyServer);
+  update.request.watch = [this](std::uint64_t) { return !m_bQuietCancelled; };
+  update.list = ListFinish(update.source)(FetchListText(update.request));
+  if (m_bQuietCancelled) {
+    update.list.clear();
+    update.outcome = Outcome::Cancelled;
+  } else {
+    update.outcome = update.list.empty() ? Outcome::DownloadFailed : Outcome::Updated;
+  }
+}
+
+void CRateUpdater::KeepQuietUpdate(QuietUpdate& update) {
+  if (update.outcome != QuietOutcome::Updated) return;
+  if (!Store(g_appGlobals.currencyFilePath, update.list, true)) {
+    update.outcome = QuietOutcome::StoreFailed;
+    return;
+  }
+  if (!g_currencyTable.names().empty()) LoadCurrentFile();
+}
+
+void CRateUpdater::CancelQuietUpdate() {
+  m_bQuietCancelled = true;
+  SetEvent(m_hCancel);
 }

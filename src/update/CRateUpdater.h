@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/types/WinTypes.h"
 #include "update/CInternetConnection.h"
 #include "update/HistorySnapshots.h"
+#include "update/ListDownload.h"
 #include "update/RateSource.h"
 #include "update/RateUpdateUi.h"
 
@@ -63,6 +65,27 @@ class CRateUpdater : public CInternetConnection {
   // brings: the text to keep, or empty when it is not what was asked for.
   using Finish = std::function<std::u16string(const Fetcher& fetch)>;
 
+  // The automatic update, in three steps of one QuietUpdate. Prepare, on the
+  // user-interface thread, takes the source and the request as "Update"
+  // would. Run, on a thread of the caller's, fetches only over a connection
+  // that is up already: it brings none up and asks nothing. Keep, back on
+  // the user-interface thread, stores the list and reloads the table, and
+  // says nothing on screen; the caller refills the lists. No other command
+  // may use this object's connection from Prepare to the end of Run.
+  enum class QuietOutcome { Updated, NoConnection, DownloadFailed, StoreFailed, Cancelled };
+  struct QuietUpdate {
+    RateSource source;
+    ListRequest request;
+    std::u16string proxyServer;  // what request.proxyServer points into
+    std::u16string list;         // Run's download, empty when none came
+    QuietOutcome outcome = QuietOutcome::Cancelled;
+  };
+  std::unique_ptr<QuietUpdate> PrepareQuietUpdate();
+  void RunQuietUpdate(QuietUpdate& update);
+  void KeepQuietUpdate(QuietUpdate& update);
+  // From any thread: makes a Run end at once, as Cancelled.
+  void CancelQuietUpdate();
+
  protected:
   // Each clears m_bConnecting, then does what the base does.
   HRESULT OnConnectionFailed() override;
@@ -83,9 +106,14 @@ class CRateUpdater : public CInternetConnection {
   // silently.
   void Fetch(const RateSource& source, const Finish& finish, const Keep& keep);
   std::u16string Download(const RateSource& source, const Finish& finish);
+  // Where from and how, without the proxy (known after the last probe) and
+  // the watch.
+  ListRequest MakeRequest(const RateSource& source) const;
+  // Names the proxy of the last probe in the request; `server` keeps its text.
+  void NameProxy(ListRequest& request, std::u16string& server) const;
   // Replaces the file at `path` with the text; false when it was not stored
-  // ("Failed to store update." once the file was begun).
-  bool Store(const std::u16string& path, const std::u16string& text);
+  // ("Failed to store update." once the file was begun, unless `quiet`).
+  bool Store(const std::u16string& path, const std::u16string& text, bool quiet = false);
   // False when the connection did not come up (the message has been shown)
   // or the user cancelled.
   bool AwaitConnection(const std::u16string& url);
@@ -105,6 +133,9 @@ class CRateUpdater : public CInternetConnection {
   // signalled, which cuts the pauses and the probes short.
   std::atomic<bool> m_bCancelled{false};
   HANDLE m_hCancel;
+  // The same for a RunQuietUpdate; it shares m_hCancel, which no command
+  // uses while a Run goes on.
+  std::atomic<bool> m_bQuietCancelled{false};
 
   friend HookHandle<CRateUpdater>;
   HookHandle<CRateUpdater> m_hooks{*this};  // the last member: it goes first

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtBlockingWait.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -20,32 +17,9 @@
 #include <thread>
 #include <utility>
 
+#include "platform/qt/ThreadWake.h"
+
 namespace platform {
-
-// An eventfd that the work's thread writes and the waiting loop reads.
-class QtBlockingWait::Wake {
- public:
-  Wake() : fd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
-  ~Wake() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Wake(const Wake&) = delete;
-  Wake& operator=(const Wake&) = delete;
-
-  int fd() const { return fd_; }
-  void Signal() const {
-    const eventfd_t one = 1;
-    // Fails only when the counter is full, which still wakes the reader.
-    [[maybe_unused]] const ssize_t written = write(fd_, &one, sizeof one);
-  }
-  void Drain() const {
-    eventfd_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(fd_, &count, sizeof count);
-  }
-
- private:
-  int fd_;
-};
 
 // One thread for every wait of this object: a thread started for each wait
 // would first have to be scheduled, which costs milliseconds on a busy
@@ -152,7 +126,7 @@ class InputGuard final : public QObject {
 }  // namespace
 
 QtBlockingWait::QtBlockingWait(QWidget* window, QString title)
-    : window_(window), title_(std::move(title)), wake_(std::make_unique<Wake>()) {}
+    : window_(window), title_(std::move(title)), wake_(std::make_unique<ThreadWake>()) {}
 
 QtBlockingWait::~QtBlockingWait() {
   worker_.reset();

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace platform {
 
+class ThreadWake;
+
 // The window's BlockingWait. The work runs on a thread of its own; the
 // user-interface thread waits in a local event loop, so the window is drawn
 // and answers the window system, while user input and close requests reach
@@ -41,7 +43,6 @@ class QtBlockingWait final : public BlockingWait {
   void Report(std::uint64_t received) override;
 
  private:
-  class Wake;
   class Worker;
   QProgressDialog& Progress();
   void ShowStage(Stage stage);
@@ -50,7 +51,7 @@ class QtBlockingWait final : public BlockingWait {
   QString title_;
   QPointer<QProgressDialog> progress_;
   QElapsedTimer clock_;
-  std::unique_ptr<Wake> wake_;
+  std::unique_ptr<ThreadWake> wake_;
   std::unique_ptr<Worker> worker_;  // made at the first wait; goes before wake_
   std::atomic<std::uint64_t> received_{0};
   std::atomic<bool> reportPending_{false};

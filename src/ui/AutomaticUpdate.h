@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTimer>
+#include <memory>
+
+#include "platform/qt/BackgroundTask.h"
+#include "update/CRateUpdater.h"
+
+class CConverterDlg;
+
+namespace ui {
+
+// "Update Automatically": when the window has opened, and then once a day,
+// a list more than a day old is fetched in the background over a connection
+// that is up already, stored and shown without a word; a failure says one
+// line on standard error and is tried again an hour later. The user's picks,
+// an open list and the field being typed into are left alone, and a command
+// that needs the connection takes it over. Everything here runs on the
+// user-interface thread except the fetch itself.
+class AutomaticUpdate {
+ public:
+  static constexpr int kCheckEveryMs = 24 * 60 * 60 * 1000;
+  static constexpr int kRetryAfterMs = 60 * 60 * 1000;
+  // How soon a fetched list is tried again while the user has a list or a
+  // menu open.
+  static constexpr int kApplyRetryMs = 250;
+
+  explicit AutomaticUpdate(CConverterDlg& dialog);
+  ~AutomaticUpdate();
+  AutomaticUpdate(const AutomaticUpdate&) = delete;
+  AutomaticUpdate& operator=(const AutomaticUpdate&) = delete;
+
+  // The window is shown and idle: the first check, when on.
+  void Start(bool on);
+  bool Enabled() const { return m_enabled; }
+  // Off ends a fetch that runs and every check to come.
+  void SetEnabled(bool on);
+
+  // A command that uses the connection begins: a fetch that runs is ended
+  // and what it brought dropped; a check that falls due waits for the end.
+  void BeginCommand();
+  void EndCommand();
+  // BeginCommand to EndCommand over a scope.
+  class Command {
+   public:
+    explicit Command(AutomaticUpdate& update) : m_update(update) { m_update.BeginCommand(); }
+    ~Command() { m_update.EndCommand(); }
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+   private:
+    AutomaticUpdate& m_update;
+  };
+  // The window closes: nothing more happens.
+  void Stop();
+
+  // The milliseconds to the next check; -1 when none is due.
+  int NextCheckInMs() const;
+
+ private:
+  void Check();
+  void Apply();
+  void TakeOver();
+
+  CConverterDlg& m_dialog;
+  bool m_enabled = true;
+  bool m_started = false;
+  int m_commands = 0;
+  bool m_checkDue = false;  // a check fell due during a command
+  QTimer m_checkTimer;
+  QTimer m_applyTimer;
+  std::unique_ptr<CRateUpdater::QuietUpdate> m_update;
+  platform::BackgroundTask m_task;  // last: it ends the fetch before the rest goes
+};
+
+}  // namespace ui
