@@ -101,6 +101,10 @@
         <source>Last Update: %1</source>
         <translation>Stand: %1</translation>
     </message>
+    <message>
+        <source>, %1 days ago</source>
+        <translation>, vor %1 Tagen</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -155,6 +159,10 @@
     <message>
         <source>&amp;Update</source>
         <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Au&amp;tomatically</source>
+        <translation>Au&amp;tomatisch aktualisieren</translation>
     </message>
     <message>
         <source>&amp;History</source>

@@ -101,6 +101,10 @@
         <source>Last Update: %1</source>
         <translation>Actualizado: %1</translation>
     </message>
+    <message>
+        <source>, %1 days ago</source>
+        <translation>, hace %1 días</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -155,6 +159,10 @@
     <message>
         <source>&amp;Update</source>
         <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>Update Au&amp;tomatically</source>
+        <translation>Actualizar au&amp;tomáticamente</translation>
     </message>
     <message>
         <source>&amp;History</source>

@@ -101,6 +101,10 @@
         <source>Last Update: %1</source>
         <translation>Mise à jour&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>, %1 days ago</source>
+        <translation>, il y a %1 jours</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -155,6 +159,10 @@
     <message>
         <source>&amp;Update</source>
         <translation>&amp;Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update Au&amp;tomatically</source>
+        <translation>Mise à jour au&amp;tomatique</translation>
     </message>
     <message>
         <source>&amp;History</source>

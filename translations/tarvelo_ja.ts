@@ -101,6 +101,10 @@
         <source>Last Update: %1</source>
         <translation>最終更新: %1</translation>
     </message>
+    <message>
+        <source>, %1 days ago</source>
+        <translation>、%1日前</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -155,6 +159,10 @@
     <message>
         <source>&amp;Update</source>
         <translation>更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Update Au&amp;tomatically</source>
+        <translation>自動更新(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;History</source>

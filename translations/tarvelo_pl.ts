@@ -101,6 +101,10 @@ Odebrane bajty: %1</translation>
         <source>Last Update: %1</source>
         <translation>Aktualizacja: %1</translation>
     </message>
+    <message>
+        <source>, %1 days ago</source>
+        <translation>, %1 dni temu</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -155,6 +159,10 @@ Odebrane bajty: %1</translation>
     <message>
         <source>&amp;Update</source>
         <translation>&amp;Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Update Au&amp;tomatically</source>
+        <translation>Aktualizuj au&amp;tomatycznie</translation>
     </message>
     <message>
         <source>&amp;History</source>

@@ -101,6 +101,10 @@
         <source>Last Update: %1</source>
         <translation>Atualização: %1</translation>
     </message>
+    <message>
+        <source>, %1 days ago</source>
+        <translation>, há %1 dias</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -155,6 +159,10 @@
     <message>
         <source>&amp;Update</source>
         <translation>&amp;Atualizar</translation>
+    </message>
+    <message>
+        <source>Update Au&amp;tomatically</source>
+        <translation>Atualizar au&amp;tomaticamente</translation>
     </message>
     <message>
         <source>&amp;History</source>

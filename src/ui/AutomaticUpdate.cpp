@@ -36,7 +36,8 @@ AutomaticUpdate::~AutomaticUpdate() { Stop(); }
 
 void AutomaticUpdate::Start(bool on) {
   m_started = true;
-  SetEnabled(on);
+  m_enabled = on;
+  if (on) m_checkTimer.start(kFirstCheckAfterMs);
 }
 
 void AutomaticUpdate::SetEnabled(bool on) {

@@ -20,6 +20,9 @@ namespace ui {
 // user-interface thread except the fetch itself.
 class AutomaticUpdate {
  public:
+  // The first check waits this long after the window is idle, so that it
+  // never competes with the start or with the user's first moves.
+  static constexpr int kFirstCheckAfterMs = 1000;
   static constexpr int kCheckEveryMs = 24 * 60 * 60 * 1000;
   static constexpr int kRetryAfterMs = 60 * 60 * 1000;
   // How soon a fetched list is tried again while the user has a list or a
@@ -31,7 +34,7 @@ class AutomaticUpdate {
   AutomaticUpdate(const AutomaticUpdate&) = delete;
   AutomaticUpdate& operator=(const AutomaticUpdate&) = delete;
 
-  // The window is shown and idle: the first check, when on.
+  // The window is shown and idle: the first check is due soon, when on.
   void Start(bool on);
   bool Enabled() const { return m_enabled; }
   // Off ends a fetch that runs and every check to come.

@@ -48,8 +48,11 @@ class ConverterDlgAutoUpdateTest : public ConverterDlgTest {
     StoreSettings({u"0", u"1", u"3", u"2"});  // EUR, GBP, USD; 2 EUR
   }
 
-  // Whether the window has made its first check: the next one is then due.
-  static bool Checked(CConverterDlg& dialog) { return dialog.AutoUpdate().NextCheckInMs() >= 0; }
+  // Whether the window has made its first check: the next one is then due
+  // later than the first.
+  static bool Checked(CConverterDlg& dialog) {
+    return dialog.AutoUpdate().NextCheckInMs() > ui::AutomaticUpdate::kFirstCheckAfterMs;
+  }
 
   static QAction* MenuItem(CConverterDlg& dialog) {
     return dialog.widget()->findChild<QAction*>(QString::number(IDM_AUTO_UPDATE));
@@ -104,6 +107,7 @@ TEST_F(ConverterDlgAutoUpdateTest, withoutAConnectionNothingIsBroughtUpAskedOrSh
   ::testing::internal::CaptureStderr();
   RunDialog([&](CConverterDlg& dialog) {
     QTRY_VERIFY_WITH_TIMEOUT(Checked(dialog) && dialog.AutoUpdate().NextCheckInMs() <= kHour, 10000);
+    EXPECT_GT(dialog.AutoUpdate().NextCheckInMs(), kHour - 60000) << "tried again in an hour";
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026, 10 days ago");
   });
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -120,7 +124,8 @@ TEST_F(ConverterDlgAutoUpdateTest, aFailedFetchSaysOneLineOnlyAndIsTriedAgainInA
   ::testing::internal::CaptureStderr();
   RunDialog([&](CConverterDlg& dialog) {
     QTRY_VERIFY_WITH_TIMEOUT(!server.Requests().empty(), 10000);  // the window goes on meanwhile
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.AutoUpdate().NextCheckInMs() <= kHour, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Checked(dialog) && dialog.AutoUpdate().NextCheckInMs() <= kHour, 10000);
+    EXPECT_GT(dialog.AutoUpdate().NextCheckInMs(), kHour - 60000) << "tried again in an hour";
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026, 10 days ago");
     EXPECT_EQ(Amounts(dialog), (Texts{"2", "1", "4"}));
   });
@@ -142,8 +147,8 @@ TEST_F(ConverterDlgAutoUpdateTest, switchedOffNothingIsFetchedUntilTheMenuTurnsI
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     QTRY_VERIFY_WITH_TIMEOUT(!item->isChecked(), 10000);
-    QTest::qWait(200);
-    EXPECT_FALSE(Checked(dialog)) << "no check is due at all";
+    QTest::qWait(ui::AutomaticUpdate::kFirstCheckAfterMs + 200);
+    EXPECT_EQ(dialog.AutoUpdate().NextCheckInMs(), -1) << "no check is due at all";
     EXPECT_TRUE(server.Requests().empty());
 
     ChooseMenuItem(dialog, "Update Automatically");
@@ -154,7 +159,7 @@ TEST_F(ConverterDlgAutoUpdateTest, switchedOffNothingIsFetchedUntilTheMenuTurnsI
     ChooseMenuItem(dialog, "Update Automatically");
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(Saved(u"AutoUpdate"), u"0");
-    EXPECT_FALSE(Checked(dialog));
+    EXPECT_EQ(dialog.AutoUpdate().NextCheckInMs(), -1);
   });
   EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_TRUE(boxes.shown().empty());

@@ -35,6 +35,9 @@ std::vector<std::string> HeadlessEnvironment(const std::string& home,
   more.push_back({"WAYLAND_DISPLAY", std::nullopt});
   more.push_back({"XDG_CONFIG_HOME", home + "/config"});
   more.push_back({"XDG_DATA_HOME", home + "/data"});
+  // The shipped list is old by the machine's clock: should the automatic
+  // update start before the run ends, it finds a closed port on this machine.
+  more.push_back({"TARVELO_UPDATE_HOST", "127.0.0.1:9"});
   return EnvironmentWith(more);
 }
 

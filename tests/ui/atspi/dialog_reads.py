@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the accessibility bus, as a screen
 reader does: the names, roles, descriptions and relations of the dialog's
-controls, a code label's name and the last-update line after a currency
-pick, an invalid calculation in an amount field, a search in a list (its
-text, its count and the match reached), the history window's
+controls, the last-update line of old rates, and again after the list that
+the program fetched by itself, a code label's name and the last-update line
+after a currency pick, an invalid calculation in an amount field, a search
+in a list (its text, its count and the match reached), the history window's
 readout as the keys move it, the last-update line after an update from a
 list server on 127.0.0.1, the update's message box, and the end by "Exit",
 in the language of LANGUAGE (a locale name, C by default). Run by ./run,
@@ -12,6 +13,7 @@ which provides the display and the buses.
 Usage: dialog_reads.py PROGRAM LIST_FILE [LANGUAGE]
 """
 
+import datetime
 import http.server
 import os
 import shutil
@@ -30,14 +32,36 @@ import pyatspi  # noqa: E402
 BOUND = 20.0  # seconds for anything to happen
 COLUMNS = ("first", "second", "third")
 
-# The list the server hands out: a new date, the program's own version.
-SERVED_LIST = (
-    '<?xml version="1.0" encoding="windows-1252"?>\n<list>\n<date>6 July 2026</date>\n'
-    "<version>0.7.4</version>\n"
-    "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.8</rate>\n</currency>\n"
-    "<currency>\n<code><![CDATA[JPY]]></code>\n<name><![CDATA[Yen]]></name>\n<rate>150</rate>\n</currency>\n"
-    "</list>\n"
-).encode("cp1252")
+TODAY = datetime.date.today()
+
+
+def in_words(day):
+    return "%d %s %d" % (day.day, ("January", "February", "March", "April", "May", "June", "July", "August",
+                                   "September", "October", "November", "December")[day.month - 1], day.year)
+
+
+def ago(day):
+    """What the last-update line adds for rates of that day, as old as they
+    are today, in the language of the run."""
+    age = (TODAY - day).days
+    return heard["ago"] % age if age > 7 else ""
+
+
+def served_list(day):
+    """A list of that day with new rates and the program's own version."""
+    return (
+        '<?xml version="1.0" encoding="windows-1252"?>\n<list>\n<date>%s</date>\n'
+        "<version>0.7.4</version>\n"
+        "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.8</rate>\n</currency>\n"
+        "<currency>\n<code><![CDATA[JPY]]></code>\n<name><![CDATA[Yen]]></name>\n<rate>150</rate>\n</currency>\n"
+        "</list>\n" % in_words(day)
+    ).encode("cp1252")
+
+
+# The shipped list's day, and the days of the lists the server hands out:
+# today's to the program's own fetch, one of 6 July 2026 to "Update".
+SHIPPED_DAY = datetime.date(2008, 3, 14)
+UPDATE_DAY = datetime.date(2026, 7, 6)
 
 # The kept rate history, fresh, so that "History" asks no server: two days.
 KEPT_HISTORY = (
@@ -67,6 +91,7 @@ HEARD = {
         "updated": "Currency Rates Updated Successfully!",
         "invalid": "%s, invalid calculation",
         "older rate": "Last Update: 14 March 2008 (JPY 13 March 2008)",
+        "ago": ", %d days ago",
         "search prompt": "Type a code, name or country",
         "search found": "\u201cja\u201d: 1 currency",
     },
@@ -88,6 +113,7 @@ HEARD = {
         "updated": "Wechselkurse erfolgreich aktualisiert!",
         "invalid": "%s, ung\u00fcltige Berechnung",
         "older rate": "Stand: 14. M\u00e4rz 2008 (JPY 13. M\u00e4rz 2008)",
+        "ago": ", vor %d Tagen",
         "search prompt": "Code, Name oder Land eingeben",
         "search found": "\u201eja\u201c: 1 W\u00e4hrung",
     },
@@ -172,14 +198,20 @@ def x_window_of(pid):
 
 class ListServer(http.server.BaseHTTPRequestHandler):
     requests = []
+    # The first answer waits for the test, which reads the old list first.
+    first_answer = threading.Event()
 
     def do_GET(self):  # noqa: N802 (the library's name)
         ListServer.requests.append(self.path)
+        first = len(ListServer.requests) == 1
+        if first:
+            ListServer.first_answer.wait(BOUND)
+        body = served_list(TODAY if first else UPDATE_DAY)
         self.send_response(200)
         self.send_header("Content-Type", "text/xml")
-        self.send_header("Content-Length", str(len(SERVED_LIST)))
+        self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        self.wfile.write(SERVED_LIST)
+        self.wfile.write(body)
 
     def log_message(self, *args):
         pass
@@ -218,8 +250,8 @@ def read_dialog(dialog):
     check(sorted(n.name for n in by_role(pyatspi.ROLE_PUSH_BUTTON)) == heard["soft keys"], "the soft keys")
 
     labels = by_role(pyatspi.ROLE_LABEL)
-    check(sorted(n.name for n in labels) == ["EUR", "EUR", "EUR", heard["first update"]],
-          "static texts read as they show: %r" % sorted(n.name for n in labels))
+    check(sorted(n.name for n in labels) == ["EUR", "EUR", "EUR", heard["first update"] + ago(SHIPPED_DAY)],
+          "static texts read as they show, the old list's age too: %r" % sorted(n.name for n in labels))
 
     fields = []
     for index, column in enumerate(COLUMNS):
@@ -308,9 +340,24 @@ def main():
         check(fresh(label).name == "JPY", "the second code label reads the picked code")
         check(fresh(field).name == "JPY", "the second field is named by the new code")
         check(fresh(fields[0][1]).name == "EUR", "the first code label keeps its code")
-        # The yen's rate is of the day before the list's: the line says so.
-        wait_for(lambda: fresh(last_update).name == heard["older rate"],
+        # The yen's rate is of the day before the list's: the line says so,
+        # and its age is the yen's.
+        yen_line = heard["older rate"] + ago(datetime.date(2008, 3, 13))
+        wait_for(lambda: fresh(last_update).name == yen_line,
                  "the last-update line naming the older rate: %r" % fresh(last_update).name)
+
+        # The shipped list is old: the program has asked for a new one by
+        # itself meanwhile, asking the user nothing, and the line reads its
+        # day, with no age.
+        wait_for(lambda: ListServer.requests, "the program's own fetch")
+        ListServer.first_answer.set()
+        no_age = heard["ago"].split("%d")[1]
+        fetched = lambda name: (name.startswith(heard["last update"]) and "2008" not in name  # noqa: E731
+                                and str(TODAY.year) in name and no_age not in name)
+        wait_for(lambda: fetched(fresh(last_update).name), "the line of the fetched list: %r" % fresh(last_update).name)
+        shown = [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                 if w is not None and fresh(w).getState().contains(pyatspi.STATE_SHOWING)]
+        check(shown == [dialog], "nothing but the dialog is shown: %r" % [w.name for w in shown])
 
         # An incomplete calculation typed into the first field: its
         # description says so, with the event a reader announces, until the
@@ -351,7 +398,7 @@ def main():
               % fresh(readout).name)
         keys("Escape")
         wait_for(lambda: not fresh(history).getState().contains(pyatspi.STATE_SHOWING), "the history window closed")
-        check(ListServer.requests == [], "the kept history asks no server: %r" % ListServer.requests)
+        check(ListServer.requests == ["/xml.aspx"], "the kept history asks no server: %r" % ListServer.requests)
 
         # F5: the update; its message box is read, and the last-update line.
         keys("F5", into=window)
@@ -362,8 +409,9 @@ def main():
         check(ok.name == "OK", "the message box's button is read: %r" % ok.name)
         press(ok, "Press")
         wait_for(lambda: last_update in renamed, "the new last-update line")
-        check(fresh(last_update).name == heard["new update"], "the last-update line reads the new date")
-        check(ListServer.requests == ["/xml.aspx"], "one download: %r" % ListServer.requests)
+        check(fresh(last_update).name == heard["new update"] + ago(UPDATE_DAY),
+              "the last-update line reads the new date and its age: %r" % fresh(last_update).name)
+        check(ListServer.requests == ["/xml.aspx"] * 2, "one download more: %r" % ListServer.requests)
 
         # The third list searched as a reader's user searches it: what was
         # typed and how many currencies it finds are heard as the open list's
