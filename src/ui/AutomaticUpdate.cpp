@@ -87,6 +87,7 @@ void AutomaticUpdate::Check() {
     m_checkDue = true;
     return;
   }
+  ++m_checks;
   // A day on, the line's age is a day more.
   m_dialog.ShowLastUpdate();
   m_checkTimer.start(kCheckEveryMs);

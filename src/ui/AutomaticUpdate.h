@@ -60,6 +60,8 @@ class AutomaticUpdate {
 
   // The milliseconds to the next check; -1 when none is due.
   int NextCheckInMs() const;
+  // How many checks were made, fetching or not.
+  int ChecksMade() const { return m_checks; }
 
  private:
   void Check();
@@ -70,6 +72,7 @@ class AutomaticUpdate {
   bool m_enabled = true;
   bool m_started = false;
   int m_commands = 0;
+  int m_checks = 0;
   bool m_checkDue = false;  // a check fell due during a command
   QTimer m_checkTimer;
   QTimer m_applyTimer;

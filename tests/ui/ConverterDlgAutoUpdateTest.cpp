@@ -48,11 +48,7 @@ class ConverterDlgAutoUpdateTest : public ConverterDlgTest {
     StoreSettings({u"0", u"1", u"3", u"2"});  // EUR, GBP, USD; 2 EUR
   }
 
-  // Whether the window has made its first check: the next one is then due
-  // later than the first.
-  static bool Checked(CConverterDlg& dialog) {
-    return dialog.AutoUpdate().NextCheckInMs() > ui::AutomaticUpdate::kFirstCheckAfterMs;
-  }
+  static bool Checked(CConverterDlg& dialog) { return dialog.AutoUpdate().ChecksMade() > 0; }
 
   static QAction* MenuItem(CConverterDlg& dialog) {
     return dialog.widget()->findChild<QAction*>(QString::number(IDM_AUTO_UPDATE));
@@ -108,6 +104,7 @@ TEST_F(ConverterDlgAutoUpdateTest, withoutAConnectionNothingIsBroughtUpAskedOrSh
   RunDialog([&](CConverterDlg& dialog) {
     QTRY_VERIFY_WITH_TIMEOUT(Checked(dialog) && dialog.AutoUpdate().NextCheckInMs() <= kHour, 10000);
     EXPECT_GT(dialog.AutoUpdate().NextCheckInMs(), kHour - 60000) << "tried again in an hour";
+    EXPECT_EQ(dialog.AutoUpdate().ChecksMade(), 1);
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026, 10 days ago");
   });
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -126,6 +123,7 @@ TEST_F(ConverterDlgAutoUpdateTest, aFailedFetchSaysOneLineOnlyAndIsTriedAgainInA
     QTRY_VERIFY_WITH_TIMEOUT(!server.Requests().empty(), 10000);  // the window goes on meanwhile
     QTRY_VERIFY_WITH_TIMEOUT(Checked(dialog) && dialog.AutoUpdate().NextCheckInMs() <= kHour, 10000);
     EXPECT_GT(dialog.AutoUpdate().NextCheckInMs(), kHour - 60000) << "tried again in an hour";
+    EXPECT_EQ(dialog.AutoUpdate().ChecksMade(), 1);
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026, 10 days ago");
     EXPECT_EQ(Amounts(dialog), (Texts{"2", "1", "4"}));
   });
@@ -148,6 +146,7 @@ TEST_F(ConverterDlgAutoUpdateTest, switchedOffNothingIsFetchedUntilTheMenuTurnsI
     EXPECT_TRUE(item->isCheckable());
     QTRY_VERIFY_WITH_TIMEOUT(!item->isChecked(), 10000);
     QTest::qWait(ui::AutomaticUpdate::kFirstCheckAfterMs + 200);
+    EXPECT_EQ(dialog.AutoUpdate().ChecksMade(), 0);
     EXPECT_EQ(dialog.AutoUpdate().NextCheckInMs(), -1) << "no check is due at all";
     EXPECT_TRUE(server.Requests().empty());
 
