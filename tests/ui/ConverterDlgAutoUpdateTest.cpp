@@ -54,6 +54,13 @@ class ConverterDlgAutoUpdateTest : public ConverterDlgTest {
     return dialog.widget()->findChild<QAction*>(QString::number(IDM_AUTO_UPDATE));
   }
 
+  // The served list, answered only after `delay`.
+  void ServeSlowly(std::chrono::milliseconds delay) {
+    ScriptedReply slow = ScriptedReply::Ok(ServedList("10 May 2026"));
+    slow.delayBeforeReply = delay;
+    server.Enqueue(slow);
+  }
+
   static bool ProgressEverMade(CConverterDlg& dialog) {
     return dialog.widget()->findChild<QProgressDialog*>(QStringLiteral("updateProgress")) != nullptr;
   }
@@ -167,9 +174,7 @@ TEST_F(ConverterDlgAutoUpdateTest, switchedOffNothingIsFetchedUntilTheMenuTurnsI
 // The window takes the user's typing while the list downloads, and the new
 // rates convert what was typed, where it was typed.
 TEST_F(ConverterDlgAutoUpdateTest, aKeystrokeDuringTheFetchIsTakenAndKept) {
-  ScriptedReply slow = ScriptedReply::Ok(ServedList("10 May 2026"));
-  slow.delayBeforeReply = std::chrono::milliseconds(1500);
-  server.Enqueue(slow);
+  ServeSlowly(std::chrono::milliseconds(1500));
   RunDialog([&](CConverterDlg& dialog) {
     QTRY_VERIFY_WITH_TIMEOUT(!server.Requests().empty(), 10000);  // the window goes on meanwhile
     TypeOver(dialog, 2, "3");
@@ -187,9 +192,7 @@ TEST_F(ConverterDlgAutoUpdateTest, aKeystrokeDuringTheFetchIsTakenAndKept) {
 
 // An open list is a pick in progress: the new list waits until it closes.
 TEST_F(ConverterDlgAutoUpdateTest, anOpenListIsLeftOpenUntilThePickIsMade) {
-  ScriptedReply slow = ScriptedReply::Ok(ServedList("10 May 2026"));
-  slow.delayBeforeReply = std::chrono::milliseconds(500);
-  server.Enqueue(slow);
+  ServeSlowly(std::chrono::milliseconds(500));
   RunDialog([&](CConverterDlg& dialog) {
     QTRY_VERIFY_WITH_TIMEOUT(!server.Requests().empty(), 10000);  // the window goes on meanwhile
     QComboBox* list = CurrencyListBox(dialog, 3);
@@ -208,9 +211,7 @@ TEST_F(ConverterDlgAutoUpdateTest, anOpenListIsLeftOpenUntilThePickIsMade) {
 // "Update" while the background fetch waits for its reply takes it over:
 // the command runs as always, and the fetch it ended leaves nothing behind.
 TEST_F(ConverterDlgAutoUpdateTest, updateDuringTheFetchTakesItOver) {
-  ScriptedReply slow = ScriptedReply::Ok(ServedList("10 May 2026"));
-  slow.delayBeforeReply = std::chrono::milliseconds(4000);
-  server.Enqueue(slow);
+  ServeSlowly(std::chrono::milliseconds(4000));
   server.Enqueue(ScriptedReply::Ok(ServedList("11 May 2026")));
   ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& dialog) {
