@@ -69,7 +69,10 @@ class ChildEnvironment {
     const std::string platform = display != nullptr ? display : "offscreen";
     const std::vector<std::string> fixed = {"QT_QPA_PLATFORM=" + platform, "TARVELO_REPORT_STARTUP=1",
                                             "XDG_CONFIG_HOME=" + configFolder,
-                                            "XDG_DATA_HOME=" + configFolder};
+                                            "XDG_DATA_HOME=" + configFolder,
+                                            // Its lists are old: an automatic update that began
+                                            // before the end would find a closed port here.
+                                            "TARVELO_UPDATE_HOST=127.0.0.1:9"};
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string_view entry(*e);
       const bool replaced = std::any_of(fixed.begin(), fixed.end(), [&](const std::string& f) {
