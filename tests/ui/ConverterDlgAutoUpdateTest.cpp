@@ -3,7 +3,6 @@
 // opened, from an update host on 127.0.0.1 over the machine's real
 // connection (the loopback network is always up), with the clock set to the
 // day the test needs. A connection that is down is the one thing scripted.
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QProgressDialog>
@@ -195,14 +194,12 @@ TEST_F(ConverterDlgAutoUpdateTest, anOpenListIsLeftOpenUntilThePickIsMade) {
   ServeSlowly(std::chrono::milliseconds(500));
   RunDialog([&](CConverterDlg& dialog) {
     QTRY_VERIFY_WITH_TIMEOUT(!server.Requests().empty(), 10000);  // the window goes on meanwhile
-    QComboBox* list = CurrencyListBox(dialog, 3);
-    list->showPopup();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
+    ASSERT_NE(OpenList(dialog, 3), nullptr);
     QTest::qWait(1500);  // the list has come meanwhile
-    EXPECT_TRUE(list->view()->window()->isVisible());
+    EXPECT_TRUE(ListIsOpen(dialog, 3));
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026, 10 days ago");
-    EXPECT_EQ(list->count(), 4);
-    list->hidePopup();
+    EXPECT_EQ(CurrencyListBox(dialog, 3)->count(), 4);
+    CurrencyListBox(dialog, 3)->hidePopup();
     QTRY_COMPARE_WITH_TIMEOUT(ControlText(dialog, IDC_LAST_UPDATE), QString("Last Update: 10 May 2026"), 10000);
     EXPECT_EQ(CodeLabels(dialog), (Texts{"EUR", "GBP", "USD"}));
   });
