@@ -22,13 +22,15 @@
 
 // The program's only window: three amount fields side by side with the code
 // of their currency above them, three currency lists below, the date of the
-// rates at the bottom, and the menu bar with "Menu" (Update, History, About) and
-// "Exit". It starts the data as it opens, keeps the conversion going through
-// the control events and saves the selections and the amount as it closes.
+// rates (and their age, once they are old) at the bottom, and the menu bar
+// with "Menu" (Update, Update Automatically, History, About) and "Exit". It
+// starts the data as it opens, keeps the conversion going through the
+// control events and saves the selections and the amount as it closes.
 //
 // The window is also the connection to the update host: "Update" is the
 // rate update it derives from, which reaches the window through
-// RateUpdateUi. Column k (1, 2, 3) is amount field k, currency list k and
+// RateUpdateUi; its automatic update (ui/AutomaticUpdate.h) fetches old
+// rates anew in the background. Column k (1, 2, 3) is amount field k, currency list k and
 // code label k; the conversion code reaches them through ConverterView.
 class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView, public RateUpdateUi {
   Q_DECLARE_TR_FUNCTIONS(CConverterDlg)
