@@ -91,6 +91,19 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previou
   };
 }
 
+// Each address of a command with the same agent, proxy, limits and watch;
+// none once `cancelled`.
+CRateUpdater::Fetcher AddressFetcher(const ListRequest& request, const std::atomic<bool>& cancelled) {
+  return [&request, &cancelled](const RateSource& address) {
+    if (cancelled) return std::u16string();
+    ListRequest one = request;
+    one.host = address.server;
+    one.object = address.object;
+    one.secure = address.secure;
+    return FetchListText(one);
+  };
+}
+
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
 
 std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
@@ -314,16 +327,7 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
     return !m_bCancelled;
   };
 
-  // Each address of the command with the same agent, proxy, limits and
-  // watch; none after a cancel.
-  const Fetcher fetch = [this, &request](const RateSource& address) {
-    if (m_bCancelled) return std::u16string();
-    ListRequest one = request;
-    one.host = address.server;
-    one.object = address.object;
-    one.secure = address.secure;
-    return FetchListText(one);
-  };
+  const Fetcher fetch = AddressFetcher(request, m_bCancelled);
   // What the download becomes is made off the user-interface thread too:
   // reading the currency names the first time takes a while.
   std::u16string text;
@@ -337,6 +341,7 @@ std::unique_ptr<CRateUpdater::QuietUpdate> CRateUpdater::PrepareQuietUpdate() {
   auto update = std::make_unique<QuietUpdate>();
   update->source = ConfiguredSource();
   update->request = MakeRequest(update->source);
+  update->finish = ListFinish(update->source, ReadListText());
   m_bQuietCancelled = false;
   ResetEvent(m_hCancel);
   return update;
@@ -351,7 +356,7 @@ void CRateUpdater::RunQuietUpdate(QuietUpdate& update) {
   if (available != S_OK) return void(update.outcome = Outcome::NoConnection);
   NameProxy(update.request, update.proxyServer);
   update.request.watch = [this](std::uint64_t) { return !m_bQuietCancelled; };
-  update.list = ListFinish(update.source)(FetchListText(update.request));
+  update.list = update.finish(AddressFetcher(update.request, m_bQuietCancelled));
   if (m_bQuietCancelled) {
     update.list.clear();
     update.outcome = Outcome::Cancelled;

@@ -76,6 +76,7 @@ class CRateUpdater : public CInternetConnection {
   struct QuietUpdate {
     RateSource source;
     ListRequest request;
+    Finish finish;               // over the list shown when it was prepared
     std::u16string proxyServer;  // what request.proxyServer points into
     std::u16string list;         // Run's download, empty when none came
     QuietOutcome outcome = QuietOutcome::Cancelled;
