@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/WarningText.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QSettings>
 #include <QStandardPaths>
@@ -55,11 +56,13 @@ QColor DesktopWarningColour(const QColor& ground) {
 }
 
 void ShowAsWarning(QWidget& widget, bool warning) {
-  // An empty palette inherits everything again.
+  // An empty palette inherits everything again; the warning sets the text's
+  // colour alone. The ground is the one the window is drawn in: its class's,
+  // which a window not yet shown has not taken yet.
   QPalette palette;
   if (warning) {
-    palette = widget.parentWidget() != nullptr ? widget.parentWidget()->palette() : widget.palette();
-    palette.setColor(QPalette::WindowText, DesktopWarningColour(palette.color(QPalette::Window)));
+    const QColor ground = QApplication::palette(widget.window()).color(QPalette::Window);
+    palette.setColor(QPalette::WindowText, DesktopWarningColour(ground));
   }
   widget.setPalette(palette);
 }
