@@ -185,7 +185,25 @@ INSTANTIATE_TEST_SUITE_P(
                       "<Envelope><Cube time=\"2026-07-06\">\n<Cube currency=\"USD\"/></Cube></Envelope>",
                       "line 2: USD has no rate"},
         BadSourceCase{"noCurrency", "<Envelope><Cube time=\"2026-07-06\"><Cube rate=\"1\"/></Cube></Envelope>",
-                      "has no currency"}),
+                      "has no currency"},
+        BadSourceCase{"ampersandInCode", DailyRateFile("2026-07-06", {{"U&amp;D", "1.1"}}), "\"U&D\""},
+        BadSourceCase{"setInAnotherElement",
+                      "<Envelope><Day><Cube time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"1\"/></Cube></Day></Envelope>",
+                      "no date"},
+        BadSourceCase{"cubeOfAnUnboundPrefix",
+                      "<Envelope><x:Cube time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"1\"/></x:Cube></Envelope>",
+                      "no date"},
+        BadSourceCase{"timeOfAnUnboundPrefix",
+                      "<Envelope><Cube x:time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"1\"/></Cube></Envelope>",
+                      "no date"},
+        BadSourceCase{"rateInANamespace",
+                      "<Envelope xmlns:x=\"urn:x\"><Cube time=\"2026-07-06\"><Cube currency=\"USD\" x:rate=\"1\"/>"
+                      "</Cube></Envelope>",
+                      "USD has no rate"},
+        BadSourceCase{"farDownTheFile",
+                      "<Envelope><Cube time=\"2026-07-06\">" + std::string(70000, '\n') +
+                          "<Cube currency=\"USD\" rate=\"1\"/><Cube currency=\"USD\" rate=\"1\"/></Cube></Envelope>",
+                      "line 70001: USD is listed twice (first at line 70001)"}),
     testing_support::ParamName());
 
 // ---- rebasing on the dollar
