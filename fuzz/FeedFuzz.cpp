@@ -9,8 +9,9 @@
 //   a rate within the six significant digits it was written with;
 // - the header gives the date in words and the version handed in.
 // The same bytes go through the history reader too. The days it gives run
-// oldest first, each date once, each with a dollar rate and a finite
-// positive value of the euro; and a daily file that makes a list is a history
+// oldest first, each date once and none before the first euro rates or
+// after tomorrow, each with a dollar rate and a finite positive value of the
+// euro; and a daily file that makes a list is a history
 // of one day whose pair values are what the converter divides out of that
 // list, to the last bit.
 #include <cmath>
@@ -77,6 +78,9 @@ void CheckHistory(const feed::RateHistory& history) {
   Require(!history.days.empty(), "the history has no day");
   for (std::size_t i = 1; i < history.days.size(); ++i) {
     Require(history.days[i - 1].date < history.days[i].date, "the days are not oldest first");
+  }
+  for (const feed::ReferenceRates& day : history.days) {
+    Require(feed::IsPlausibleRateDate(day.date), "a day outside the plausible dates was kept");
   }
   const auto euro = feed::PairValues(history, "EUR", "USD");
   Require(euro.size() == history.days.size(), "a day has no dollar rate");

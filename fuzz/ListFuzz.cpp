@@ -17,6 +17,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/RateRange.h"
 #include "platform/text/CodePage.h"
 #include "support/TempDir.h"
 
@@ -50,7 +51,7 @@ void CheckTable() {
   Require(codes[0] == u"USD" && names[0] == u"United States Dollar" && rates[0] == u"1", "the base row is not first");
   for (std::size_t i = 1; i < codes.size(); ++i) {
     Require(!codes[i].empty() && !names[i].empty() && !rates[i].empty(), "a row has an empty field", codes[i]);
-    Require(StringToDouble(rates[i]) != 0.0, "a rate reads as zero", rates[i]);
+    Require(IsPlausibleRate(StringToDouble(rates[i])), "a rate outside the plausible band was kept", rates[i]);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/ListTag.h"
+#include "data/RateRange.h"
 #include "platform/files/FileAccess.h"
 #include "platform/text/CodePage.h"
 
@@ -94,7 +95,9 @@ std::optional<ListEntry> TakeRecord(std::basic_string_view<Char> record) {
   const Pos w = Find(record, T::rate.close);
   if (!(v > 0 && w > v)) return std::nullopt;
   entry.rate = Decoded(Slice(record, v + static_cast<Pos>(T::rate.open.size()), w));
-  if (entry.code.empty() || entry.name.empty() || entry.rate.empty() || StringToDouble(entry.rate) == 0.0) {
+  // A zero rate, and any other outside the plausible band (negative ones
+  // among them), would show infinities or nonsense: the record is skipped.
+  if (entry.code.empty() || entry.name.empty() || entry.rate.empty() || !IsPlausibleRate(StringToDouble(entry.rate))) {
     return std::nullopt;
   }
   return entry;

@@ -43,9 +43,9 @@ class ApiFileReader : public nlohmann::json_sax<nlohmann::json> {
   bool number_float(number_float_t value, const string_t&) override { return Number(value); }
   bool string(string_t& value) override {
     if (InTop() && key_ == "date") {
-      date_ = ParseRateDate(value);
-      if (!date_) return Fail("the date " + Quoted(value) + " is not a date of the form YYYY-MM-DD");
-      return true;
+      SourceDate read = ReadSourceDate(value);
+      date_ = read.date;
+      return date_ ? true : Fail(read.problem);
     }
     return Value("text");
   }

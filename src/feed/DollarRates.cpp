@@ -2,19 +2,22 @@
 #include "feed/DollarRates.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "data/RateRange.h"
 #include "feed/FeedError.h"
 #include "feed/RateDate.h"
+#include "feed/RateNumbers.h"
 
 namespace feed {
 
 namespace {
 
+// Extreme source values can overflow or vanish in the division, and a finite
+// one can still be absurd.
 void CheckPerDollar(const std::string& code, double perDollar, const std::string& what) {
-  if (!std::isfinite(perDollar) || perDollar <= 0.0) {
-    throw FeedError(what + ": the rate of " + code + " per dollar is out of range");
-  }
+  if (IsPlausibleRate(perDollar)) return;
+  throw FeedError(what + ": the rate of " + code + " per dollar is out of range (" + ShortestText(kFewestPerDollar) +
+                  " to " + ShortestText(kMostPerDollar) + ")");
 }
 
 }  // namespace
@@ -33,7 +36,6 @@ double DollarsPerEuro(const ReferenceRates& source, const std::string& what) {
 
 double PerDollar(const std::string& code, double perEuro, double dollarsPerEuro, const std::string& what) {
   const double perDollar = perEuro / dollarsPerEuro;
-  // Extreme source values can overflow or vanish in the division.
   CheckPerDollar(code, perDollar, what);
   return perDollar;
 }

@@ -15,15 +15,17 @@ struct DollarRate {
 };
 
 // Every per-dollar rate that goes into a list passes here, whichever source
-// gave it: a finite positive number. Throws FeedError naming `what` and the
-// currency otherwise.
+// gave it: a number in the band of plausible rates (data/RateRange.h), so
+// that no spelling of an absurd number reaches a list or a chart. Throws
+// FeedError naming `what` and the currency otherwise.
 void CheckDollarRate(const DollarRate& rate, const std::string& what);
 
 // The source's rates rebased on the US dollar: the euro first, then every
 // other currency in the source's order. The dollar itself is left out: the
 // list reader always puts it first as its base row, and a record for it
 // would give the table a second one. Throws FeedError (naming `what`) when
-// the source has no dollar rate.
+// the source has no dollar rate or a rate per dollar is out of the plausible
+// band (CheckDollarRate).
 std::vector<DollarRate> RebaseOnDollar(const ReferenceRates& source, const std::string& what);
 
 // The two steps of RebaseOnDollar, for one currency at a time: the source's

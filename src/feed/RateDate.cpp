@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 
+#include "feed/FeedError.h"
+
 namespace feed {
 
 namespace {
@@ -32,7 +34,22 @@ int Digits(std::string_view text, std::size_t from, std::size_t count) {
   return value;
 }
 
+CalendarDate FromChrono(const std::chrono::year_month_day& day) {
+  return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+          static_cast<int>(static_cast<unsigned>(day.day()))};
+}
+
 }  // namespace
+
+CalendarDate TodayUtc() {
+  return FromChrono(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())});
+}
+
+bool IsPlausibleRateDate(const CalendarDate& date, const CalendarDate& today) {
+  using namespace std::chrono;
+  const sys_days day{year{today.year} / month{static_cast<unsigned>(today.month)} / static_cast<unsigned>(today.day)};
+  return date >= kFirstRateDate && date <= FromChrono(year_month_day{day + days{1}});
+}
 
 std::optional<CalendarDate> ParseRateDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -48,6 +65,16 @@ int DaysBetween(const CalendarDate& from, const CalendarDate& to) {
     return sys_days(year(d.year) / month(static_cast<unsigned>(d.month)) / day(static_cast<unsigned>(d.day)));
   };
   return static_cast<int>((days(to) - days(from)).count());
+}
+
+SourceDate ReadSourceDate(std::string_view text) {
+  const auto date = ParseRateDate(text);
+  if (!date) return {std::nullopt, "the date " + Quoted(text) + " is not a date of the form YYYY-MM-DD"};
+  if (!IsPlausibleRateDate(*date)) {
+    return {std::nullopt, "the date " + Quoted(text) + " is before the first euro reference rates (" +
+                              DateInWords(kFirstRateDate) + ") or after tomorrow"};
+  }
+  return {date, ""};
 }
 
 std::string DateInWords(const CalendarDate& date) {

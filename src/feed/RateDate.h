@@ -15,9 +15,31 @@ struct CalendarDate {
   auto operator<=>(const CalendarDate&) const = default;
 };
 
+// The first day of the euro's reference rates: no day of rates is older.
+inline constexpr CalendarDate kFirstRateDate{1999, 1, 4};
+
+// Today in UTC, by the system clock.
+CalendarDate TodayUtc();
+
+// True from kFirstRateDate to the day after `today`. A day of slack, since
+// the source dates its rates by its own time zone and clocks drift; a date
+// beyond it is a damaged file or a clock gone wrong, and a history dated in
+// the future would be drawn past today for ever.
+bool IsPlausibleRateDate(const CalendarDate& date, const CalendarDate& today = TodayUtc());
+
 // "2026-07-06" as the source writes its dates: four-digit year, two-digit
 // month and day, and a day that exists in that month.
 std::optional<CalendarDate> ParseRateDate(std::string_view text);
+
+// A source's date of rates, read and judged: the date, or else the words
+// that say why it is refused ("the date "2099-01-01" is before the first
+// euro reference rates (4 January 1999) or after tomorrow"). Every reader of
+// a source takes its dates through here.
+struct SourceDate {
+  std::optional<CalendarDate> date;
+  std::string problem;  // empty when `date` holds
+};
+SourceDate ReadSourceDate(std::string_view text);
 
 // The date as the list shows it after "Last Update: ": "6 July 2026".
 std::string DateInWords(const CalendarDate& date);

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -16,14 +15,16 @@ namespace feed {
 namespace {
 constexpr int kSignificantDigits = 6;
 
-// The rate as the message names it: every digit that tells it apart, where
-// std::to_string's six decimals would write a tiny rate as 0.000000.
-FeedError UnformattableRate(double rate) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.17g", rate);
-  return FeedError(std::string("cannot format the rate ") + text.data());
-}
+// Named with every digit that tells it apart, where std::to_string's six
+// decimals would write a tiny rate as 0.000000.
+FeedError UnformattableRate(double rate) { return FeedError("cannot format the rate " + ShortestText(rate)); }
 }  // namespace
+
+std::string ShortestText(double value) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::string(text.data(), written.ptr);
+}
 
 std::optional<double> ParseSourceRate(std::string_view text) {
   // from_chars ignores the locale, so a decimal-comma environment cannot

@@ -12,6 +12,10 @@ namespace feed {
 // returned; judging them is the caller's business.
 std::optional<double> ParseSourceRate(std::string_view text);
 
+// The shortest text that reads back as `value` ("1e-07", "10000000000"): a
+// rate as a message names it, with every digit that tells it apart.
+std::string ShortestText(double value);
+
 // A rate for the list: fixed notation (no exponent, which a human reading the
 // list would trip over), rounded to six significant digits and keeping its
 // trailing zeros, so that every written rate carries six of them. Values of a

@@ -106,10 +106,10 @@ class EntryReader {
 };
 
 ReferenceRates ReadDatedSet(DatedSetText& set, const std::string& what) {
-  const auto date = ParseRateDate(set.time);
-  if (!date) throw FeedError(what + ": the date " + Quoted(set.time) + " is not a date of the form YYYY-MM-DD");
+  const SourceDate read = ReadSourceDate(set.time);
+  if (!read.date) throw FeedError(what + ": " + read.problem);
 
-  ReferenceRates result{*date, {}};
+  ReferenceRates result{*read.date, {}};
   result.rates.reserve(set.entries.size());
   EntryReader reader(what);
   for (EntryText& entry : set.entries) result.rates.push_back(reader.Read(entry));

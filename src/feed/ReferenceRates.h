@@ -25,7 +25,8 @@ struct ReferenceRates {
 inline constexpr std::size_t kMaxRateFileBytes = 1024 * 1024;
 
 // Reads a daily reference-rate file: an "Envelope" root holding exactly one
-// "Cube" with a "time" attribute (the date, YYYY-MM-DD), whose "Cube"
+// "Cube" with a "time" attribute (the date, YYYY-MM-DD, from 4 January 1999
+// to tomorrow: IsPlausibleRateDate), whose "Cube"
 // children each carry a "currency" (three capital letters) and a positive
 // "rate". Any departure from that is a FeedError naming `what` and, where it
 // has one, the line. A currency code is never repaired: a code that is not

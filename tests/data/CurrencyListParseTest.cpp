@@ -53,10 +53,10 @@ const std::vector<ParseCase>& Cases() {
        {kBase, kJpy}},
       {"adjacentRecordsEndTheReading",
        kHeader + kEurRec.substr(0, kEurRec.size() - 1) + kJpyRec, {kBase, kEur}},
-      {"zeroLettersAndEmptyRatesAreSkipped",
+      {"zeroLettersEmptyAndNegativeRatesAreSkipped",
        kHeader + ListRecordText("AAA", "A", "0") + ListRecordText("BBB", "B", "abc") + ListRecordText("CCC", "C", "") +
            ListRecordText("DDD", "D", "-2") + kJpyRec,
-       {kBase, {u"DDD", u"D", u"-2"}, kJpy}},
+       {kBase, kJpy}},
       {"emptyCodeOrNameIsSkipped", kHeader + ListRecordText("", "A", "1") + ListRecordText("BBB", "", "1") + kJpyRec,
        {kBase, kJpy}},
       {"spacesInsideFieldsAreKept", kHeader + ListRecordText(" EUR ", "Euro", " 1.25 "),
@@ -111,6 +111,44 @@ TEST_P(CurrencyListParse, givesTheExpectedRows) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CurrencyListParse, ::testing::ValuesIn(Cases()),
                          testing_support::ParamName());
+
+// A rate is kept only inside the plausible band per dollar, however it is
+// spelt; a record outside it is skipped and the next one is still read.
+struct RangeCase {
+  const char* name;
+  std::string rate;
+  bool kept;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class CurrencyListRateRange : public ::testing::TestWithParam<RangeCase> {
+ protected:
+  ServicesScope services;
+};
+
+TEST_P(CurrencyListRateRange, keepsOnlyPlausibleRates) {
+  const RangeCase& c = GetParam();
+  ParseCurrencyList(platform::Widen(kHeader + ListRecordText("XXX", "X", c.rate) + kJpyRec));
+  const Row record{u"XXX", u"X", platform::Widen(c.rate)};
+  const std::vector<Row> expected = c.kept ? std::vector<Row>{kBase, record, kJpy} : std::vector<Row>{kBase, kJpy};
+  EXPECT_EQ(TableRows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, CurrencyListRateRange,
+    ::testing::Values(RangeCase{"lowestPlausible", "0.0000001", true}, RangeCase{"lowestAsExponent", "1e-7", true},
+                      RangeCase{"highestPlausible", "10000000000", true},
+                      RangeCase{"highestAsExponent", "1E10", true},
+                      RangeCase{"justBelow", "0.00000009", false}, RangeCase{"justAbove", "1.0000001e10", false},
+                      RangeCase{"exponentOfTheLargestDoubles", "1e308", false},
+                      RangeCase{"hugeWrittenOut", "1" + std::string(308, '0'), false},
+                      RangeCase{"tinyWrittenOut", "0." + std::string(308, '0') + "1", false},
+                      RangeCase{"beyondADouble", "1" + std::string(400, '0'), false},
+                      RangeCase{"underflowsToZero", "0." + std::string(400, '0') + "1", false},
+                      RangeCase{"negative", "-2", false},
+                      RangeCase{"trailingTextAfterAPlausibleNumber", "1.5 per dollar", true}),
+    testing_support::ParamName());
 
 TEST(CurrencyListParseExample, readsTheDocumentedExampleFile) {
   const ServicesScope services;

@@ -13,6 +13,7 @@
 #include "feed/CurrencyNames.h"
 #include "feed/DollarRates.h"
 #include "feed/FeedError.h"
+#include "feed/ListFromRates.h"
 #include "feed/ListText.h"
 #include "feed/RateDate.h"
 #include "feed/RateNumbers.h"
@@ -131,6 +132,34 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"trailingText", "2026-07-06T00", nullptr}, DateCase{"empty", "", nullptr}),
     testing_support::ParamName());
 
+struct PlausibleDateCase {
+  const char* name;
+  feed::CalendarDate date;
+  feed::CalendarDate today;
+  bool plausible;
+};
+
+void PrintTo(const PlausibleDateCase& c, std::ostream* os) { *os << c.name; }
+
+class PlausibleDate : public ::testing::TestWithParam<PlausibleDateCase> {};
+
+TEST_P(PlausibleDate, runsFromTheFirstEuroRatesToTomorrow) {
+  EXPECT_EQ(feed::IsPlausibleRateDate(GetParam().date, GetParam().today), GetParam().plausible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, PlausibleDate,
+    ::testing::Values(PlausibleDateCase{"firstEuroRates", {1999, 1, 4}, {2026, 12, 25}, true},
+                      PlausibleDateCase{"dayBeforeTheFirstRates", {1999, 1, 3}, {2026, 12, 25}, false},
+                      PlausibleDateCase{"longBeforeTheEuro", {1900, 1, 1}, {2026, 12, 25}, false},
+                      PlausibleDateCase{"today", {2026, 12, 25}, {2026, 12, 25}, true},
+                      PlausibleDateCase{"tomorrow", {2026, 12, 26}, {2026, 12, 25}, true},
+                      PlausibleDateCase{"dayAfterTomorrow", {2026, 12, 27}, {2026, 12, 25}, false},
+                      PlausibleDateCase{"tomorrowInANewYear", {2027, 1, 1}, {2026, 12, 31}, true},
+                      PlausibleDateCase{"dayAfterALeapDay", {2028, 3, 1}, {2028, 2, 29}, true},
+                      PlausibleDateCase{"farFuture", {2099, 1, 1}, {2026, 12, 25}, false}),
+    testing_support::ParamName());
+
 // ---- the source file
 
 TEST(ReadReferenceRates, takesTheDateAndTheEntriesInOrder) {
@@ -170,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "no date"},
         BadSourceCase{"twoDatedSets", kTwoDays, "2 dated sets"},
         BadSourceCase{"impossibleDate", DailyRateFile("2026-02-30", {{"USD", "1.1"}}), "\"2026-02-30\""},
+        BadSourceCase{"dateInTheFarFuture", DailyRateFile("2099-01-01", {{"USD", "1.1"}}), "after tomorrow"},
+        BadSourceCase{"dateBeforeTheEuro", DailyRateFile("1900-01-01", {{"USD", "1.1"}}),
+                      "before the first euro reference rates (4 January 1999)"},
         BadSourceCase{"lowerCaseCode", DailyRateFile("2026-07-06", {{"usd", "1.1"}}), "three capital letters"},
         BadSourceCase{"tagInCode", DailyRateFile("2026-07-06", {{"U&lt;D", "1.1"}}), "\"U<D\""},
         BadSourceCase{"cdataEndAsCode", DailyRateFile("2026-07-06", {{"]]&gt;", "1.1"}}), "three capital letters"},
@@ -240,7 +272,45 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, RebaseFails,
     ::testing::Values(RebaseFailure{"noDollar", {{"JPY", 185.0}}, "no US dollar (USD) rate among the rates of 6 July 2026"},
                       RebaseFailure{"noRatesAtAll", {}, "no US dollar"},
-                      RebaseFailure{"overflowPerDollar", {{"USD", 1e-300}, {"JPY", 1e300}}, "JPY per dollar is out of range"}),
+                      RebaseFailure{"overflowPerDollar", {{"USD", 1e-300}, {"JPY", 1e300}}, "per dollar is out of range"}),
+    testing_support::ParamName());
+
+// A rate is judged per dollar, whatever its spelling: the dollar is worth one
+// euro here, so the yen's rate per euro is its rate per dollar.
+struct RangeCase {
+  const char* name;
+  std::string dollarPerEuro;
+  std::string yenPerEuro;
+  const char* message;  // nullptr: the list is made
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RateRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RateRange, admitsOnlyPlausibleRatesPerDollar) {
+  const std::string file = DailyRateFile("2026-07-06", {{"USD", GetParam().dollarPerEuro}, {"JPY", GetParam().yenPerEuro}});
+  const std::string message =
+      ErrorOf([&] { feed::ListFromRates(file, "rates.xml", feed::CurrencyNames(), "0.7.4"); });
+  if (GetParam().message == nullptr) {
+    EXPECT_EQ(message, "");
+  } else {
+    EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, RateRange,
+    ::testing::Values(RangeCase{"lowestPlausible", "1", "0.0000001", nullptr},
+                      RangeCase{"highestPlausible", "1", "10000000000", nullptr},
+                      RangeCase{"justBelowTheBand", "1", "0.00000009", "JPY per dollar is out of range"},
+                      RangeCase{"justAboveTheBand", "1", "10000000001", "JPY per dollar is out of range"},
+                      RangeCase{"hugeWrittenOut", "1", "1" + std::string(308, '0'), "JPY per dollar is out of range"},
+                      RangeCase{"tinyWrittenOut", "1", "0." + std::string(308, '0') + "1",
+                                "JPY per dollar is out of range"},
+                      RangeCase{"leadingZerosDoNotHideIt", "1", std::string(300, '0') + "20000000000",
+                                "JPY per dollar is out of range"},
+                      RangeCase{"euroThroughATinyDollarRate", "0.00000000001", "1", "EUR per dollar is out of range"}),
     testing_support::ParamName());
 
 // ---- list records

@@ -140,7 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedHistory{"codeTwiceInADay", WithMiddleDay("2026-12-17", {{"USD", "1.1"}, {"USD", "1.2"}}),
                        "USD is listed twice (first at line 10)"},
         RefusedHistory{"euroListed", WithMiddleDay("2026-12-17", {{"USD", "1.1"}, {"EUR", "1"}}), "the euro"},
-        RefusedHistory{"impossibleDate", WithMiddleDay("2026-11-31", {{"USD", "1.1"}}), "\"2026-11-31\""}),
+        RefusedHistory{"impossibleDate", WithMiddleDay("2026-11-31", {{"USD", "1.1"}}), "\"2026-11-31\""},
+        RefusedHistory{"dayInTheFarFuture", WithMiddleDay("2099-01-01", {{"USD", "1.1"}}), "after tomorrow"},
+        RefusedHistory{"dayBeforeTheEuro", WithMiddleDay("1900-01-01", {{"USD", "1.1"}}), "before the first euro"},
+        RefusedHistory{"hugeRateWrittenOut", WithMiddleDay("2026-12-17", {{"USD", "1.1"}, {"JPY", "1" + std::string(308, '0')}}),
+                       "JPY per dollar is out of range"},
+        RefusedHistory{"tinyRateWrittenOut",
+                       WithMiddleDay("2026-12-17", {{"USD", "1.1"}, {"JPY", "0." + std::string(308, '0') + "1"}}),
+                       "JPY per dollar is out of range"}),
     testing_support::ParamName());
 
 // ---- the pairs against the converter
