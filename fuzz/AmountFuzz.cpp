@@ -23,9 +23,8 @@
 //   the "0" of a text that starts with "0";
 // - the other two fields are both as they were, both empty, or both formatted
 //   numbers ("-" optional, digits, and up to five decimals with no trailing
-//   zero; "inf"/"nan" spellings only for a result that is not finite) whose
-//   values are field k's value at the two rates, to within half the fifth
-//   decimal;
+//   zero; empty for a result that is not finite) whose values are field k's
+//   value at the two rates, to within half the fifth decimal;
 // - numbers only beside a clean field k that ends in a digit and reads as non-zero;
 //   empty only beside a field k that is empty or reads as zero;
 // - an empty S empties the others; an S whose only "." is its last character
@@ -68,8 +67,10 @@ struct Row {
   const char* rate;
 };
 
-// Ordinary rates, a negative one (accepted by the list reader), and two that
-// drive results to overflow and underflow.
+// Ordinary rates, a negative one, and two that drive results to overflow and
+// underflow. The list reader admits none of the last three, so they are put
+// in the table directly: the engine must not rely on every table having come
+// through it.
 constexpr std::array<Row, 6> kRows{{{"USD", "1"},
                                     {"EUR", "0.6412"},
                                     {"JPY", "104.25"},
@@ -78,9 +79,8 @@ constexpr std::array<Row, 6> kRows{{{"USD", "1"},
                                     {"TNY", "1e-300"}}};
 
 void LoadTable() {
-  std::vector<testing_support::ListRecord> records;
-  for (std::size_t i = 1; i < kRows.size(); ++i) records.push_back({kRows[i].code, "Currency", kRows[i].rate});
-  testing_support::LoadCurrencyRecords(records);
+  g_currencyTable.Clear();
+  for (const Row& row : kRows) g_currencyTable.AppendRow(platform::Widen(row.code), u"Currency", platform::Widen(row.rate));
   fuzz_support::Require(g_currencyTable.codes().size() == kRows.size(), "the fuzzer's currency table did not load");
 }
 
@@ -156,8 +156,7 @@ double RateOf(std::size_t row) { return StringToDouble(g_currencyTable.rates()[r
 // the quotient of the rates first, then the product, as the dialog computes it.
 bool ShowsConversion(std::u16string_view field, double a, std::size_t from, std::size_t to) {
   const double expected = (RateOf(to) / RateOf(from)) * a;
-  if (std::isnan(expected)) return field == u"nan" || field == u"-nan";
-  if (std::isinf(expected)) return field == (expected > 0 ? u"inf" : u"-inf");
+  if (!std::isfinite(expected)) return field.empty();
   if (!IsFormattedNumber(field)) return false;
   const double shown = StringToDouble(field);
   return std::fabs(shown - expected) <= 5e-6 * (1 + 1e-9) + std::fabs(expected) * 4e-16;
@@ -272,7 +271,9 @@ void PasteInto(int k, const Rows& rows, std::u16string_view pasted, bool decimal
   if (converted && !unchanged && !(IsClean(source) && EndsInDigit(source) && value != 0.0)) {
     fail("the other fields were converted from a field that is not a clean non-zero amount");
   }
-  if (empty && !unchanged && !source.empty() && value != 0.0) fail("the other fields were emptied beside an amount");
+  if (empty && !converted && !unchanged && !source.empty() && value != 0.0) {
+    fail("the other fields were emptied beside an amount");
+  }
 
   if (pasted.empty() && !empty) fail("emptying a field did not empty the others");
   const bool onePointLast = pasted.ends_with(u'.') && pasted.find(u'.') + 1 == pasted.size();

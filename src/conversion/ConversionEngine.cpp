@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -124,7 +125,11 @@ std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow,
   const double f = StringToDouble(rates[fromRow]);
   const double t = StringToDouble(rates[toRow]);
   const double x = t / f;
-  return PrintAmount(x * a);
+  const double result = x * a;
+  // An amount past the range of a double, or rates that no list admits,
+  // give infinities or NaN: a field left empty says less that is wrong.
+  if (!std::isfinite(result)) return u"";
+  return PrintAmount(result);
 }
 
 void Recalculate(ConverterView& view, int k) {

@@ -36,7 +36,7 @@ void CompleteCalculation(ConverterView& view, int k);
 
 // The amount, taken in the currency of table row fromRow, in the currency of
 // toRow: printed with five decimals ("%0.5lf" in the "C" locale, whatever the
-// user's locale), then trailing zeros and a bare trailing "." removed. An
-// infinite result shows as "inf" or "-inf", an undefined one as "nan" or
-// "-nan", as printf writes them. A row outside the table gives the empty text.
+// user's locale), then trailing zeros and a bare trailing "." removed. A
+// result that is not finite (infinite or undefined) and a row outside the
+// table give the empty text, so the field stays empty.
 std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow, std::size_t toRow);

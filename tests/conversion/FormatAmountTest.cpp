@@ -9,18 +9,21 @@
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConverterFixture.h"
+#include "data/CurrencyTable.h"
 #include "support/ParamName.h"
 
 namespace conversion_test {
 namespace {
 
 // Rows: 0 USD 1, 1 EUR 0.68, 2 NEG -2, 3 MLI 0.001, 4 BIG 1e300, 5 TNY 1e-300.
+// Put in the table directly: the list reader admits none of the last three,
+// but the engine must not trust that every table came through it.
 void LoadRates() {
-  testing_support::LoadCurrencyRecords({{"EUR", "Euro", "0.68"},
-                                        {"NEG", "Negative", "-2"},
-                                        {"MLI", "Milli", "0.001"},
-                                        {"BIG", "Big", "1e300"},
-                                        {"TNY", "Tiny", "1e-300"}});
+  g_currencyTable.Clear();
+  const char16_t* const rows[][3] = {{u"USD", u"United States Dollar", u"1"}, {u"EUR", u"Euro", u"0.68"},
+                                     {u"NEG", u"Negative", u"-2"},           {u"MLI", u"Milli", u"0.001"},
+                                     {u"BIG", u"Big", u"1e300"},             {u"TNY", u"Tiny", u"1e-300"}};
+  for (const auto& row : rows) g_currencyTable.AppendRow(row[0], row[1], row[2]);
 }
 
 struct FormatCase {
@@ -51,10 +54,11 @@ const FormatCase kFormatCases[] = {
     {"negativeRateOnBothSides", u"3", 2, 2, u"3"},
     {"amountTextReadAsANumber", u"0012.50", 0, 0, u"12.5"},
     {"emptyAmountIsZero", u"", 0, 1, u"0"},
-    // Results that leave the range of a double.
-    {"overflowingResultIsInfinite", u"1" + std::u16string(307, u'0'), 3, 0, u"inf"},
-    {"overflowingNegativeResult", u"1" + std::u16string(308, u'0'), 0, 2, u"-inf"},
-    {"infiniteAmount", std::u16string(400, u'9'), 0, 1, u"inf"},
+    // Results that leave the range of a double are not shown.
+    {"overflowingResultIsEmpty", u"1" + std::u16string(307, u'0'), 3, 0, u""},
+    {"overflowingNegativeResultIsEmpty", u"1" + std::u16string(308, u'0'), 0, 2, u""},
+    {"infiniteAmountIsEmpty", std::u16string(400, u'9'), 0, 1, u""},
+    {"undefinedResultIsEmpty", std::u16string(400, u'9'), 4, 5, u""},
     {"underflowingRateQuotientIsZero", u"5", 4, 5, u"0"},
 };
 
@@ -70,13 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FormatAmountTest, ::testing::ValuesIn(kFormatC
                          testing_support::ParamName());
 
 class FormatAmountEdges : public WithConverter<> {};
-
-TEST_F(FormatAmountEdges, undefinedResultShowsNan) {
-  LoadRates();
-  // An infinite amount times a quotient that underflowed to zero.
-  const std::u16string shown = FormatAmount(std::u16string(400, u'9'), 4, 5);
-  EXPECT_TRUE(shown == u"nan" || shown == u"-nan") << ::testing::PrintToString(shown);
-}
 
 TEST_F(FormatAmountEdges, largestResultPrintsEveryDigit) {
   LoadRates();

@@ -197,13 +197,14 @@ INSTANTIATE_TEST_SUITE_P(Typed, RecalculateKeystrokes, ::testing::Values(1, 2, 3
 // Long pastes: no length limit, no crash, and the same rules as short ones.
 class RecalculateLongPaste : public WithConverter<> {};
 
-TEST_F(RecalculateLongPaste, thousandsOfDigitsOverflowToInfinity) {
+TEST_F(RecalculateLongPaste, thousandsOfDigitsOverflowAndLeaveTheOthersEmpty) {
   StartWithEqualRates(view);
+  view.Type(2, u"5");
   const std::u16string digits(5000, u'9');
   view.Type(2, digits);
   EXPECT_EQ(view.Amount(2), digits);
-  EXPECT_EQ(view.Amount(1), u"inf");
-  EXPECT_EQ(view.Amount(3), u"inf");
+  EXPECT_EQ(view.Amount(1), u"");
+  EXPECT_EQ(view.Amount(3), u"");
 }
 
 TEST_F(RecalculateLongPaste, thousandsOfDecimalsAreKept) {
