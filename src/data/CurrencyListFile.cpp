@@ -184,15 +184,18 @@ std::u16string ShownListPath() {
 
 // The bytes of a file up to its first zero byte (the part that its text
 // decodes from), empty when it cannot be read; `opened` tells whether the file
-// could be opened at all.
+// could be opened at all. Only a regular file opens (platform::ReadableFile),
+// so a FIFO or a device at the list's name reads as an unreadable file.
 std::string ReadListFileBytes(std::u16string_view path, bool* opened) {
   if (opened != nullptr) *opened = false;
-  const std::uint64_t size = QueryFileSize(path);
   auto file = platform::ReadableFile::Open(path);
   if (!file) return {};
   if (opened != nullptr) *opened = true;
-  // A file too large to hold reads as an unreadable one: empty text.
-  if (size >= SIZE_MAX / 4) return {};
+  // The size from the open file itself, so that a file swapped in after a
+  // separate look at its size cannot slip past the limit. A larger file
+  // (a sparse one claims any size) reads as an empty one.
+  const std::uint64_t size = file->Size();
+  if (size > kMaxListFileBytes) return {};
   try {
     std::string bytes(static_cast<std::size_t>(size), '\0');
     bytes.resize(file->Read(bytes.data(), bytes.size()));

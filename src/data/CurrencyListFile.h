@@ -20,7 +20,14 @@ void ParseCurrencyList(std::u16string_view text);
 // read as the text they decode to: only the fields taken are decoded.
 void ParseCurrencyListBytes(std::string_view bytes);
 
-// Reads the file whole and hands its bytes to ParseCurrencyListBytes.
+// The largest list file read: the largest body that an update stores (the
+// HTTP client's default transfer limit). A larger one reads as empty text.
+inline constexpr std::uint64_t kMaxListFileBytes = 16u << 20;
+
+// Reads the file whole and hands its bytes to ParseCurrencyListBytes. Only a
+// regular file within kMaxListFileBytes is read; anything else (a folder, a
+// FIFO, a socket, a device, a link to one) reads as a file that cannot be
+// opened, without waiting.
 void LoadCurrencyFile(std::u16string_view path);
 
 // "default.xml" and "currency.xml" in dataFolder, each when it exists.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feed/FileBytes.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,26 +9,9 @@
 #include <cstring>
 
 #include "feed/FeedError.h"
+#include "platform/files/FileAccess.h"
 
 namespace feed {
-
-namespace {
-
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 std::string ReadAllBytes(int fd, std::size_t limit, const std::string& what) {
   std::string bytes;
@@ -49,11 +31,21 @@ std::string ReadAllBytes(int fd, std::size_t limit, const std::string& what) {
 }
 
 std::string ReadFileBytes(const std::string& path, std::size_t limit) {
-  const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.fd() < 0) throw FeedError(path + ": cannot open: " + std::strerror(errno));
-  struct stat status {};
-  if (::fstat(file.fd(), &status) == 0 && S_ISDIR(status.st_mode)) throw FeedError(path + ": is a folder");
-  return ReadAllBytes(file.fd(), limit, path);
+  int error = 0;
+  auto file = platform::ReadableFile::OpenNative(path, &error);
+  if (!file) {
+    if (error != platform::kNotRegularFile) throw FeedError(path + ": cannot open: " + std::strerror(error));
+    struct stat status {};
+    const bool folder = ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    throw FeedError(path + (folder ? ": is a folder" : ": is not a regular file (a FIFO, a socket or a device)"));
+  }
+  // Judged by the size before anything is read: a sparse file claims any size.
+  if (file->Size() > limit) {
+    throw FeedError(path + ": larger than the " + std::to_string(limit) + " bytes that this tool reads");
+  }
+  std::string bytes(static_cast<std::size_t>(file->Size()), '\0');
+  bytes.resize(file->Read(bytes.data(), bytes.size()));
+  return bytes;
 }
 
 }  // namespace feed

@@ -12,8 +12,9 @@ namespace feed {
 // enforced while reading).
 std::string ReadAllBytes(int fd, std::size_t limit, const std::string& what);
 
-// The whole content of the file at `path`; a folder or a file that cannot be
-// opened is a FeedError too.
+// The whole content of the regular file at `path`, opened without waiting. A
+// FeedError when it cannot be opened, is not a regular file (a folder, a
+// FIFO, a socket, a device, or a link to one) or is larger than `limit`.
 std::string ReadFileBytes(const std::string& path, std::size_t limit);
 
 }  // namespace feed

@@ -19,14 +19,30 @@ bool PathExists(std::u16string_view devicePath) {
 }
 
 std::optional<ReadableFile> ReadableFile::Open(std::u16string_view devicePath) {
-  const int fd = ::open(ReadPathOf(ToNativePath(devicePath)).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
+  return OpenNative(ReadPathOf(ToNativePath(devicePath)));
+}
+
+std::optional<ReadableFile> ReadableFile::OpenNative(const std::string& nativePath, int* error) {
+  int ignored = 0;
+  int& why = error != nullptr ? *error : ignored;
+  // O_NOCTTY: a terminal device at the name must not become ours.
+  const int fd = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno;
     return std::nullopt;
   }
-  return ReadableFile(fd);
+  ReadableFile file(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = errno;
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = kNotRegularFile;
+    return std::nullopt;
+  }
+  why = 0;
+  return file;
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

@@ -12,11 +12,22 @@ namespace platform {
 // True when the path names an existing entry, a file or a folder.
 bool PathExists(std::u16string_view devicePath);
 
-// A file opened for reading; closed by its destructor. Folders do not open,
-// as on the device.
+// Why ReadableFile::OpenNative refused a path: beside the errno values of
+// open(2), this one for a folder, FIFO, socket or device.
+inline constexpr int kNotRegularFile = -1;
+
+// A regular file opened for reading; closed by its destructor. Anything else
+// does not open: a folder (as on the device), and a FIFO, a socket or a
+// device, which a broken disk or another user may leave at a file's name and
+// whose reads could wait for ever. The open itself never waits (O_NONBLOCK:
+// a FIFO without a writer would block it); a link is followed and its target
+// judged.
 class ReadableFile {
  public:
   static std::optional<ReadableFile> Open(std::u16string_view devicePath);
+  // The same for a Linux path; `error` says why not: an errno value or
+  // kNotRegularFile.
+  static std::optional<ReadableFile> OpenNative(const std::string& nativePath, int* error = nullptr);
 
   ReadableFile(ReadableFile&& other) noexcept;
   ReadableFile& operator=(ReadableFile&& other) noexcept;

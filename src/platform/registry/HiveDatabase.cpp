@@ -92,8 +92,16 @@ Connection OpenChecked(const std::string& file, int flags, std::chrono::millisec
 class RepairLock {
  public:
   RepairLock(const std::string& folder, std::chrono::milliseconds wait) {
-    fd_ = ::open((folder + "/registry.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never waits on the open (a FIFO at the name would), and holds only a
+    // regular file: anything else there is not our lock.
+    fd_ = ::open((folder + "/registry.lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd_ < 0) return;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
     const auto giveUp = std::chrono::steady_clock::now() + wait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
@@ -187,6 +195,12 @@ std::optional<HiveDatabase> HiveDatabase::OpenForWriting(LONG* error) {
   const std::string folder = FolderOf(*file);
   if (!MakeFolders(folder)) {
     *error = ERROR_PATH_NOT_FOUND;
+    return std::nullopt;
+  }
+  // A FIFO, a socket or a device at the hive's name would hang or feed the
+  // open; it is left alone, and the settings are not written.
+  if (Exists(*file) && !IsRegularFile(*file)) {
+    *error = ERROR_REGISTRY_IO_FAILED;
     return std::nullopt;
   }
   const auto wait = CurrentRegistryWaits().writing;

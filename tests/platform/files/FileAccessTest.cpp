@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/files/DevicePath.h"
+#include "support/HostileEntry.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,6 +42,53 @@ TEST(FileAccess, foldersAndMissingFilesDoNotOpen) {
   TempDir dir;
   EXPECT_FALSE(platform::ReadableFile::Open(dir.devicePath()));
   EXPECT_FALSE(platform::ReadableFile::Open(dir.devicePath() + u"\\missing"));
+}
+
+// Only a regular file opens, and the open never waits; a link is judged by
+// its target. A sparse file opens (its size is for the reader to judge).
+class HostileOpen : public ::testing::TestWithParam<testing_support::Hostile> {};
+
+TEST_P(HostileOpen, opensOnlyARegularFile) {
+  using testing_support::Hostile;
+  TempDir dir;
+  TempDir spare;
+  const std::string why = testing_support::MakeHostileEntry(GetParam(), dir.File("list.xml"), spare.path(), "abc");
+  if (!why.empty()) GTEST_SKIP() << why;
+  int error = 0;
+  const auto file = platform::ReadableFile::OpenNative(dir.File("list.xml"), &error);
+  switch (GetParam()) {
+    case Hostile::SparseOversize:
+      ASSERT_TRUE(file);
+      EXPECT_EQ(file->Size(), std::uint64_t{1} << 30);
+      break;
+    case Hostile::Unreadable:
+      EXPECT_FALSE(file);
+      EXPECT_EQ(error, EACCES);
+      break;
+    case Hostile::Socket:
+    case Hostile::LinkToSocket:
+      EXPECT_FALSE(file);
+      EXPECT_EQ(error, ENXIO);  // a socket does not open at all
+      break;
+    default:
+      EXPECT_FALSE(file);
+      EXPECT_EQ(error, platform::kNotRegularFile);
+  }
+  EXPECT_EQ(platform::ReadableFile::Open(dir.devicePath() + u"\\list.xml").has_value(), file.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, HostileOpen, ::testing::ValuesIn(testing_support::AllHostileEntries()),
+                         [](const ::testing::TestParamInfo<testing_support::Hostile>& row) {
+                           return std::string(testing_support::HostileName(row.param));
+                         });
+
+TEST(FileAccess, aLinkToARegularFileOpens) {
+  TempDir dir;
+  const std::string target = dir.Write("target.xml", "abc");
+  ASSERT_EQ(::symlink(target.c_str(), dir.File("list.xml").c_str()), 0);
+  const auto file = platform::ReadableFile::Open(dir.devicePath() + u"\\list.xml");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Size(), 3u);
 }
 
 TEST(FileAccess, removeRaisesOnFailure) {

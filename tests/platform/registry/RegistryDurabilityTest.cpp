@@ -2,6 +2,7 @@
 // The hive file under damage, locks, unusable places and two programs writing
 // at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,12 +158,13 @@ TEST_F(Durability, aFailedFlushKeepsTheValuesForTheClose) {
   EXPECT_EQ(GetValue(kKey, u"Value"), kNew);
 }
 
-// Every entry below `root` with its content ("/" for a folder).
+// Every entry below `root` with its content ("/" for a folder, "|" for
+// anything else that is not a regular file, which is never opened).
 std::map<std::string, std::string> Tree(const std::string& root) {
   std::map<std::string, std::string> tree;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    std::string content = "/";
-    if (!entry.is_directory()) {
+    std::string content = entry.is_directory() ? "/" : "|";
+    if (entry.is_regular_file()) {
       std::ifstream in(entry.path(), std::ios::binary);
       std::ostringstream bytes;
       bytes << in.rdbuf();
@@ -210,6 +212,20 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"hiveIsAFolder",
                      [](const TempDir& d) {
                        std::filesystem::create_directories(d.File("config/tarvelo/registry.sqlite3"));
+                       return d.File("config");
+                     }},
+        // A FIFO at the hive's name or the lock's would hang an open that waits.
+        UnusableCase{"hiveIsAFifo",
+                     [](const TempDir& d) {
+                       std::filesystem::create_directories(d.File("config/tarvelo"));
+                       EXPECT_EQ(::mkfifo(d.File("config/tarvelo/registry.sqlite3").c_str(), 0600), 0);
+                       return d.File("config");
+                     }},
+        UnusableCase{"lockIsAFifoBesideADamagedHive",
+                     [](const TempDir& d) {
+                       std::filesystem::create_directories(d.File("config/tarvelo"));
+                       d.Write("config/tarvelo/registry.sqlite3", "not a database, but damaged settings");
+                       EXPECT_EQ(::mkfifo(d.File("config/tarvelo/registry.lock").c_str(), 0600), 0);
                        return d.File("config");
                      }}),
     testing_support::ParamName());
