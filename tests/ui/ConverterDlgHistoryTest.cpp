@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,15 @@
 #include "feed/PairHistory.h"
 #include "feed/RateHistory.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/module/ModuleLoader.h"
+#include "support/ForeignModule.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackTlsServer.h"
 #include "support/ProxyEnvironment.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/TestAuthority.h"
+#include "ui/history/HistoryModuleEntry.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
@@ -207,20 +212,33 @@ TEST_F(ConverterDlgHistoryTest, theWindowFollowsTheDesktopsPaletteWhileTheDialog
   QApplication::setPalette(started);
 }
 
+// Without its module, or with a file at its name that is not the module built
+// with the program (cut short, from another build, a library planted in a
+// folder anyone may write), the window is missed in a message; a refused file
+// is never loaded, so a planted constructor never runs.
 TEST_F(ConverterDlgHistoryTest, withoutItsModuleTheWindowIsMissedInAMessage) {
   userData.Write("history.xml", ServedHistory());
-  const ServicesScope missing{
-      platform::InstalledServices().With(&platform::PlatformServices::historyModulePath, program.File("none.so"))};
-  ScriptedMessageBoxes shown;
-  ::testing::internal::CaptureStderr();
-  RunDialog([&](CConverterDlg& dialog) {
-    PressKey(dialog, Qt::Key_H, Qt::ControlModifier, AmountField(dialog, 1));
-    EXPECT_EQ(HistoryWindow(dialog), nullptr);
-  });
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  ASSERT_EQ(shown.shown().size(), 1u);
-  EXPECT_EQ(shown.shown()[0].text, u"The history cannot be shown: its window is not installed.");
-  EXPECT_NE(err.find("tarvelo: the history window cannot be loaded: "), std::string::npos) << err;
+  const std::string built = platform::ModuleBesideProgram(history::kHistoryModuleFileName);
+  std::vector<std::optional<ForeignModule>> kinds = {std::nullopt};
+  for (const ForeignModule kind : AllForeignModules()) kinds.emplace_back(kind);
+  for (const auto& kind : kinds) {
+    const char* name = kind ? ForeignModuleName(*kind) : "missing";
+    TempDir elsewhere;
+    const ScopedEnvironment mark("TARVELO_PLANTED_MARK", elsewhere.File("mark"));
+    const std::string path = kind ? PlaceForeignModule(*kind, built, elsewhere.path()) : program.File("none.so");
+    const ServicesScope refused{platform::InstalledServices().With(&platform::PlatformServices::historyModulePath, path)};
+    ScriptedMessageBoxes shown;
+    ::testing::internal::CaptureStderr();
+    RunDialog([&](CConverterDlg& dialog) {
+      PressKey(dialog, Qt::Key_H, Qt::ControlModifier, AmountField(dialog, 1));
+      EXPECT_EQ(HistoryWindow(dialog), nullptr) << name;
+    });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(shown.shown().size(), 1u) << name;
+    EXPECT_EQ(shown.shown()[0].text, u"The history cannot be shown: its window is not installed.") << name;
+    EXPECT_NE(err.find("tarvelo: the history window cannot be loaded: " + path), std::string::npos) << name << ": " << err;
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.File("mark"))) << name << ": its constructor ran";
+  }
 }
 
 // The weeks of the served history, 25 September to 18 December 2026, over

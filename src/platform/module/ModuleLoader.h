@@ -16,10 +16,13 @@ namespace platform {
 std::string ModuleBesideProgram(const std::string& fileName);
 
 // The object that the module at `path` exports as `symbol`, loading the
-// module first when it is not loaded yet. Null when it cannot be loaded or
-// does not export the symbol; `problem` then says why, in words for
-// standard error: "cannot be loaded: <the loader's reason>" or "<path> is
-// not the <what> module".
+// module first when it is not loaded yet, and only when it is the module
+// built with this program in folders no other user can change
+// (ProgramModuleRefusal). Null when it is refused, cannot be loaded or does
+// not export the symbol; `problem` then says why, in words for standard
+// error: "the <what> cannot be loaded: <the refusal or the loader's
+// reason>" or "<path> is not the <what> module". A refused module is
+// reported as a missing one is.
 const void* LoadModuleEntry(const std::string& path, const char* symbol, const std::string& what,
                             std::string& problem);
 

@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/ServicesScope.h"
+#include "platform/http/CurlModule.h"
+#include "platform/module/ModuleLoader.h"
+#include "support/ForeignModule.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ParamName.h"
 #include "support/ProxyEnvironment.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -416,6 +421,30 @@ TEST_F(HttpClient, withoutAUsableModuleARequestFailsWithTheReasonAndTheNextOneLo
       EXPECT_NE(err.find(c.message), std::string::npos) << c.name << ": " << err;
     }
     EXPECT_TRUE(Download(server_.Authority())) << c.name << ": the module beside the program";
+  }
+}
+
+// A file at the module's name that is not the module built with the program
+// is refused before the loader maps it (a short file would kill the process
+// with SIGBUS) or runs its constructors, and reads as a missing module.
+TEST_F(HttpClient, aForeignModuleIsRefusedUnloadedAsAMissingOneIs) {
+  server_.SetDefaultReply(ScriptedReply::Ok("<list/>"));
+  const std::string built = platform::ModuleBesideProgram(platform::kHttpModuleFileName);
+  for (const testing_support::ForeignModule kind : testing_support::AllForeignModules()) {
+    testing_support::TempDir dir;
+    const testing_support::ScopedEnvironment mark("TARVELO_PLANTED_MARK", dir.File("mark"));
+    const std::string path = testing_support::PlaceForeignModule(kind, built, dir.path());
+    {
+      const ServicesScope elsewhere{PlatformServices{}.With(&PlatformServices::httpModulePath, path)};
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(Download(server_.Authority())) << testing_support::ForeignModuleName(kind);
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(err, "tarvelo: the HTTP client cannot be loaded: " + path +
+                         " is not the module built with this program (its size or SHA-256 differs)\n")
+          << testing_support::ForeignModuleName(kind);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("mark"))) << testing_support::ForeignModuleName(kind) << ": its constructor ran";
+    EXPECT_TRUE(Download(server_.Authority())) << testing_support::ForeignModuleName(kind) << ": the module beside the program";
   }
 }
 
