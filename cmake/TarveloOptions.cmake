@@ -6,6 +6,9 @@ set(TARVELO_SANITIZE "" CACHE STRING
     "Sanitizers to build with: empty, 'address,undefined' or 'thread'")
 option(TARVELO_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 option(TARVELO_BUILD_BENCHMARKS "Build the benchmarks" ON)
+# The modules are installed byte for byte as the build recorded them, so a
+# package that ships them stripped strips them here, right after their link.
+option(TARVELO_STRIP_MODULES "Strip the loadable modules in the build tree (for packages)" OFF)
 
 # Where the rates come from and the web site are settings chosen at build
 # time; the environment variables of the same names override them.
@@ -67,3 +70,13 @@ endif()
 # where nothing can be made, turns a test that forgot into a failing one
 # rather than one that writes into the home folder.
 set(TARVELO_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "XDG_DATA_HOME=/dev/null/tarvelo-tests-set-their-own")
+
+# tarvelo_strip_module(<module target>): strips the module after its link
+# when TARVELO_STRIP_MODULES is on, before its size and SHA-256 are recorded.
+function(tarvelo_strip_module target)
+  if(TARVELO_STRIP_MODULES)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_STRIP} --strip-unneeded $<TARGET_FILE:${target}>
+      VERBATIM)
+  endif()
+endfunction()

@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "ProgramProcess.h"
+#include "platform/module/ModuleCheck.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -133,7 +135,19 @@ TEST_F(Installed, theProgramAndItsListShareOneFolderThatTheLauncherLinksTo) {
   ASSERT_EQ(::stat(At("lib/tarvelo/tarvelo").c_str(), &st), 0);
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);
   EXPECT_EQ(ReadAll(At("lib/tarvelo/default.xml")), ReadAll(TARVELO_SOURCE_DIR "/data/default.xml"));
-  EXPECT_TRUE(fs::is_regular_file(At("lib/tarvelo/modules/tarvelo-http.so"))) << "the HTTP client, loaded from there";
+  // The modules exactly as built, in folders the loader accepts: the
+  // program loads no other bytes.
+  for (const std::string module : {"tarvelo-http.so", "tarvelo-history.so"}) {
+    EXPECT_EQ(ReadAll(At("lib/tarvelo/modules/" + module)), ReadAll(TARVELO_BUILD_DIR "/bin/modules/" + module))
+        << module;
+    const auto installed = std::find_if(platform::BuiltModules().begin(), platform::BuiltModules().end(),
+                                        [&](const platform::BuiltModule& built) { return built.fileName == module; });
+    ASSERT_NE(installed, platform::BuiltModules().end()) << module;
+    EXPECT_EQ(platform::ModuleRefusal(At("lib/tarvelo/modules/" + module), {&*installed, 1}, At("lib/tarvelo"),
+                                      ::geteuid()),
+              "")
+        << module;
+  }
   ASSERT_TRUE(fs::is_symlink(At("bin/tarvelo")));
   EXPECT_EQ(fs::canonical(At("bin/tarvelo")), fs::canonical(At("lib/tarvelo/tarvelo")));
   EXPECT_EQ(fs::read_symlink(At("bin/tarvelo")), fs::path("../lib/tarvelo/tarvelo")) << "a move of the prefix keeps it";
