@@ -274,6 +274,16 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
   return m_bCancelled ? FetchResult::Cancelled : result;
 }
 
+std::optional<RateHistories> CRateUpdater::ReadKept(const std::u16string& path) {
+  CommandWait command(m_ui.Waiting());
+  std::optional<RateHistories> kept;
+  // A cancel cannot cut a read short; what was read is shown.
+  RunBlocking(platform::BlockingWait::Stage::Reading, [&] {
+    if (std::optional<feed::RateHistory> history = ReadKeptHistory(path)) kept = WithKeptSnapshots(std::move(*history));
+  });
+  return kept;
+}
+
 void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   LoadCurrentFile();
   RefreshCurrencyLists(m_ui.CurrencyView());

@@ -58,6 +58,12 @@ class CRateUpdater : public CInternetConnection {
   // the message that says why.
   FetchResult FetchHistory(const std::u16string& path, std::optional<RateHistories>& history);
 
+  // The history kept at `path` (ReadKeptHistory) with its kept weekly days
+  // (WithKeptSnapshots), read by the waiting thread as a download is, so
+  // that a disk that stalls leaves the window drawn and no read of a kept
+  // file runs on the user-interface thread. None without a kept history.
+  std::optional<RateHistories> ReadKept(const std::u16string& path);
+
   // Downloads one address on the waiting thread: the body, empty when
   // nothing came.
   using Fetcher = std::function<std::u16string(const RateSource&)>;

@@ -10,7 +10,7 @@ std::optional<RateHistories> ObtainHistory(CRateUpdater& updater, std::chrono::s
   const std::u16string path = HistoryFilePath();
   // A fresh file that the reader refuses is as good as none.
   if (IsKeptHistoryFresh(path, now)) {
-    if (auto kept = ReadKeptHistory(path)) return WithKeptSnapshots(std::move(*kept));
+    if (auto kept = updater.ReadKept(path)) return kept;
   }
 
   std::optional<RateHistories> downloaded;
@@ -22,7 +22,5 @@ std::optional<RateHistories> ObtainHistory(CRateUpdater& updater, std::chrono::s
     case CRateUpdater::FetchResult::Failed:
       break;
   }
-  std::optional<feed::RateHistory> kept = ReadKeptHistory(path);
-  if (!kept) return std::nullopt;
-  return WithKeptSnapshots(std::move(*kept));
+  return updater.ReadKept(path);
 }

@@ -359,5 +359,14 @@ TEST_F(HistoryFetchTest, aCancelAmongTheWeeksEndsTheDownloadKeepingNothing) {
   EXPECT_FALSE(std::filesystem::exists(home_.File("history-usd-2026-09-25.json")));
 }
 
+// A kept file is read where a download waits, never by the user-interface
+// thread.
+TEST_F(HistoryFetchTest, theKeptFileIsReadByTheWaitingThread) {
+  using Stage = platform::BlockingWait::Stage;
+  Keep(KeptHistoryText(), std::chrono::hours(1));
+  ASSERT_TRUE(Obtain());
+  EXPECT_EQ(dialog_.Waiting().Stages(), (std::vector<Stage>{Stage::Reading}));
+}
+
 }  // namespace
 }  // namespace update_testing

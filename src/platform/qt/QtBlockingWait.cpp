@@ -162,6 +162,8 @@ void QtBlockingWait::EndCommand() {
 void QtBlockingWait::ShowStage(Stage stage) {
   if (stage == Stage::Connecting) {
     progress_->setLabelText(QCoreApplication::translate("Framework", "Connecting…"));
+  } else if (stage == Stage::Reading) {
+    progress_->setLabelText(QCoreApplication::translate("Framework", "Reading…"));
   } else {
     progress_->setLabelText(
         QCoreApplication::translate("Framework", "Downloading…\n%1 bytes received").arg(received_.load()));

@@ -15,7 +15,8 @@ namespace platform {
 // runs on the user-interface thread while it waits.
 class BlockingWait {
  public:
-  enum class Stage { Connecting, Downloading };
+  // Reading: a kept file, which may lie on a disk that stalls.
+  enum class Stage { Connecting, Downloading, Reading };
 
   virtual ~BlockingWait() = default;
 
