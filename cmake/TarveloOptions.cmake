@@ -7,8 +7,16 @@ set(TARVELO_SANITIZE "" CACHE STRING
 option(TARVELO_BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
 option(TARVELO_BUILD_BENCHMARKS "Build the benchmarks" ON)
 # The modules are installed byte for byte as the build recorded them, so a
-# package that ships them stripped strips them here, right after their link.
-option(TARVELO_STRIP_MODULES "Strip the loadable modules in the build tree (for packages)" OFF)
+# package, which ships them stripped, has them stripped here, right after
+# their link. On by default but in a debug build; off keeps the modules'
+# debugging symbols (and a package of that build ships them so).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(strip_modules_default OFF)
+else()
+  set(strip_modules_default ON)
+endif()
+option(TARVELO_STRIP_MODULES "Strip the loadable modules in the build tree, as a package ships them"
+       ${strip_modules_default})
 
 # Where the rates come from and the web site are settings chosen at build
 # time; the environment variables of the same names override them.
