@@ -265,13 +265,16 @@ void PasteInto(int k, const Rows& rows, std::u16string_view pasted, bool decimal
   const bool unchanged = At(after, others[0]) == At(before, others[0]) && At(after, others[1]) == At(before, others[1]);
   const bool empty = At(after, others[0]).empty() && At(after, others[1]).empty();
   const double value = StringToDouble(source);
-  const bool converted = OthersConvert(after, k, rows, value);
+  const bool matches = OthersConvert(after, k, rows, value);
+  // Both results not finite: the fields are emptied, as for a zero amount.
+  const bool unshowable = matches && empty;
+  const bool converted = matches && !empty;
 
   if (!unchanged && !empty && !converted) fail("the other fields are not the conversion of the edited field");
   if (converted && !unchanged && !(IsClean(source) && EndsInDigit(source) && value != 0.0)) {
     fail("the other fields were converted from a field that is not a clean non-zero amount");
   }
-  if (empty && !converted && !unchanged && !source.empty() && value != 0.0) {
+  if (empty && !unshowable && !unchanged && !source.empty() && value != 0.0) {
     fail("the other fields were emptied beside an amount");
   }
 
@@ -281,7 +284,7 @@ void PasteInto(int k, const Rows& rows, std::u16string_view pasted, bool decimal
   if (IsLoneZeroCase(pasted) && (source != u"0" || !unchanged)) fail("a two-character text after \"0\" was not cut to \"0\"");
 
   const bool plainAmount = IsClean(pasted) && EndsInDigit(pasted) && !IsLoneZeroCase(pasted) && StringToDouble(pasted) != 0.0;
-  if (plainAmount && (source != pasted || !converted)) fail("a plain amount was not kept and converted");
+  if (plainAmount && (source != pasted || !(converted || unshowable))) fail("a plain amount was not kept and converted");
 
   // Any other character last: the field is cleaned and then converted as if
   // the clean text had been pasted.
