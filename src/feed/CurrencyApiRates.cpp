@@ -3,11 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "data/RateRange.h"
 #include "feed/FeedError.h"
 #include "feed/ReferenceRates.h"
 
@@ -109,6 +111,10 @@ class ApiFileReader : public nlohmann::json_sax<nlohmann::json> {
   bool Number(double value) {
     if (!InDollar()) return Value("a number");
     const std::string code = CurrencyCode(key_).value_or(key_);
+    // An obsolete currency or a crypto-asset may be worth next to nothing
+    // (the old bolivar, VEB, stands at 8.6e10 per dollar): a sound rate
+    // outside the plausible band leaves that currency out, not the file.
+    if (std::isfinite(value) && value > 0.0 && !IsPlausibleRate(value)) return true;
     try {
       CheckDollarRate(DollarRate{code, value}, what_);
     } catch (const FeedError& error) {

@@ -50,7 +50,8 @@ std::optional<std::vector<DatedRate>> SourceRates(const char* source, Read read)
 
 // The records of the list shown until now, each with its date: its own where
 // it has one, else the list's. A record whose rate or date the feed would
-// not write is left out, and so is a record of the dollar, the base row.
+// not write (a rate outside the plausible band, a date after tomorrow) is
+// left out, and so is a record of the dollar, the base row.
 std::vector<DatedRate> PreviousRates(std::u16string_view list) {
   const auto listDay = feed::ParseDateInWords(EncodeCodePage(ParseListHeader(list).date));
   std::vector<DatedRate> rates;
@@ -58,7 +59,8 @@ std::vector<DatedRate> PreviousRates(std::u16string_view list) {
     const std::string code = EncodeCodePage(entry.code);
     const auto rate = feed::ParseSourceRate(EncodeCodePage(entry.rate));
     const auto day = entry.asOf.empty() ? listDay : feed::ParseDateInWords(EncodeCodePage(entry.asOf));
-    if (code == "USD" || !rate || !day) continue;
+    // A day after tomorrow would win over every fresh rate for ever.
+    if (code == "USD" || !rate || !day || !feed::IsPlausibleRateDate(*day)) continue;
     try {
       feed::CheckDollarRate({code, *rate}, "the list before");
     } catch (const feed::FeedError&) {

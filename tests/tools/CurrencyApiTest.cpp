@@ -51,6 +51,20 @@ TEST(CurrencyApiRates, readsTheSnapshotInCapitals) {
   EXPECT_FALSE(Holds(day.rates, "USD"));
   EXPECT_FALSE(Holds(day.rates, "1INCH"));
   EXPECT_TRUE(Holds(day.rates, "BTC"));
+  // The old bolivar, 8.6e10 per dollar, is outside the plausible band.
+  EXPECT_FALSE(Holds(day.rates, "VEB"));
+}
+
+// A sound rate outside the band, however it is written, leaves its currency
+// out and the others in.
+TEST(CurrencyApiRates, aRateOutsideTheBandLeavesOnlyItsCurrencyOut) {
+  for (const std::string& rate : {std::string("1e11"), "1" + std::string(308, '0'), std::string("0.00000009"),
+                                  "0." + std::string(308, '0') + "1"}) {
+    const feed::DollarDay day =
+        feed::ReadCurrencyApiRates(R"({"date":"2026-09-29","usd":{"eur":0.88,"jpy":)" + rate + "}}", "usd.json");
+    EXPECT_TRUE(Holds(day.rates, "EUR")) << rate;
+    EXPECT_FALSE(Holds(day.rates, "JPY")) << rate;
+  }
 }
 
 TEST(CurrencyApiRates, keepsTheCurrenciesInCirculation) {
@@ -91,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"cryptoRateOfZero", Day(R"("eur":0.88,"1inch":0)"), "the rate of 1inch per dollar"},
         RefusedFile{"noDate", R"({"usd":{"eur":0.88}})", "no date"},
         RefusedFile{"notADate", R"({"date":"29.09.2026","usd":{"eur":0.88}})", "\"29.09.2026\" is not a date"},
+        RefusedFile{"dateInTheFarFuture", R"({"date":"2099-01-01","usd":{"eur":0.88}})", "after tomorrow"},
+        RefusedFile{"dateBeforeTheEuro", R"({"date":"1900-01-01","usd":{"eur":0.88}})", "before the first euro"},
         RefusedFile{"rateKeyTwice", Day(R"("eur":0.88,"jpy":157,"eur":0.5)"), "the key \"eur\" is given twice"},
         RefusedFile{"dateTwice", R"({"date":"2026-09-29","usd":{},"date":"2026-09-30"})", "\"date\" is given twice"},
         RefusedFile{"noDollarRates", R"({"date":"2026-09-29","eur":{"usd":1.13}})", "no \"usd\" rates"},

@@ -290,8 +290,7 @@ class RateRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(RateRange, admitsOnlyPlausibleRatesPerDollar) {
   const std::string file = DailyRateFile("2026-07-06", {{"USD", GetParam().dollarPerEuro}, {"JPY", GetParam().yenPerEuro}});
-  const std::string message =
-      ErrorOf([&] { feed::ListFromRates(file, "rates.xml", feed::CurrencyNames(), "0.7.4"); });
+  const std::string message = FeedErrorOf([&] { feed::ReferenceDay({file, "rates.xml"}); });
   if (GetParam().message == nullptr) {
     EXPECT_EQ(message, "");
   } else {
