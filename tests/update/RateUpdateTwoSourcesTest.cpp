@@ -178,6 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
                  u"29 September 2026"}),
     testing_support::ParamName());
 
+// A list before dated after tomorrow would carry its rates into every later
+// merge as the newest; its records are not carried at all.
+TEST_F(TwoSources, aListBeforeDatedInTheFutureIsNotCarriedOver) {
+  ConnectionIsUp();
+  std::string future = ListBefore();
+  future.replace(future.find("1 May 2026"), 10, "1 January 2099");
+  StartWith(future);
+  ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(kReferenceDay));
+  ServeDollarRates(kNotFound, kNotFound);
+
+  testing::internal::CaptureStderr();
+  RunUpdate();
+  testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  EXPECT_EQ(StoredRecord(u"VND"), std::nullopt);
+  EXPECT_EQ(StoredRecord(u"EUR"), (Stored{u"0.800000", u""}));
+}
+
 TEST_F(TwoSources, bothFailingIsAFailedDownloadThatChangesNothing) {
   ConnectionIsUp();
   StartWith(PreviousList());
