@@ -80,7 +80,8 @@ std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePat
   // Opened again on the same file, the history is not parsed again: the
   // bytes are compared with those last read (a hundred kilobytes, a small
   // part of what parsing them costs), and equal bytes read as they did.
-  // Only the user-interface thread reads a kept file.
+  // Kept files are read one at a time, by the waiting thread of the command
+  // (CRateUpdater::ReadKept), whose hand-over orders the reads: no lock.
   struct LastRead {
     std::string bytes;
     feed::RateHistory history;

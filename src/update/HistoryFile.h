@@ -34,5 +34,6 @@ std::optional<std::string> ReadKeptBytes(const std::u16string& devicePath);
 // The kept history at `devicePath`; none when there is no file or the reader
 // refuses it (then standard error says why, and the next download replaces
 // it). A file whose bytes are those of the last one read is not parsed
-// again. For the user-interface thread.
+// again. For one thread at a time: the command's waiting thread reads it
+// (CRateUpdater::ReadKept).
 std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePath);
