@@ -70,6 +70,10 @@
         <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen…</translation>
+    </message>
+    <message>
         <source>Downloading…
 %1 bytes received</source>
         <translation>Herunterladen…

@@ -70,6 +70,10 @@
         <translation>Connexion en cours…</translation>
     </message>
     <message>
+        <source>Reading…</source>
+        <translation>Lecture…</translation>
+    </message>
+    <message>
         <source>Downloading…
 %1 bytes received</source>
         <translation>Téléchargement…

@@ -70,6 +70,10 @@
         <translation>Connessione in corso…</translation>
     </message>
     <message>
+        <source>Reading…</source>
+        <translation>Lettura…</translation>
+    </message>
+    <message>
         <source>Downloading…
 %1 bytes received</source>
         <translation>Download in corso…

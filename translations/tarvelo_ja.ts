@@ -70,6 +70,10 @@
         <translation>接続しています…</translation>
     </message>
     <message>
+        <source>Reading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
         <source>Downloading…
 %1 bytes received</source>
         <translation>ダウンロードしています…

@@ -70,6 +70,10 @@
         <translation>Łączenie…</translation>
     </message>
     <message>
+        <source>Reading…</source>
+        <translation>Wczytywanie…</translation>
+    </message>
+    <message>
         <source>Downloading…
 %1 bytes received</source>
         <translation>Pobieranie…

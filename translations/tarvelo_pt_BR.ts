@@ -70,6 +70,10 @@
         <translation>Conectando…</translation>
     </message>
     <message>
+        <source>Reading…</source>
+        <translation>Lendo…</translation>
+    </message>
+    <message>
         <source>Downloading…
 %1 bytes received</source>
         <translation>Baixando…
