@@ -7,9 +7,11 @@
 // list that the program reads with the reference currencies first and every
 // currency in circulation of the file after them.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -26,11 +28,18 @@ namespace {
 
 using fuzz_support::Require;
 
-// A day after any the file can name within the year 9999's end, so that the
-// reference rates win every currency they have.
-constexpr std::string_view kReference =
-    "<Envelope><Cube><Cube time=\"9999-12-31\"><Cube currency=\"USD\" rate=\"1.25\"/>"
-    "<Cube currency=\"JPY\" rate=\"200\"/></Cube></Cube></Envelope>";
+// Dated tomorrow (UTC), the latest day a file may name, so that the
+// reference rates win every currency they have: a newer file is refused, and
+// on the same day the reference rates win.
+std::string ReferenceDay() {
+  using namespace std::chrono;
+  const year_month_day tomorrow{floor<days>(system_clock::now()) + days{1}};
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(tomorrow.year()),
+                static_cast<unsigned>(tomorrow.month()), static_cast<unsigned>(tomorrow.day()));
+  return std::string("<Envelope><Cube><Cube time=\"") + date +
+         "\"><Cube currency=\"USD\" rate=\"1.25\"/><Cube currency=\"JPY\" rate=\"200\"/></Cube></Cube></Envelope>";
+}
 
 bool IsCode(std::string_view code) {
   return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
@@ -52,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(std::isfinite(rate.perDollar) && rate.perDollar > 0.0, "a rate that is not finite and positive");
   }
 
+  const std::string reference = ReferenceDay();
   const feed::ConvertedList list =
-      feed::ListFromRates({kReference, "reference"}, feed::SourceFile{input, "input"}, names, "");
+      feed::ListFromRates({reference, "reference"}, feed::SourceFile{input, "input"}, names, "");
   g_currencyTable.Clear();
   ParseCurrencyListBytes(list.bytes);
   const auto& codes = g_currencyTable.codes();
