@@ -42,17 +42,29 @@ NetlinkWatch::~NetlinkWatch() {
 }
 
 void NetlinkWatch::Run() {
+  // The kernel announces a deleted route before it takes the route out of
+  // its table, so a look taken at once may still find it. Once the messages
+  // have been quiet for this long, one more look sees the settled table.
+  constexpr int kSettleMs = 100;
+  int timeout = -1;
   pollfd watched[2] = {{netlink_, POLLIN, 0}, {stop_, POLLIN, 0}};
   for (;;) {
-    if (poll(watched, 2, -1) < 0) {
+    const int ready = poll(watched, 2, timeout);
+    if (ready < 0) {
       if (errno == EINTR) continue;
       return;
     }
+    if (ready == 0) {
+      timeout = -1;
+      onChange_();
+      continue;
+    }
     if (watched[1].revents != 0) return;
-    if (watched[0].revents & (POLLERR | POLLNVAL)) return;
+    if (watched[0].revents & POLLNVAL) return;
     // Every message of the subscribed groups is a change; their content does
     // not matter, so drain them all and look at the routes once. An overrun
-    // (ENOBUFS) means changes were lost, which is a change too.
+    // shows as POLLERR and reads as ENOBUFS: changes were lost, which is a
+    // change too.
     char buffer[8192];
     bool changed = false;
     for (;;) {
@@ -64,7 +76,12 @@ void NetlinkWatch::Run() {
       if (got < 0 && errno == EINTR) continue;
       break;
     }
-    if (changed) onChange_();
+    if (!changed) {
+      if (watched[0].revents & POLLERR) return;  // an error that reading does not clear
+      continue;
+    }
+    onChange_();
+    timeout = kSettleMs;
   }
 }
 

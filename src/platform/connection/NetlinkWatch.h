@@ -7,8 +7,9 @@
 namespace platform {
 
 // Calls `onChange` on its own thread after the kernel announces a change of
-// a network link, an address or a route. Without netlink (a restricted
-// sandbox) it watches nothing and says so through Watching().
+// a network link, an address or a route, and once more when the
+// announcements have settled. Without netlink (a restricted sandbox) it
+// watches nothing and says so through Watching().
 class NetlinkWatch {
  public:
   explicit NetlinkWatch(std::function<void()> onChange);
