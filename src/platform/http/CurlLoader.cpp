@@ -3,8 +3,7 @@
 // which is loaded on the first request. A module that cannot be loaded (it
 // or libcurl is missing) fails that request, with the reason on standard
 // error, and is tried again on the next.
-#include <cstdio>
-
+#include "platform/diagnostics/StandardError.h"
 #include "platform/http/CurlModule.h"
 #include "platform/module/ModuleLoader.h"
 #include "platform/types/PlatformServices.h"
@@ -31,7 +30,7 @@ const HttpModuleEntry* LoadedModule() {
     problem = path + " is not the HTTP client module";
     entry = nullptr;
   }
-  if (entry == nullptr) std::fprintf(stderr, "tarvelo: %s\n", problem.c_str());
+  if (entry == nullptr) TellStandardError({problem});
   return entry;
 }
 
