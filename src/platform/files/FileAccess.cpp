@@ -18,6 +18,18 @@ bool PathExists(std::u16string_view devicePath) {
   return ::stat(ReadPathOf(ToNativePath(devicePath)).c_str(), &st) == 0;
 }
 
+std::optional<std::chrono::system_clock::time_point> ModificationTime(const std::string& nativePath, int* error) {
+  struct stat st {};
+  if (::stat(nativePath.c_str(), &st) != 0) {
+    if (error != nullptr) *error = errno;
+    return std::nullopt;
+  }
+  if (error != nullptr) *error = 0;
+  using Clock = std::chrono::system_clock;
+  return Clock::time_point{std::chrono::duration_cast<Clock::duration>(std::chrono::seconds{st.st_mtim.tv_sec} +
+                                                                       std::chrono::nanoseconds{st.st_mtim.tv_nsec})};
+}
+
 std::optional<ReadableFile> ReadableFile::Open(std::u16string_view devicePath) {
   return OpenNative(ReadPathOf(ToNativePath(devicePath)));
 }

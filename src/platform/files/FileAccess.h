@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,12 @@ namespace platform {
 
 // True when the path names an existing entry, a file or a folder.
 bool PathExists(std::u16string_view devicePath);
+
+// When the entry at a Linux path was last written, a link followed; none when
+// it cannot be seen, and then `error` says why (an errno value, ENOENT for no
+// entry at all).
+std::optional<std::chrono::system_clock::time_point> ModificationTime(const std::string& nativePath,
+                                                                      int* error = nullptr);
 
 // Why ReadableFile::OpenNative refused a path: beside the errno values of
 // open(2), this one for a folder, FIFO, socket or device.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/FileAccess.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include "platform/files/DevicePath.h"
 #include "support/HostileEntry.h"
@@ -89,6 +91,25 @@ TEST(FileAccess, aLinkToARegularFileOpens) {
   const auto file = platform::ReadableFile::Open(dir.devicePath() + u"\\list.xml");
   ASSERT_TRUE(file);
   EXPECT_EQ(file->Size(), 3u);
+}
+
+// The time a kept file's freshness is judged by: to the nanosecond, and why
+// not when there is none to tell.
+TEST(FileAccess, modificationTimeAndWhyThereIsNone) {
+  TempDir dir;
+  const std::string file = dir.Write("history.xml", "x");
+  const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 123456789}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << errno;
+  int error = -1;
+  const auto written = platform::ModificationTime(file, &error);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(written->time_since_epoch(), std::chrono::seconds{1700000000} + std::chrono::nanoseconds{123456789});
+
+  EXPECT_FALSE(platform::ModificationTime(dir.File("missing.xml"), &error));
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_FALSE(platform::ModificationTime(file + "/below", &error));
+  EXPECT_EQ(error, ENOTDIR);
 }
 
 TEST(FileAccess, removeRaisesOnFailure) {
