@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/HistoryFile.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <new>
 #include <utility>
 
 #include "feed/FeedError.h"
 #include "feed/FileBytes.h"
 #include "feed/ReferenceRates.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/files/DevicePath.h"
+#include "platform/files/FileAccess.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ProgramLocation.h"
 #include "platform/text/CodePage.h"
@@ -24,9 +24,9 @@ std::optional<feed::RateHistory> ReadHistoryBytes(const std::string& bytes, cons
   try {
     return feed::ReadRateHistory(bytes, what);
   } catch (const feed::FeedError& error) {
-    if (sayWhy) std::fprintf(stderr, "tarvelo: %s\n", error.what());
+    if (sayWhy) platform::TellStandardError({error.what()});
   } catch (const std::bad_alloc&) {
-    if (sayWhy) std::fprintf(stderr, "tarvelo: %s: out of memory\n", what.c_str());
+    if (sayWhy) platform::TellStandardError({what, ": out of memory"});
   }
   return std::nullopt;
 }
@@ -48,28 +48,25 @@ std::u16string HistoryFilePath() {
 }
 
 bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_clock::time_point now) {
-  struct stat status {};
-  if (::stat(KeptPath(devicePath).c_str(), &status) != 0) return false;
-  using Clock = std::chrono::system_clock;
-  const Clock::time_point written{std::chrono::duration_cast<Clock::duration>(
-      std::chrono::seconds{status.st_mtim.tv_sec} + std::chrono::nanoseconds{status.st_mtim.tv_nsec})};
-  const Clock::duration age = now - written;
+  const auto written = platform::ModificationTime(KeptPath(devicePath));
+  if (!written) return false;
+  const std::chrono::system_clock::duration age = now - *written;
   // A minute's grace for file systems whose clock runs a little ahead.
   return age > -std::chrono::minutes{1} && age < kHistoryFreshFor;
 }
 
 std::optional<std::string> ReadKeptBytes(const std::u16string& devicePath) {
   const std::string path = KeptPath(devicePath);
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  int error = 0;
+  if (!platform::ModificationTime(path, &error)) {
     // No kept file is no news.
-    if (errno != ENOENT) std::perror(("tarvelo: " + path).c_str());
+    if (error != ENOENT) platform::TellStandardError({path, ": ", std::strerror(error)});
     return std::nullopt;
   }
   try {
     return feed::ReadFileBytes(path, feed::kMaxRateFileBytes);
-  } catch (const feed::FeedError& error) {
-    std::fprintf(stderr, "tarvelo: %s\n", error.what());
+  } catch (const feed::FeedError& failure) {
+    platform::TellStandardError({failure.what()});
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "feed/FeedError.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileAccess.h"
 #include "platform/files/ProgramFolder.h"
@@ -45,9 +46,9 @@ std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const
     read.date = day;
     return read;
   } catch (const feed::FeedError& error) {
-    if (sayWhy) std::fprintf(stderr, "tarvelo: %s\n", error.what());
+    if (sayWhy) platform::TellStandardError({error.what()});
   } catch (const std::bad_alloc&) {
-    if (sayWhy) std::fprintf(stderr, "tarvelo: %s: out of memory\n", what.c_str());
+    if (sayWhy) platform::TellStandardError({what, ": out of memory"});
   }
   return std::nullopt;
 }

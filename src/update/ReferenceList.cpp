@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/ReferenceList.h"
 
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "feed/ListFromRates.h"
 #include "feed/MergedRates.h"
 #include "feed/RateNumbers.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/text/CodePage.h"
 
 namespace {
@@ -41,9 +41,9 @@ std::optional<std::vector<DatedRate>> SourceRates(const char* source, Read read)
   try {
     return read();
   } catch (const feed::FeedError& error) {
-    std::fprintf(stderr, "tarvelo: %s could not be used: %s\n", source, error.what());
+    platform::TellStandardError({source, " could not be used: ", error.what()});
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "tarvelo: %s could not be used: out of memory\n", source);
+    platform::TellStandardError({source, " could not be used: out of memory"});
   }
   return std::nullopt;
 }
