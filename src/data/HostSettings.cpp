@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/HostSettings.h"
 
-#include <cstdlib>
-
+#include "platform/sysinfo/Environment.h"
 #include "platform/text/Utf.h"
 
 namespace {
 
 constexpr char kUpdateHostVariable[] = "TARVELO_UPDATE_HOST";
 
-const char* FromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? value : nullptr;
-}
-
 std::u16string FromEnvironment(const char* name, const char* fallback) {
-  const char* value = FromEnvironment(name);
-  return platform::FromUtf8(value != nullptr ? value : fallback);
+  return platform::FromUtf8(platform::EnvironmentVariable(name).value_or(fallback));
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ std::u16string ConfiguredCaFile() { return FromEnvironment("TARVELO_CA_FILE", TA
 std::u16string ConfiguredWebsite() { return FromEnvironment("TARVELO_WEBSITE", TARVELO_DEFAULT_WEBSITE); }
 
 std::u16string ChosenUpdateHost(std::u16string_view registrySource) {
-  if (FromEnvironment(kUpdateHostVariable) == nullptr && !registrySource.empty()) {
+  if (!platform::EnvironmentVariable(kUpdateHostVariable) && !registrySource.empty()) {
     return std::u16string(registrySource);
   }
   return ConfiguredUpdateHost();
