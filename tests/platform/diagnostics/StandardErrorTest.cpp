@@ -20,4 +20,12 @@ TEST(StandardError, oneLineOfThePartsUnderTheProgramsName) {
             "tarvelo: \n");
 }
 
+// A line longer than the stack buffer it is gathered in arrives whole.
+TEST(StandardError, aLongLineArrivesWhole) {
+  const std::string path(3000, 'p');
+  testing::internal::CaptureStderr();
+  platform::TellStandardError({path, ": ", path});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "tarvelo: " + path + ": " + path + "\n");
+}
+
 }  // namespace
