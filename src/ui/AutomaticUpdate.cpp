@@ -25,7 +25,8 @@ const char* Why(CRateUpdater::QuietOutcome outcome) {
 
 }  // namespace
 
-AutomaticUpdate::AutomaticUpdate(CConverterDlg& dialog) : m_dialog(dialog) {
+AutomaticUpdate::AutomaticUpdate(CConverterDlg& dialog, CRateUpdater& updater)
+    : m_dialog(dialog), m_updater(updater) {
   m_checkTimer.setSingleShot(true);
   m_applyTimer.setSingleShot(true);
   QObject::connect(&m_checkTimer, &QTimer::timeout, [this] { Check(); });
@@ -73,7 +74,7 @@ int AutomaticUpdate::NextCheckInMs() const { return m_checkTimer.isActive() ? m_
 void AutomaticUpdate::TakeOver() {
   m_applyTimer.stop();
   if (m_task.Running()) {
-    m_dialog.CancelQuietUpdate();
+    m_updater.CancelQuietUpdate();
     m_task.Wait();
     // What was not fetched is fetched by the command, or by the next check.
     if (m_enabled) m_checkTimer.start(kRetryAfterMs);
@@ -93,9 +94,9 @@ void AutomaticUpdate::Check() {
   m_checkTimer.start(kCheckEveryMs);
   if (!m_dialog.ShowsRates() || !ListWantsRefresh(m_dialog.ListDate(), platform::LocalToday())) return;
 
-  m_update = m_dialog.PrepareQuietUpdate();
+  m_update = m_updater.PrepareQuietUpdate();
   CRateUpdater::QuietUpdate* update = m_update.get();
-  if (!m_task.Start([this, update] { m_dialog.RunQuietUpdate(*update); }, [this] { Apply(); })) {
+  if (!m_task.Start([this, update] { m_updater.RunQuietUpdate(*update); }, [this] { Apply(); })) {
     m_update.reset();
     std::fprintf(stderr, "tarvelo: the automatic update failed: %s\n", Why(CRateUpdater::QuietOutcome::Cancelled));
     m_checkTimer.start(kRetryAfterMs);
@@ -111,7 +112,7 @@ void AutomaticUpdate::Apply() {
     return;
   }
   const std::unique_ptr<CRateUpdater::QuietUpdate> update = std::move(m_update);
-  m_dialog.KeepQuietUpdate(*update);
+  m_updater.KeepQuietUpdate(*update);
   if (update->outcome == CRateUpdater::QuietOutcome::Updated) {
     m_dialog.ShowQuietUpdate();
     return;

@@ -29,7 +29,8 @@ class AutomaticUpdate {
   // menu open.
   static constexpr int kApplyRetryMs = 250;
 
-  explicit AutomaticUpdate(CConverterDlg& dialog);
+  // `updater` is the dialog's; both must outlive the object.
+  AutomaticUpdate(CConverterDlg& dialog, CRateUpdater& updater);
   ~AutomaticUpdate();
   AutomaticUpdate(const AutomaticUpdate&) = delete;
   AutomaticUpdate& operator=(const AutomaticUpdate&) = delete;
@@ -69,6 +70,7 @@ class AutomaticUpdate {
   void TakeOver();
 
   CConverterDlg& m_dialog;
+  CRateUpdater& m_updater;
   bool m_enabled = true;
   bool m_started = false;
   int m_commands = 0;

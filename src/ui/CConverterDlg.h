@@ -27,12 +27,12 @@
 // starts the data as it opens, keeps the conversion going through the
 // control events and saves the selections and the amount as it closes.
 //
-// The window is also the connection to the update host: "Update" is the
-// rate update it derives from, which reaches the window through
-// RateUpdateUi; its automatic update (ui/AutomaticUpdate.h) fetches old
+// The window holds the rate update of "Update" and "History" as a member,
+// which reaches the window only through RateUpdateUi and ConverterView; its
+// automatic update (ui/AutomaticUpdate.h) fetches old
 // rates anew in the background. Column k (1, 2, 3) is amount field k, currency list k and
 // code label k; the conversion code reaches them through ConverterView.
-class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView, public RateUpdateUi {
+class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi {
   Q_DECLARE_TR_FUNCTIONS(CConverterDlg)
 
  public:
@@ -128,6 +128,9 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   CComboBox& CurrencyList(int k);
   CStatic& CodeLabel(int k);
 
+  // First: made before and destroyed after every other member, the
+  // automatic update among them, which uses it.
+  CRateUpdater m_updater;
   CStatic m_codeLabel3;
   CStatic m_codeLabel2;
   CStatic m_codeLabel1;
@@ -158,5 +161,5 @@ class CConverterDlg : public CDialog, public CRateUpdater, public ConverterView,
   // The column the user last typed into or picked for.
   int m_nSourceColumn = 1;
   // Last: it ends its background fetch before anything it uses goes.
-  ui::AutomaticUpdate m_autoUpdate{*this};
+  ui::AutomaticUpdate m_autoUpdate{*this, m_updater};
 };

@@ -52,7 +52,7 @@ void CConverterDlg::OnHistoryCommand() {
     return;
   }
   const ui::AutomaticUpdate::Command command(m_autoUpdate);
-  const std::optional<RateHistories> history = ObtainHistory(*this, std::chrono::system_clock::now());
+  const std::optional<RateHistories> history = ObtainHistory(m_updater, std::chrono::system_clock::now());
   if (!history) return;
   const HistoryChart chart = BuildHistoryChart(history->reference, history->weekly, CodeLabel(1).GetWindowText(),
                                                CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());

@@ -52,7 +52,7 @@ bool TableUsable() {
 }  // namespace
 
 CConverterDlg::CConverterDlg(RateUpdateServices services)
-    : CDialog(ui::TarveloResources(), IDD_TARVELO_DIALOG), CRateUpdater(*this, std::move(services)) {
+    : CDialog(ui::TarveloResources(), IDD_TARVELO_DIALOG), m_updater(*this, std::move(services)) {
   m_hAppIcon = LoadIcon(IDI_TARVELO);
   m_nScreenHeight = GetSystemMetrics(SM_CYSCREEN);
   m_nScreenWidth = GetSystemMetrics(SM_CXSCREEN);
@@ -143,7 +143,7 @@ void CConverterDlg::PromptLoadFailure() {
     return;
   }
   BeginWaitCursor();
-  UpdateRates();
+  m_updater.UpdateRates();
   LoadCurrentFile();
   if (!g_currencyTable.names().empty()) g_bRecalcReady = true;
   EndWaitCursor();
@@ -182,7 +182,7 @@ void CConverterDlg::SetCodeLabelsFromLists() {
 
 void CConverterDlg::OnUpdateCommand() {
   const ui::AutomaticUpdate::Command command(m_autoUpdate);
-  UpdateRates();
+  m_updater.UpdateRates();
 }
 
 void CConverterDlg::OnAutoUpdateCommand() {

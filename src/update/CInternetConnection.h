@@ -10,8 +10,9 @@
 
 // Brings up and holds the data connection to one destination through the
 // connection manager, and reports its status changes through virtual hooks
-// that run on a worker thread. Built to be a base class: the main dialog is
-// one, so that one object is both the window and the connection.
+// that run on a worker thread. Built to be a base class: the rate update
+// (CRateUpdater) is one, so that one object is both the update and the
+// connection.
 //
 // Threads: the user-interface thread calls the public operations and the
 // destructor; each worker calls the hooks on its own thread, one hook at a

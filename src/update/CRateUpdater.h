@@ -33,9 +33,9 @@ struct RateUpdateServices {
 // The rate update: brings up the connection, downloads the currency list,
 // stores it as the current list, reloads the table and the lists, reports
 // success and offers a newer program version; and with the same steps the
-// rate history that "History" draws. The main dialog derives from
-// it (after the platform's dialog class), so that the dialog is also the
-// connection; the hooks below end the update's wait for that connection.
+// rate history that "History" draws. The main dialog holds one as a
+// member and is reached only through RateUpdateUi; the update is the
+// connection itself, and the hooks below end its wait for that connection.
 class CRateUpdater : public CInternetConnection {
  public:
   // `ui` must outlive the object.
