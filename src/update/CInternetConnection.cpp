@@ -28,8 +28,8 @@ CInternetConnection::CInternetConnection()
     : m_pszUrl(nullptr),
       m_hStopEvent(CreateEventW(FALSE, FALSE)),
       m_hWorker(nullptr),
-      m_gate(std::make_shared<HookGate>()) {
-  m_gate->owner = this;
+      m_gate(std::make_shared<ConnectionGate>()) {
+  m_gate->owner = &m_reports;
 }
 
 CInternetConnection::~CInternetConnection() {
@@ -47,14 +47,14 @@ CInternetConnection::~CInternetConnection() {
 
 void CInternetConnection::PushHooks(HookLayer& layer) {
   std::lock_guard hold(m_gate->lock);
-  layer.below = m_gate->hooks;
-  m_gate->hooks = &layer;
+  layer.below = m_hookLayers;
+  m_hookLayers = &layer;
 }
 
 void CInternetConnection::PopHooks(HookLayer& layer) {
   // Waits for a running hook: the worker holds the lock while in one.
   std::lock_guard hold(m_gate->lock);
-  m_gate->hooks = layer.below;
+  m_hookLayers = layer.below;
 }
 
 HRESULT CInternetConnection::MapDestination(const char16_t* url) {
@@ -128,7 +128,7 @@ HRESULT CInternetConnection::StartConnecting(const char16_t* url, BOOL httpProxy
 
   // The request is built here, not on the worker, so that a probe mapping
   // a URL meanwhile cannot change it under the worker.
-  auto worker = std::make_shared<Worker>(m_gate, BuildRequest(false), m_hStopEvent);
+  auto worker = std::make_shared<ConnectionWorker>(m_gate, BuildRequest(false), m_hStopEvent);
   m_hWorker = worker->Start(worker);
   if (m_hWorker == nullptr) return E_FAIL;
   m_worker = std::move(worker);
@@ -182,8 +182,39 @@ std::u16string CInternetConnection::ProxyServer() const {
   return std::u16string(server, length);
 }
 
+HRESULT CInternetConnection::Reports::OnWorkerReport(Report report, WorkerState& state) {
+  return connection_.TakeReport(report, state);
+}
+
+HRESULT CInternetConnection::TakeReport(ConnectionReports::Report report, ConnectionReports::WorkerState& state) {
+  using Report = ConnectionReports::Report;
+  m_hConnection = state.connection;
+  m_dwStatus = state.status;
+  m_bCacheConnection = state.cache;
+  HRESULT result = S_OK;
+  switch (report) {
+    case Report::ConnectionFailed:
+      result = CallHook(Hook::ConnectionFailed);
+      break;
+    case Report::Connecting:
+      result = CallHook(Hook::Connecting);
+      break;
+    case Report::StatusChange:
+      result = CallHook(Hook::StatusChange, state.status);
+      break;
+    case Report::WorkerExit:
+      result = CallHook(Hook::WorkerExit);
+      break;
+    case Report::Released:
+      break;
+  }
+  state.status = m_dwStatus;
+  state.cache = m_bCacheConnection;
+  return result;
+}
+
 HRESULT CInternetConnection::CallHook(Hook hook, DWORD status) {
-  const HookLayer* top = m_gate->hooks;
+  const HookLayer* top = m_hookLayers;
   if (top != nullptr) return top->call(top->object, hook, status);
   return HookHandle<CInternetConnection>::Call(this, hook, status);
 }

@@ -7,6 +7,9 @@
 
 #include "platform/connection/ConnectionManager.h"
 #include "platform/types/WinTypes.h"
+#include "update/ConnectionReports.h"
+
+class ConnectionWorker;
 
 // Brings up and holds the data connection to one destination through the
 // connection manager, and reports its status changes through virtual hooks
@@ -15,8 +18,9 @@
 // connection.
 //
 // Threads: the user-interface thread calls the public operations and the
-// destructor; each worker calls the hooks on its own thread, one hook at a
-// time, under a lock of this object (the hook lock).
+// destructor; each worker (ConnectionWorker.h) reports to the object on its
+// own thread through ConnectionReports, one report at a time, under a lock
+// of this object (the hook lock), and each report calls the hooks.
 //
 // The worker reaches a derived class's hooks only through that class's
 // HookHandle (below), never through the object's virtual table, so the
@@ -89,9 +93,9 @@ class CInternetConnection {
   template <class T>
   class HookHandle;
 
-  // The fields marked "worker" are the worker's: it sets them before each
-  // hook, which may read them, and takes back what a hook changed. The
-  // others belong to the user-interface thread.
+  // The fields marked "worker" are the worker's: its report sets them
+  // before the hook, which may read them, and hands back what a hook
+  // changed. The others belong to the user-interface thread.
   std::unique_ptr<char16_t[]> m_pszUrl;  // the URL last mapped
   BOOL m_bHttpProxy = FALSE;             // requests ask for a path with an HTTP proxy
   HANDLE m_hConnection = nullptr;        // worker: its connection
@@ -105,8 +109,6 @@ class CInternetConnection {
   HANDLE m_hProbeCancel = nullptr;
 
  private:
-  class Worker;
-  struct HookGate;
   enum class Hook { StatusChange, Connecting, ConnectionFailed, Connected, Disconnected, Waiting, WorkerExit };
 
   // One class's hooks, as a handle offers them to the worker: `call` runs
@@ -121,6 +123,23 @@ class CInternetConnection {
   void PushHooks(HookLayer& layer);
   void PopHooks(HookLayer& layer);
 
+  // How a worker reports to this object. An object of its own, made before
+  // and destroyed after every worker's last report, so that the worker's
+  // virtual call never reads the table of a CInternetConnection that is
+  // being destroyed.
+  class Reports final : public ConnectionReports {
+   public:
+    explicit Reports(CInternetConnection& connection) : connection_(connection) {}
+    HRESULT OnWorkerReport(Report report, WorkerState& state) override;
+
+   private:
+    CInternetConnection& connection_;
+  };
+
+  // A worker's report: its state into the worker fields, the hook the
+  // report calls, what the hook changed back into the worker's state.
+  HRESULT TakeReport(ConnectionReports::Report report, ConnectionReports::WorkerState& state);
+
   // Calls a hook of the top layer, or this class's own when there is none.
   // The worker holds the hook lock.
   HRESULT CallHook(Hook hook, DWORD status = 0);
@@ -132,10 +151,14 @@ class CInternetConnection {
   PROXY_CONFIG m_proxy{};
   mutable std::mutex m_proxyLock;
 
+  Reports m_reports{*this};
   // Shared with every worker this object started, so that a worker that
-  // outlives the object finds out without touching it.
-  std::shared_ptr<HookGate> m_gate;
-  std::shared_ptr<Worker> m_worker;  // the running worker, with m_hWorker
+  // outlives the object finds out without touching it; its lock is the
+  // hook lock.
+  std::shared_ptr<ConnectionGate> m_gate;
+  // The top layer of hooks, under the hook lock; null: this class's own.
+  HookLayer* m_hookLayers = nullptr;
+  std::shared_ptr<ConnectionWorker> m_worker;  // the running worker, with m_hWorker
 };
 
 template <class T>
