@@ -2,9 +2,9 @@
 #include "ui/AutomaticUpdate.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <utility>
 
+#include "platform/diagnostics/StandardError.h"
 #include "platform/sysinfo/LocalDate.h"
 #include "ui/CConverterDlg.h"
 #include "update/RateAge.h"
@@ -98,7 +98,7 @@ void AutomaticUpdate::Check() {
   CRateUpdater::QuietUpdate* update = m_update.get();
   if (!m_task.Start([this, update] { m_updater.RunQuietUpdate(*update); }, [this] { Apply(); })) {
     m_update.reset();
-    std::fprintf(stderr, "tarvelo: the automatic update failed: %s\n", Why(CRateUpdater::QuietOutcome::Cancelled));
+    platform::TellStandardError({"the automatic update failed: ", Why(CRateUpdater::QuietOutcome::Cancelled)});
     m_checkTimer.start(kRetryAfterMs);
   }
 }
@@ -117,7 +117,7 @@ void AutomaticUpdate::Apply() {
     m_dialog.ShowQuietUpdate();
     return;
   }
-  std::fprintf(stderr, "tarvelo: the automatic update failed: %s; trying again in an hour\n", Why(update->outcome));
+  platform::TellStandardError({"the automatic update failed: ", Why(update->outcome), "; trying again in an hour"});
   m_checkTimer.start(kRetryAfterMs);
 }
 

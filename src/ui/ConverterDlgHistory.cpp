@@ -3,11 +3,11 @@
 // currencies, drawn by the history window's module, which is loaded the
 // first time the command needs it (Qt Charts stays out of the start).
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "data/HistoryWindowSize.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/module/ModuleLoader.h"
 #include "platform/types/PlatformServices.h"
 #include "ui/CConverterDlg.h"
@@ -32,7 +32,7 @@ OpenHistoryWindowFunction HistoryWindowEntry() {
   std::string problem;
   const void* entry = platform::LoadModuleEntry(path, history::kHistoryModuleSymbol, "history window", problem);
   if (entry == nullptr) {
-    std::fprintf(stderr, "tarvelo: %s\n", problem.c_str());
+    platform::TellStandardError({problem});
     return nullptr;
   }
   // The symbol is the function itself; POSIX lets its address pass as a void*.
