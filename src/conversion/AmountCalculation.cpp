@@ -20,14 +20,9 @@ bool IsNumberStart(std::u16string_view text, std::size_t i) {
 std::size_t NumberEnd(std::u16string_view text, std::size_t i) {
   while (i < text.size()) {
     const char16_t c = text[i];
-    if (IsAmountDigit(c) || c == u'.' || c == u',') {
-      ++i;
-    } else if (IsDigitGroupingMark(c) && i + 1 < text.size() && IsAmountDigit(text[i + 1]) && i > 0 &&
-               IsAmountDigit(text[i - 1])) {
-      ++i;
-    } else {
-      break;
-    }
+    const bool betweenDigits = i + 1 < text.size() && IsAmountDigit(text[i + 1]) && i > 0 && IsAmountDigit(text[i - 1]);
+    if (!IsAmountDigit(c) && c != u'.' && c != u',' && !(IsDigitGroupingMark(c) && betweenDigits)) break;
+    ++i;
   }
   return i;
 }
