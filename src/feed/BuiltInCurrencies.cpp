@@ -202,7 +202,7 @@ static_assert(std::adjacent_find(kBuiltIn.begin(), kBuiltIn.end(),
 }  // namespace
 
 const BuiltInCurrency* FindBuiltInCurrency(std::string_view code) {
-  const auto found =
+  const auto* const found =
       std::lower_bound(kBuiltIn.begin(), kBuiltIn.end(), code,
                        [](const BuiltInCurrency& entry, std::string_view key) { return entry.code < key; });
   return found != kBuiltIn.end() && found->code == code ? &*found : nullptr;

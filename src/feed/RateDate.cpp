@@ -47,7 +47,7 @@ CalendarDate TodayUtc() {
 
 bool IsPlausibleRateDate(const CalendarDate& date, const CalendarDate& today) {
   using namespace std::chrono;
-  const sys_days day{year{today.year} / month{static_cast<unsigned>(today.month)} / static_cast<unsigned>(today.day)};
+  const sys_days day{year{today.year} / month{static_cast<unsigned>(today.month)} / std::chrono::day{static_cast<unsigned>(today.day)}};
   return date >= kFirstRateDate && date <= FromChrono(year_month_day{day + days{1}});
 }
 
@@ -89,7 +89,7 @@ std::optional<CalendarDate> ParseDateInWords(std::string_view words) {
     return std::nullopt;
   }
   const std::string_view month = words.substr(first + 1, last - first - 1);
-  const auto named = std::find(kMonthNames.begin(), kMonthNames.end(), month);
+  const auto* const named = std::find(kMonthNames.begin(), kMonthNames.end(), month);
   if (named == kMonthNames.end()) return std::nullopt;
   const CalendarDate date{Digits(words, last + 1, 4), static_cast<int>(named - kMonthNames.begin()) + 1,
                           Digits(words, 0, first)};
