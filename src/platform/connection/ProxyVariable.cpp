@@ -46,7 +46,7 @@ const char* FirstSet(const char* lower, const char* upper) {
 ProxySetting ParseProxyVariable(std::string_view value) {
   value = Trim(value);
   if (value.empty()) return {};
-  const ProxySetting unusable{ProxySetting::Kind::Unusable, {}};
+  ProxySetting unusable{ProxySetting::Kind::Unusable, {}};
   for (char c : value) {
     if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7F) return unusable;
   }

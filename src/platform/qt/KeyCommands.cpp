@@ -9,7 +9,7 @@
 
 namespace platform {
 
-KeyCommands::KeyCommands(QWidget* window, const AcceleratorTable& table, CommandSink sink) : QObject(window) {
+KeyCommands::KeyCommands(QWidget* window, const AcceleratorTable& table, const CommandSink& sink) : QObject(window) {
   for (const AcceleratorTemplate& entry : table.entries) {
     const QKeySequence keys(QString::fromStdU16String(entry.keys), QKeySequence::PortableText);
     if (keys.isEmpty()) continue;

@@ -21,7 +21,7 @@ class KeyCommands : public QObject {
  public:
   using CommandSink = std::function<void(int command)>;
 
-  KeyCommands(QWidget* window, const AcceleratorTable& table, CommandSink sink);
+  KeyCommands(QWidget* window, const AcceleratorTable& table, const CommandSink& sink);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

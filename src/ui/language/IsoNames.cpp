@@ -40,7 +40,7 @@ std::map<QString, std::string> ReadEnglishNames(const Standard& standard) {
   if (!file) return names;
   const QJsonArray records =
       QJsonDocument::fromJson(QByteArray::fromStdString(*file)).object().value(QLatin1String(standard.name)).toArray();
-  for (const QJsonValue& record : records) {
+  for (const QJsonValue record : records) {
     const QJsonObject fields = record.toObject();
     const QString code = fields.value(QLatin1String(standard.codeKey)).toString();
     const QString name = fields.value(QStringLiteral("name")).toString();
