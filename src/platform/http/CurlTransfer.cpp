@@ -117,7 +117,7 @@ CURLcode PerformWatched(CURL* easy, const TransferLimits& limits, const Transfer
 HeaderList AppendItem(HeaderList list, const char* item) {
   curl_slist* grown = curl_slist_append(list.get(), item);
   if (grown == nullptr) return nullptr;
-  list.release();
+  (void)list.release();  // its items are the grown list's now
   return HeaderList(grown);
 }
 

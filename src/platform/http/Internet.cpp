@@ -2,7 +2,6 @@
 #include "platform/http/Internet.h"
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -239,7 +238,7 @@ BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD bytesToRead, DWORD*
   while (done < bytesToRead && !found->pieces.empty()) {
     const std::string& front = found->pieces.front();
     const std::size_t take = std::min<std::size_t>(bytesToRead - done, front.size() - found->readInFront);
-    std::memcpy(out + done, front.data() + found->readInFront, take);
+    std::copy_n(front.data() + found->readInFront, take, out + done);
     done += static_cast<DWORD>(take);
     found->readInFront += take;
     if (found->readInFront == front.size()) {
