@@ -17,7 +17,11 @@ namespace {
 // The WCAG contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b) {
   const auto luminance = [](const QColor& c) {
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    // Qt gives the channels as float; the sums are done in double.
+    const auto linear = [](float channel) {
+      const auto v = static_cast<double>(channel);
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
   };
   const double la = luminance(a);
