@@ -27,8 +27,8 @@ std::string GeneratedList(std::size_t targetBytes) {
   for (int i = 0; text.size() < targetBytes; ++i) {
     const std::string code = {static_cast<char>('A' + i % 26), static_cast<char>('A' + i / 26 % 26),
                               static_cast<char>('A' + i / 676 % 26)};
-    text += "<currency>\n<code><![CDATA[" + code + "]]></code>\n<name><![CDATA[Currency " + code +
-            "]]></name>\n<rate>" + std::to_string(1.0 + i * 0.001) + "</rate>\n</currency>\n";
+    text.append("<currency>\n<code><![CDATA[").append(code).append("]]></code>\n<name><![CDATA[Currency ").append(code);
+    text.append("]]></name>\n<rate>").append(std::to_string(1.0 + i * 0.001)).append("</rate>\n</currency>\n");
   }
   return text + "</list>\n";
 }

@@ -202,8 +202,8 @@ HRESULT ScriptedConnectionManager::ProviderMessage(HANDLE connection, const GUID
   call.size = size;
   const bool fits = parameters != nullptr && size == sizeof(PROXY_CONFIG);
   if (fits) std::memcpy(&call.proxyTypeIn, parameters, sizeof call.proxyTypeIn);
-  if (!proxyAnswer_ || !fits || live_.count(connection) == 0) {
-    ADD_FAILURE() << (live_.count(connection) == 0 ? "provider message for a connection that is not open"
+  if (!proxyAnswer_ || !fits || !live_.contains(connection)) {
+    ADD_FAILURE() << (!live_.contains(connection) ? "provider message for a connection that is not open"
                                                    : "unscripted or malformed provider message");
     call.result = E_FAIL;
   } else {

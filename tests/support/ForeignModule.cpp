@@ -48,7 +48,7 @@ const char* ForeignModuleName(ForeignModule kind) {
 std::string PlaceForeignModule(ForeignModule kind, const std::string& builtModule, const std::string& folder) {
   const std::string modules = folder + "/modules";
   fs::create_directories(modules);
-  const std::string path = modules + "/" + fs::path(builtModule).filename().string();
+  std::string path = modules + "/" + fs::path(builtModule).filename().string();
   std::string bytes = ReadWhole(builtModule);
   switch (kind) {
     case ForeignModule::Truncated:

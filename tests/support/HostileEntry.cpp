@@ -31,7 +31,7 @@ std::string MakeSocket(const std::string& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return Failed("socket");
   const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  const std::string why = bound == 0 ? "" : Failed("bind");
+  std::string why = bound == 0 ? "" : Failed("bind");
   ::close(fd);
   return why;
 }
@@ -49,7 +49,7 @@ std::string MakeSparse(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return Failed("open");
   const int cut = ::ftruncate(fd, off_t{1} << 30);
-  const std::string why = cut == 0 ? "" : Failed("ftruncate");
+  std::string why = cut == 0 ? "" : Failed("ftruncate");
   ::close(fd);
   return why;
 }

@@ -50,7 +50,7 @@ RecordedRequest ParseHead(std::string_view head) {
   while (lineEnd != std::string_view::npos) {
     const std::size_t start = lineEnd + 2;
     lineEnd = head.find("\r\n", start);
-    const std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? head.npos : lineEnd - start);
+    const std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     request.headers.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
@@ -190,7 +190,7 @@ void LoopbackHttpServer::HandleConnection(int fd) {
 
   const std::uint64_t total = reply.body.size() + reply.fillerBytes;
   std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
-  for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
+  for (const auto& [name, value] : reply.headers) response.append(name).append(": ").append(value).append("\r\n");
   if (reply.chunked) {
     response += "Transfer-Encoding: chunked\r\n";
   } else if (reply.announceLength) {
@@ -250,7 +250,7 @@ UnansweredListener::UnansweredListener() : listener_(0) {
   for (int i = 0; i < 3; ++i) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) continue;
-    ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+    (void)::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);  // non-blocking: it waits unanswered
     fillers_.push_back(fd);
   }
 }

@@ -37,7 +37,7 @@ TempDir::~TempDir() {
 std::u16string TempDir::devicePath() const { return platform::ToDevicePath(path_); }
 
 std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
-  const std::string file = File(name);
+  std::string file = File(name);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file);

@@ -84,7 +84,7 @@ class RefusedApiFile : public ::testing::TestWithParam<RefusedFile> {};
 
 TEST_P(RefusedApiFile, isRefusedWithItsReason) {
   const std::string message =
-      feed_testing::FeedErrorOf([this] { feed::ReadCurrencyApiRates(GetParam().text, "usd.json"); });
+      feed_testing::FeedErrorOf([] { feed::ReadCurrencyApiRates(GetParam().text, "usd.json"); });
   EXPECT_EQ(message.rfind("usd.json: ", 0), 0U) << message;
   EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
 }

@@ -21,7 +21,7 @@ std::string RateHistoryFile(const Days& days) {
   for (const auto& [date, entries] : days) {
     text += "    <Cube time=\"" + date + "\">\n";
     for (const auto& [currency, rate] : entries) {
-      text += "      <Cube currency=\"" + currency + "\" rate=\"" + rate + "\"/>\n";
+      text.append("      <Cube currency=\"").append(currency).append("\" rate=\"").append(rate).append("\"/>\n");
     }
     text += "    </Cube>\n";
   }

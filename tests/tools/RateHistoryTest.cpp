@@ -106,7 +106,7 @@ class RefusedHistoryFile : public ::testing::TestWithParam<RefusedHistory> {};
 
 TEST_P(RefusedHistoryFile, isRefusedNamingTheProblem) {
   const std::string message =
-      feed_testing::FeedErrorOf([this] { feed::ReadRateHistory(GetParam().text, "history.xml"); });
+      feed_testing::FeedErrorOf([] { feed::ReadRateHistory(GetParam().text, "history.xml"); });
   EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
   EXPECT_EQ(message.rfind("history.xml: ", 0), 0U) << message;
 }

@@ -33,7 +33,7 @@ int WhitePixels(const QImage& image, const QRect& area) {
 }
 
 QImage Shoot(CConverterDlg& dialog, const QString& name) {
-  const QImage image = dialog.widget()->grab().toImage();
+  QImage image = dialog.widget()->grab().toImage();
   const QString folder = QStringLiteral(TARVELO_SCREENSHOT_DIR);
   QDir().mkpath(folder);
   EXPECT_TRUE(image.save(folder + "/" + name)) << name.toStdString();

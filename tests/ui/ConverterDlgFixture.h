@@ -59,7 +59,7 @@ class ConverterDlgTest : public ::testing::Test {
   std::string CurrentListFile() const { return userData.File("currency.xml"); }
 
   // The four settings the dialog saves, as the program stores them.
-  void StoreSettings(const std::array<std::u16string, 4>& currenciesAndAmount) const;
+  void StoreSettings(const std::array<std::u16string, 4>& values) const;
   // A saved setting's text (up to its first zero character), if present.
   std::optional<std::u16string> Saved(const std::u16string& name) const;
   // A saved setting's raw value, if present.

@@ -56,7 +56,10 @@ class ConverterDlgHostileFiles : public ConverterDlgTest, public ::testing::With
 };
 
 TEST_P(ConverterDlgHostileFiles, readsAsADamagedFileAtOnce) {
-  const auto [place, kind] = GetParam();
+  // Plain variables, not a structured binding: the dialog's lambda captures
+  // them, which clang 14 cannot do with a binding.
+  const Place place = std::get<0>(GetParam());
+  const Hostile kind = std::get<1>(GetParam());
   const std::string row = std::string(PlaceName(place)) + "/" + HostileName(kind);
   switch (place) {
     case Place::DefaultList:

@@ -68,7 +68,7 @@ TEST(DisplayCheck, startsOnlyAPluginThatIsInstalledAndHasItsDisplayServer) {
                                            {"XDG_CURRENT_DESKTOP", "KDE"}};
     const auto choice = platform::ChooseDisplay([&env](const char* name) { return env[name]; },
                                                 [&c](std::string_view plugin) {
-                                                  return c.installed.count(std::string(plugin)) > 0;
+                                                  return c.installed.contains(std::string(plugin));
                                                 });
     const std::string name = std::string(c.platform ? c.platform : "(unset)") +
                              " DISPLAY=" + (c.display ? c.display : "(unset)") +
