@@ -102,7 +102,7 @@ std::u16string ReadHeld(Hive& hive, DWORD type, const std::uint8_t* data, std::s
   Require(RegSetValueExW(hive.held, kProbeName.c_str(), 0, type, data, static_cast<DWORD>(size)) == ERROR_SUCCESS,
           "the value could not be set");
   g_settingsStore.settingsKey = hive.held;
-  const std::u16string text = ReadRegistryString(kProbeName);
+  std::u16string text = ReadRegistryString(kProbeName);
   g_settingsStore.settingsKey = nullptr;
   CheckRead(text, Units(data, size), size);
   return text;
