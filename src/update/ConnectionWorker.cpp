@@ -12,7 +12,7 @@ HANDLE ConnectionWorker::Start(const std::shared_ptr<ConnectionWorker>& self) {
   auto argument = std::make_unique<std::shared_ptr<ConnectionWorker>>(self);
   const HANDLE thread = CreateThread(&ConnectionWorker::Entry, argument.get());
   if (thread == nullptr) return nullptr;
-  argument.release();  // now owned by the thread
+  (void)argument.release();  // now owned by the thread
   ownHandle_ = thread;
   return thread;
 }
