@@ -15,11 +15,11 @@
 // against the filter's mapping.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QListView>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QTest>
-#include <malloc.h>
 
 #include <iterator>
 
@@ -29,9 +29,10 @@
 namespace {
 
 // Names in the form of real ones: a people's adjective and a unit.
-const char* const kAdjectives[] = {"Argentine", "Chilean", "Swiss", "Indian", "Mexican", "Philippine", "Swedish",
-                                   "Pakistan", "Danish", "Egyptian", "Kenyan", "Polish", "Thai"};
-const char* const kUnits[] = {"Peso", "Dollar", "Franc", "Rupee", "Dinar", "Krona", "Pound", "Shilling", "Rial", "Lira"};
+const char* const kAdjectives[] = {"Argentine", "Chilean", "Swiss",    "Indian", "Mexican", "Philippine", "Swedish",
+                                   "Pakistan",  "Danish",  "Egyptian", "Kenyan", "Polish",  "Thai"};
+const char* const kUnits[] = {"Peso",  "Dollar", "Franc",    "Rupee", "Dinar",
+                              "Krona", "Pound",  "Shilling", "Rial",  "Lira"};
 
 // `count` items, "code name", in list order; the three-letter codes run
 // from AAA, so that the real ones among them have their countries.

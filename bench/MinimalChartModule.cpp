@@ -11,8 +11,8 @@
 #include <QDateTimeAxis>
 #include <QDialog>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 
 #include "ui/history/HistoryModuleEntry.h"

@@ -66,15 +66,16 @@ void BM_MemmemFloor(benchmark::State& state) {
 
 // The text between `open` and `close` at or after `at`, decoded; `at` moves
 // past `close`. False when either tag is missing.
-bool TakeField(const char*& at, const char* end, std::string_view open, std::string_view close,
-               std::u16string* value) {
+bool TakeField(const char*& at, const char* end, std::string_view open, std::string_view close, std::u16string* value) {
   const auto* from = static_cast<const char*>(memmem(at, static_cast<std::size_t>(end - at), open.data(), open.size()));
   if (from == nullptr) return false;
   from += open.size();
-  const auto* to = static_cast<const char*>(memmem(from, static_cast<std::size_t>(end - from), close.data(), close.size()));
+  const auto* to =
+      static_cast<const char*>(memmem(from, static_cast<std::size_t>(end - from), close.data(), close.size()));
   if (to == nullptr) return false;
   value->resize(static_cast<std::size_t>(to - from));
-  for (std::size_t i = 0; i < value->size(); ++i) (*value)[i] = platform::DecodeCodePageByte(static_cast<unsigned char>(from[i]));
+  for (std::size_t i = 0; i < value->size(); ++i)
+    (*value)[i] = platform::DecodeCodePageByte(static_cast<unsigned char>(from[i]));
   at = to + close.size();
   return true;
 }
@@ -94,7 +95,8 @@ void BM_MinimalBuilderFloor(benchmark::State& state) {
     std::u16string name;
     std::u16string rate;
     while (TakeField(at, end, "<code><![CDATA[", "]]></code>", &code) &&
-           TakeField(at, end, "<name><![CDATA[", "]]></name>", &name) && TakeField(at, end, "<rate>", "</rate>", &rate)) {
+           TakeField(at, end, "<name><![CDATA[", "]]></name>", &name) &&
+           TakeField(at, end, "<rate>", "</rate>", &rate)) {
       codes.push_back(code);
       names.push_back(name);
       rates.push_back(rate);

@@ -68,8 +68,7 @@ class ChildEnvironment {
     const char* display = std::getenv("TARVELO_STARTUP_PLATFORM");
     const std::string platform = display != nullptr ? display : "offscreen";
     const std::vector<std::string> fixed = {"QT_QPA_PLATFORM=" + platform, "TARVELO_REPORT_STARTUP=1",
-                                            "XDG_CONFIG_HOME=" + configFolder,
-                                            "XDG_DATA_HOME=" + configFolder,
+                                            "XDG_CONFIG_HOME=" + configFolder, "XDG_DATA_HOME=" + configFolder,
                                             // Its lists are old: an automatic update that began
                                             // before the end would find a closed port here.
                                             "TARVELO_UPDATE_HOST=127.0.0.1:9"};
@@ -111,7 +110,8 @@ bool AwaitReadyLine(int fd, std::string* error) {
   const auto deadline = std::chrono::steady_clock::now() + kReadyTimeout;
   std::string output;
   while (output.size() < kReadyLine.size()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return *error = "no startup-ready line within 30 s", false;
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return *error = "poll failed", false;
@@ -165,8 +165,9 @@ std::string GeneratedList(int count) {
   std::vector<int> order(static_cast<std::size_t>(count - 1));
   std::iota(order.begin(), order.end(), 0);
   std::shuffle(order.begin(), order.end(), std::mt19937(20260706));
-  std::string text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<list>\n<date>6 July 2026</date>\n"
-                     "<version>0.7.4</version>\n";
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<list>\n<date>6 July 2026</date>\n"
+      "<version>0.7.4</version>\n";
   for (const int i : order) {
     const int n = i % 17576;
     const std::string code = {static_cast<char>('A' + n / 676), static_cast<char>('A' + n / 26 % 26),
@@ -217,7 +218,8 @@ void StartupInTurns(benchmark::State& state) {
   subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), {}, {}});
   for (const int count : {3000, 30000}) {
     const std::string name = std::to_string(count);
-    subjects.push_back({"tarvelo_" + name, ProgramWithList(work / name, TARVELO_PROGRAM, GeneratedList(count)), {}, {}});
+    subjects.push_back(
+        {"tarvelo_" + name, ProgramWithList(work / name, TARVELO_PROGRAM, GeneratedList(count)), {}, {}});
   }
 #endif
 

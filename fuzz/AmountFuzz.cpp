@@ -50,8 +50,8 @@
 #include "conversion/AmountText.h"
 #include "conversion/ConversionEngine.h"
 #include "conversion/WrittenAmount.h"
-#include "data/NumberText.h"
 #include "data/CurrencyTable.h"
+#include "data/NumberText.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 #include "platform/window/DecimalSeparator.h"
@@ -71,16 +71,13 @@ struct Row {
 // underflow. The list reader admits none of the last three, so they are put
 // in the table directly: the engine must not rely on every table having come
 // through it.
-constexpr std::array<Row, 6> kRows{{{"USD", "1"},
-                                    {"EUR", "0.6412"},
-                                    {"JPY", "104.25"},
-                                    {"NEG", "-2"},
-                                    {"BIG", "1e300"},
-                                    {"TNY", "1e-300"}}};
+constexpr std::array<Row, 6> kRows{
+    {{"USD", "1"}, {"EUR", "0.6412"}, {"JPY", "104.25"}, {"NEG", "-2"}, {"BIG", "1e300"}, {"TNY", "1e-300"}}};
 
 void LoadTable() {
   g_currencyTable.Clear();
-  for (const Row& row : kRows) g_currencyTable.AppendRow(platform::Widen(row.code), u"Currency", platform::Widen(row.rate));
+  for (const Row& row : kRows)
+    g_currencyTable.AppendRow(platform::Widen(row.code), u"Currency", platform::Widen(row.rate));
   fuzz_support::Require(g_currencyTable.codes().size() == kRows.size(), "the fuzzer's currency table did not load");
 }
 
@@ -114,9 +111,7 @@ bool IsClean(std::u16string_view text) {
 
 bool EndsInDigit(std::u16string_view text) { return !text.empty() && IsDigit(text.back()); }
 
-bool IsLoneZeroCase(std::u16string_view text) {
-  return text.size() == 2 && text[0] == u'0' && text[1] != u'.';
-}
+bool IsLoneZeroCase(std::u16string_view text) { return text.size() == 2 && text[0] == u'0' && text[1] != u'.'; }
 
 // The pasted text's digits are all there, in order, or it was cut to its
 // leading "0".
@@ -177,8 +172,9 @@ using Rows = std::array<std::size_t, 3>;
 
 // Starts the converter on these rows with 1 in field 1, and returns the fields.
 std::array<std::u16string, 3> Start(TestConverterView& view, const Rows& rows) {
-  testing_support::StartConverter(view, {platform::Widen(kRows[rows[0]].code), platform::Widen(kRows[rows[1]].code),
-                                         platform::Widen(kRows[rows[2]].code)},
+  testing_support::StartConverter(view,
+                                  {platform::Widen(kRows[rows[0]].code), platform::Widen(kRows[rows[1]].code),
+                                   platform::Widen(kRows[rows[2]].code)},
                                   u"1");
   return view.Amounts();
 }
@@ -281,10 +277,13 @@ void PasteInto(int k, const Rows& rows, std::u16string_view pasted, bool decimal
   if (pasted.empty() && !empty) fail("emptying a field did not empty the others");
   const bool onePointLast = pasted.ends_with(u'.') && pasted.find(u'.') + 1 == pasted.size();
   if (onePointLast && (source != pasted || !unchanged)) fail("a first \".\" typed last changed a field");
-  if (IsLoneZeroCase(pasted) && (source != u"0" || !unchanged)) fail("a two-character text after \"0\" was not cut to \"0\"");
+  if (IsLoneZeroCase(pasted) && (source != u"0" || !unchanged))
+    fail("a two-character text after \"0\" was not cut to \"0\"");
 
-  const bool plainAmount = IsClean(pasted) && EndsInDigit(pasted) && !IsLoneZeroCase(pasted) && StringToDouble(pasted) != 0.0;
-  if (plainAmount && (source != pasted || !(converted || unshowable))) fail("a plain amount was not kept and converted");
+  const bool plainAmount =
+      IsClean(pasted) && EndsInDigit(pasted) && !IsLoneZeroCase(pasted) && StringToDouble(pasted) != 0.0;
+  if (plainAmount && (source != pasted || !(converted || unshowable)))
+    fail("a plain amount was not kept and converted");
 
   // Any other character last: the field is cleaned and then converted as if
   // the clean text had been pasted.

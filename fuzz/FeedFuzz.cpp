@@ -22,9 +22,9 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "data/NumberText.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/NumberText.h"
 #include "feed/CurrencyNames.h"
 #include "feed/DollarRates.h"
 #include "feed/FeedError.h"

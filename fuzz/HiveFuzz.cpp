@@ -13,9 +13,9 @@
 //   nothing at all.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -77,7 +77,8 @@ Judgement Judge(const std::string& file) {
     while ((result = sqlite3_step(query)) == SQLITE_ROW) {
       auto text = [query](int column) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, column));
-        return std::string(bytes == nullptr ? "" : bytes, static_cast<std::size_t>(sqlite3_column_bytes(query, column)));
+        return std::string(bytes == nullptr ? "" : bytes,
+                           static_cast<std::size_t>(sqlite3_column_bytes(query, column)));
       };
       rows[{text(0), text(1)}] = {sqlite3_column_int64(query, 2), text(3)};
     }
@@ -123,7 +124,8 @@ bool HoldsTheSavedValues() {
 
 bool SameNoCase(std::string_view a, std::string_view b) {
   auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // One of the four values that the save replaces.

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/NumberText.h"
 #include "data/RateRange.h"
 #include "platform/text/CodePage.h"
 #include "support/TempDir.h"

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "data/NumberText.h"
 #include "data/AppGlobals.h"
+#include "data/NumberText.h"
 #include "data/ServicesScope.h"
 #include "data/SettingsStore.h"
 #include "platform/registry/Registry.h"
@@ -59,8 +59,8 @@ struct Hive {
   unsigned heldSets = 0;
   Hive() {
     SettingDefaults();
-    Require(RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr,
-                            &held, nullptr) == ERROR_SUCCESS,
+    Require(RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr, &held,
+                            nullptr) == ERROR_SUCCESS,
             "cannot create the settings key in the temporary hive");
   }
 };
@@ -128,8 +128,8 @@ void LoadCommitted(DWORD type, const std::uint8_t* data, std::size_t size, const
     Require(g.settingValues[i] == currencyText, "a currency setting was read or validated wrongly", g.settingValues[i]);
   }
   const bool usableAmount = !read.empty() && StringToDouble(read) != 0.0;
-  Require(g.settingValues[AppGlobals::Amount] == (usableAmount ? read : u"1"), "the amount was read or validated wrongly",
-          g.settingValues[AppGlobals::Amount]);
+  Require(g.settingValues[AppGlobals::Amount] == (usableAmount ? read : u"1"),
+          "the amount was read or validated wrongly", g.settingValues[AppGlobals::Amount]);
   Require(g.settingValues[AppGlobals::Location] == read, "Location was not read as it is stored",
           g.settingValues[AppGlobals::Location]);
   Require(g.dataFolder == (read.size() > 4 ? read : programFolder), "the data folder is wrong", g.dataFolder);

@@ -38,9 +38,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <iterator>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -113,18 +113,18 @@ struct Setting {
 // input's own, on top of what the flags give: a Content-Length of any value,
 // and "Transfer-Encoding: chunked", under which the client reads the body's
 // own bytes (or the server's chunks) as chunk sizes and chunks.
-constexpr const char* kHeaderNames[] = {"Content-Type", "Content-Encoding", "Location", "Set-Cookie",
-                                        "Last-Modified", "Content-Range", "Retry-After", "Trailer",
-                                        "Vary", "X-Filler", "Content-Length", "Transfer-Encoding"};
+constexpr const char* kHeaderNames[] = {"Content-Type",  "Content-Encoding", "Location",       "Set-Cookie",
+                                        "Last-Modified", "Content-Range",    "Retry-After",    "Trailer",
+                                        "Vary",          "X-Filler",         "Content-Length", "Transfer-Encoding"};
 constexpr std::size_t kFirstFramingHeader = 10;
 
 // The reply an input describes, and what the client must receive of it.
 struct FuzzedReply {
   testing_support::ScriptedReply reply;
   std::string_view body;
-  bool wellFramed = true;            // the delivered body is known
-  bool mustFail = false;             // the connection ended before a due end
-  std::string_view delivered;        // when well framed
+  bool wellFramed = true;      // the delivered body is known
+  bool mustFail = false;       // the connection ended before a due end
+  std::string_view delivered;  // when well framed
 };
 
 // Consumes `count` bytes from the front of `rest`; fewer when fewer are left.

@@ -95,8 +95,8 @@ std::u16string PrintAmount(double amount) {
   constexpr int kDecimals = 5;
   constexpr std::size_t kBufferSize = std::numeric_limits<double>::max_exponent10 + 1 + 2 + kDecimals + 16;
   std::array<char, kBufferSize> buffer{};
-  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount,
-                                     std::chars_format::fixed, kDecimals);
+  const auto printed =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount, std::chars_format::fixed, kDecimals);
   if (printed.ec != std::errc()) return u"";
 
   std::u16string text(buffer.data(), printed.ptr);
@@ -106,8 +106,7 @@ std::u16string PrintAmount(double amount) {
 
 // The others from the result of the calculation in field k, which is left as
 // typed; an incomplete or invalid one leaves them and marks the field.
-void ConvertCalculation(ConverterView& view, int k, const std::array<std::size_t, 4>& rows,
-                        std::u16string_view text) {
+void ConvertCalculation(ConverterView& view, int k, const std::array<std::size_t, 4>& rows, std::u16string_view text) {
   const std::optional<double> value = EvaluateCalculation(text, platform::UserUsesDecimalComma());
   view.MarkAmountInvalid(k, !value);
   if (!value) return;

@@ -17,9 +17,9 @@ std::vector<std::u16string> CurrencyItemTexts(const CCurrencyTable& table) {
   const auto& names = table.names();
   std::vector<std::u16string> texts;
   texts.reserve(std::min(codes.size(), names.size()));
-  for (std::size_t i = 0; i < codes.size() && i < names.size(); ++i) texts.push_back(CurrencyItemText(codes[i], names[i]));
+  for (std::size_t i = 0; i < codes.size() && i < names.size(); ++i)
+    texts.push_back(CurrencyItemText(codes[i], names[i]));
   return texts;
 }
 
 std::u16string_view CurrencyItemCode(std::u16string_view itemText) { return itemText.substr(0, 3); }
-

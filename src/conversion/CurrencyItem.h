@@ -23,4 +23,3 @@ std::vector<std::u16string> CurrencyItemTexts(const CCurrencyTable& table);
 // code of a three-letter currency, which is what the code label shows and what
 // the engine looks up in the table.
 std::u16string_view CurrencyItemCode(std::u16string_view itemText);
-

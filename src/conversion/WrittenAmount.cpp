@@ -11,11 +11,10 @@ bool IsSeparator(char16_t c) { return c == u'.' || c == u','; }
 
 // The currency signs of the Basic Multilingual Plane ("$", "€", "£", "¥", "₹", …).
 bool IsCurrencySign(char16_t c) {
-  return c == u'$' || (c >= u'\u00A2' && c <= u'\u00A5') || c == u'\u058F' || c == u'\u060B' ||
-         c == u'\u07FE' || c == u'\u07FF' || c == u'\u09F2' || c == u'\u09F3' || c == u'\u09FB' || c == u'\u0AF1' ||
-         c == u'\u0BF9' || c == u'\u0E3F' || c == u'\u17DB' || (c >= u'\u20A0' && c <= u'\u20C0') ||
-         c == u'\uA838' || c == u'\uFDFC' || c == u'\uFE69' || c == u'\uFF04' || c == u'\uFFE0' || c == u'\uFFE1' ||
-         c == u'\uFFE5' || c == u'\uFFE6';
+  return c == u'$' || (c >= u'\u00A2' && c <= u'\u00A5') || c == u'\u058F' || c == u'\u060B' || c == u'\u07FE' ||
+         c == u'\u07FF' || c == u'\u09F2' || c == u'\u09F3' || c == u'\u09FB' || c == u'\u0AF1' || c == u'\u0BF9' ||
+         c == u'\u0E3F' || c == u'\u17DB' || (c >= u'\u20A0' && c <= u'\u20C0') || c == u'\uA838' || c == u'\uFDFC' ||
+         c == u'\uFE69' || c == u'\uFF04' || c == u'\uFFE0' || c == u'\uFFE1' || c == u'\uFFE5' || c == u'\uFFE6';
 }
 
 bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/ListTag.h"
+#include "data/NumberText.h"
 #include "data/RateRange.h"
 #include "platform/files/FileAccess.h"
 #include "platform/text/CodePage.h"
@@ -137,8 +137,7 @@ void ParseList(std::basic_string_view<Char> text) {
   // A text without records leaves the table exactly as it was.
   if (!HoldsRecords(text)) return;
   g_currencyTable.Clear();
-  g_currencyTable.AppendRow(platform::Widen("USD"), platform::Widen("United States Dollar"),
-                            platform::Widen("1"));
+  g_currencyTable.AppendRow(platform::Widen("USD"), platform::Widen("United States Dollar"), platform::Widen("1"));
   ForEachRecord(text, [](std::basic_string_view<Char> record) {
     if (auto entry = TakeRecord(record)) {
       g_currencyTable.AppendRow(std::move(entry->code), std::move(entry->name), std::move(entry->rate));
@@ -168,9 +167,7 @@ ListHeader ParseHeader(std::basic_string_view<Char> text) {
   return header;
 }
 
-std::u16string ListPath(std::string_view fileName) {
-  return g_appGlobals.dataFolder + platform::Widen(fileName);
-}
+std::u16string ListPath(std::string_view fileName) { return g_appGlobals.dataFolder + platform::Widen(fileName); }
 
 // The list whose header the dialog shows: the current one, else the default
 // one; empty when neither exists.

@@ -41,8 +41,7 @@ std::optional<int> Side(const std::u16string& text) {
 // The size as the store holds it; none when it holds none that is usable.
 std::optional<WindowSize> ReadStoredSize() {
   SettingsStoreState& s = g_settingsStore;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, 0, &s.settingsKey) !=
-      ERROR_SUCCESS) {
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, 0, &s.settingsKey) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   const std::optional<int> width = Side(ReadRegistryString(WidthName()));

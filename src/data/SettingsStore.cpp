@@ -10,11 +10,11 @@
 #include <new>
 #include <vector>
 
-#include "data/NumberText.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "data/HostSettings.h"
+#include "data/NumberText.h"
 #include "platform/module/ModuleFile.h"
 #include "platform/text/CodePage.h"
 
@@ -107,8 +107,7 @@ void InitDataPaths() {
 
 void SettingDefaults() {
   AppGlobals& g = g_appGlobals;
-  g.settingNames = {Widen("Location"), Widen("Currency1"), Widen("Currency2"), Widen("Currency3"),
-                    Widen("Amount")};
+  g.settingNames = {Widen("Location"), Widen("Currency1"), Widen("Currency2"), Widen("Currency3"), Widen("Amount")};
   g.settingValues[AppGlobals::Location] = g.dataFolder;
   g.settingValues[AppGlobals::Currency1] = Widen("0");
   g.settingValues[AppGlobals::Currency2] = Widen("0");
@@ -203,9 +202,8 @@ std::u16string DecimalText(int value) {
 void ClearAtExit() {
   AppGlobals& g = g_appGlobals;
   g_currencyTable.Clear();
-  for (std::u16string* text : {&g.registryKeyPath, &g.currencyFileName, &g.updateHost, &g.referenceUrl,
-                               &g.historyUrl, &g.currencyApiUrl, &g.currencyApiFallbackUrl,
-                               &g.currencyApiHistoryUrl, &g.caFile,
+  for (std::u16string* text : {&g.registryKeyPath, &g.currencyFileName, &g.updateHost, &g.referenceUrl, &g.historyUrl,
+                               &g.currencyApiUrl, &g.currencyApiFallbackUrl, &g.currencyApiHistoryUrl, &g.caFile,
                                &g.programVersion, &g.fileVersion, &g.dataFolder, &g.currencyFilePath}) {
     text->clear();
   }

@@ -153,7 +153,9 @@ constexpr std::array<BuiltInCurrency, 181> kBuiltIn = {{
     {"TJS", "Somoni"},
     {"TMT", "Turkmenistan New Manat"},
     {"TND", "Tunisian Dinar"},
-    {"TOP", "Pa\xE2\x80\x99" "anga"},
+    {"TOP",
+     "Pa\xE2\x80\x99"
+     "anga"},
     {"TRY", "Turkish Lira"},
     {"TTD", "Trinidad and Tobago Dollar"},
     {"TWD", "New Taiwan Dollar"},
@@ -194,9 +196,8 @@ constexpr std::array<BuiltInCurrency, 181> kBuiltIn = {{
     {"ZWL", "Zimbabwe Dollar"},
 }};
 static_assert(std::adjacent_find(kBuiltIn.begin(), kBuiltIn.end(),
-                                 [](const BuiltInCurrency& a, const BuiltInCurrency& b) {
-                                   return a.code >= b.code;
-                                 }) == kBuiltIn.end(),
+                                 [](const BuiltInCurrency& a, const BuiltInCurrency& b) { return a.code >= b.code; }) ==
+                  kBuiltIn.end(),
               "looked up by binary search: sorted, each code once");
 
 }  // namespace

@@ -22,11 +22,13 @@ void CheckPerDollar(const std::string& code, double perDollar, const std::string
 
 }  // namespace
 
-void CheckDollarRate(const DollarRate& rate, const std::string& what) { CheckPerDollar(rate.code, rate.perDollar, what); }
+void CheckDollarRate(const DollarRate& rate, const std::string& what) {
+  CheckPerDollar(rate.code, rate.perDollar, what);
+}
 
 double DollarsPerEuro(const ReferenceRates& source, const std::string& what) {
-  const auto dollar = std::find_if(source.rates.begin(), source.rates.end(),
-                                   [](const EuroRate& rate) { return rate.code == "USD"; });
+  const auto dollar =
+      std::find_if(source.rates.begin(), source.rates.end(), [](const EuroRate& rate) { return rate.code == "USD"; });
   if (dollar == source.rates.end()) {
     throw FeedError(what + ": no US dollar (USD) rate among the rates of " + DateInWords(source.date) +
                     "; the list's rates are per dollar");

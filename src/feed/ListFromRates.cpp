@@ -26,10 +26,9 @@ DollarDay CurrencyApiDay(const SourceFile& file, const CurrencyNames& names) {
 ConvertedList ListFromDatedRates(const std::vector<DatedRate>& rates, const CurrencyNames& names,
                                  std::string_view version) {
   if (rates.empty()) throw FeedError("no rates to make a list of");
-  const CalendarDate newest =
-      std::max_element(rates.begin(), rates.end(), [](const DatedRate& a, const DatedRate& b) {
-        return a.date < b.date;
-      })->date;
+  const CalendarDate newest = std::max_element(rates.begin(), rates.end(), [](const DatedRate& a, const DatedRate& b) {
+                                return a.date < b.date;
+                              })->date;
   ConvertedList result;
   std::vector<ListRecord> records;
   records.reserve(rates.size());

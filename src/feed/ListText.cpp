@@ -31,8 +31,7 @@ void AppendField(std::u16string* out, std::u16string_view tag, std::u16string_vi
 }  // namespace
 
 bool IsSafeFieldText(std::u16string_view text) {
-  if (text.empty() || text.find(u'<') != std::u16string_view::npos ||
-      text.find(u"]]>") != std::u16string_view::npos) {
+  if (text.empty() || text.find(u'<') != std::u16string_view::npos || text.find(u"]]>") != std::u16string_view::npos) {
     return false;
   }
   for (const char16_t ch : text) {

@@ -11,9 +11,9 @@ namespace feed {
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -42,12 +42,14 @@ CalendarDate FromChrono(const std::chrono::year_month_day& day) {
 }  // namespace
 
 CalendarDate TodayUtc() {
-  return FromChrono(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())});
+  return FromChrono(
+      std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())});
 }
 
 bool IsPlausibleRateDate(const CalendarDate& date, const CalendarDate& today) {
   using namespace std::chrono;
-  const sys_days day{year{today.year} / month{static_cast<unsigned>(today.month)} / std::chrono::day{static_cast<unsigned>(today.day)}};
+  const sys_days day{year{today.year} / month{static_cast<unsigned>(today.month)} /
+                     std::chrono::day{static_cast<unsigned>(today.day)}};
   return date >= kFirstRateDate && date <= FromChrono(year_month_day{day + days{1}});
 }
 

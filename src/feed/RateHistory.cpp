@@ -10,8 +10,8 @@
 namespace feed {
 
 RateHistory ReadRateHistory(std::string_view bytes, const std::string& what) {
-  RateHistory history{ReadRateSets(
-      bytes, what, RateFileShape{false, "a history of 90 days is about a hundred kilobytes"})};
+  RateHistory history{
+      ReadRateSets(bytes, what, RateFileShape{false, "a history of 90 days is about a hundred kilobytes"})};
   // The source writes the newest day first; the chart wants time running on.
   // Turning its order round moves each day once, where a sort would copy
   // them about.
@@ -21,8 +21,9 @@ RateHistory ReadRateHistory(std::string_view bytes, const std::string& what) {
   } else {
     std::stable_sort(history.days.begin(), history.days.end(), earlier);
   }
-  const auto twice = std::adjacent_find(history.days.begin(), history.days.end(),
-                                        [](const ReferenceRates& a, const ReferenceRates& b) { return a.date == b.date; });
+  const auto twice =
+      std::adjacent_find(history.days.begin(), history.days.end(),
+                         [](const ReferenceRates& a, const ReferenceRates& b) { return a.date == b.date; });
   if (twice != history.days.end()) {
     throw FeedError(what + ": two sets of rates for " + DateInWords(twice->date) + "; each day has one");
   }

@@ -14,8 +14,8 @@ XmlDocument XmlDocument::Parse(std::string_view bytes, const std::string& what) 
   if (!context) throw FeedError(what + ": out of memory");
   // The tree keeps no blank text and packs short texts into its nodes.
   constexpr int kOptions = kXmlParseOptions | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT;
-  xmlDoc* doc = xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                  nullptr, kOptions);
+  xmlDoc* doc =
+      xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kOptions);
   if (doc == nullptr || !context->wellFormed) {
     if (doc != nullptr) xmlFreeDoc(doc);
     throw MalformedXml(context.get(), what);

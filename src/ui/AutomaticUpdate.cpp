@@ -25,8 +25,7 @@ const char* Why(CRateUpdater::QuietOutcome outcome) {
 
 }  // namespace
 
-AutomaticUpdate::AutomaticUpdate(CConverterDlg& dialog, CRateUpdater& updater)
-    : m_dialog(dialog), m_updater(updater) {
+AutomaticUpdate::AutomaticUpdate(CConverterDlg& dialog, CRateUpdater& updater) : m_dialog(dialog), m_updater(updater) {
   m_checkTimer.setSingleShot(true);
   m_applyTimer.setSingleShot(true);
   QObject::connect(&m_checkTimer, &QTimer::timeout, [this] { Check(); });

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "conversion/CurrencyItem.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
-#include "conversion/CurrencyItem.h"
 #include "data/HostSettings.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/WarningText.h"
@@ -43,7 +43,8 @@ void CConverterDlg::ShowLastUpdate() {
   QWidget* row = label != nullptr ? label->widget() : nullptr;
   // The line has room for one row: long months' names ("września") are
   // abbreviated where the whole ones would be cut off.
-  if (row != nullptr && row->fontMetrics().horizontalAdvance(QString::fromStdU16String(shownLine.text)) > row->width()) {
+  if (row != nullptr &&
+      row->fontMetrics().horizontalAdvance(QString::fromStdU16String(shownLine.text)) > row->width()) {
     shownLine = line(ui::MonthName::Abbreviated);
   }
   SetDlgItemText(IDC_LAST_UPDATE, shownLine.text);
@@ -55,10 +56,9 @@ void CConverterDlg::ShowAbout() {
   // The rates' sources follow the three lines of the program: those of the
   // shipped list and of "Update", or the list host that "Update" asks.
   const RateSource source = ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl);
-  const QString rates =
-      source.reference ? tr("the European Central Bank's reference rates and the open currency API "
-                            "(fawazahmed0/currency-api)")
-                       : QString::fromStdU16String(source.Site());
+  const QString rates = source.reference ? tr("the European Central Bank's reference rates and the open currency API "
+                                              "(fawazahmed0/currency-api)")
+                                         : QString::fromStdU16String(source.Site());
   const QString text = tr("Version %1").arg(QString::fromStdU16String(g_appGlobals.programVersion)) + u'\n' +
                        tr("Developed by Pellworth") + u'\n' + QString::fromStdU16String(ConfiguredWebsite()) + u'\n' +
                        tr("Rates: %1").arg(rates);

@@ -61,25 +61,26 @@ CConverterDlg::CConverterDlg(RateUpdateServices services)
 CConverterDlg::~CConverterDlg() = default;
 
 const MessageMap* CConverterDlg::GetMessageMap() const {
-  static const MessageMap map{CDialog::GetMessageMap(),
-                              {
-                                  {WM_DESTROY, 0, 0, Handler(&CConverterDlg::OnDialogDestroy)},
-                                  {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler(&CConverterDlg::OnUpdateCommand)},
-                                  {WM_COMMAND, BN_CLICKED, IDM_AUTO_UPDATE, Handler(&CConverterDlg::OnAutoUpdateCommand)},
-                                  {WM_COMMAND, BN_CLICKED, IDM_HISTORY, Handler(&CConverterDlg::OnHistoryCommand)},
-                                  {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
-                                  {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
-                                  {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY2, Handler(&CConverterDlg::OnSelChangeCurrency2)},
-                                  {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY3, Handler(&CConverterDlg::OnSelChangeCurrency3)},
-                                  {WM_COMMAND, EN_UPDATE, IDC_AMOUNT1, Handler(&CConverterDlg::OnUpdateAmount1)},
-                                  {WM_COMMAND, EN_UPDATE, IDC_AMOUNT2, Handler(&CConverterDlg::OnUpdateAmount2)},
-                                  {WM_COMMAND, EN_UPDATE, IDC_AMOUNT3, Handler(&CConverterDlg::OnUpdateAmount3)},
-                                  {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT1, Handler(&CConverterDlg::OnAmountEditFinished1)},
-                                  {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT2, Handler(&CConverterDlg::OnAmountEditFinished2)},
-                                  {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT3, Handler(&CConverterDlg::OnAmountEditFinished3)},
-                                  {WM_SIZE, 0, 0, Handler(&CConverterDlg::OnDialogResize)},
-                                  {WM_SETTINGCHANGE, 0, 0, Handler(&CConverterDlg::OnSystemSettingChange)},
-                              }};
+  static const MessageMap map{
+      CDialog::GetMessageMap(),
+      {
+          {WM_DESTROY, 0, 0, Handler(&CConverterDlg::OnDialogDestroy)},
+          {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler(&CConverterDlg::OnUpdateCommand)},
+          {WM_COMMAND, BN_CLICKED, IDM_AUTO_UPDATE, Handler(&CConverterDlg::OnAutoUpdateCommand)},
+          {WM_COMMAND, BN_CLICKED, IDM_HISTORY, Handler(&CConverterDlg::OnHistoryCommand)},
+          {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
+          {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
+          {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY2, Handler(&CConverterDlg::OnSelChangeCurrency2)},
+          {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY3, Handler(&CConverterDlg::OnSelChangeCurrency3)},
+          {WM_COMMAND, EN_UPDATE, IDC_AMOUNT1, Handler(&CConverterDlg::OnUpdateAmount1)},
+          {WM_COMMAND, EN_UPDATE, IDC_AMOUNT2, Handler(&CConverterDlg::OnUpdateAmount2)},
+          {WM_COMMAND, EN_UPDATE, IDC_AMOUNT3, Handler(&CConverterDlg::OnUpdateAmount3)},
+          {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT1, Handler(&CConverterDlg::OnAmountEditFinished1)},
+          {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT2, Handler(&CConverterDlg::OnAmountEditFinished2)},
+          {WM_COMMAND, EN_EDITFINISHED, IDC_AMOUNT3, Handler(&CConverterDlg::OnAmountEditFinished3)},
+          {WM_SIZE, 0, 0, Handler(&CConverterDlg::OnDialogResize)},
+          {WM_SETTINGCHANGE, 0, 0, Handler(&CConverterDlg::OnSystemSettingChange)},
+      }};
   return &map;
 }
 
@@ -138,8 +139,8 @@ void CConverterDlg::PromptLoadFailure() {
     // No current list, or one that cannot be removed: the next start reads
     // whatever it finds, as this one did.
   }
-  if (MessageBox(tr("Error loading currency file. Download updates now?").toStdU16String(), MB_YESNO | MB_ICONQUESTION) !=
-      IDYES) {
+  if (MessageBox(tr("Error loading currency file. Download updates now?").toStdU16String(),
+                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }
   BeginWaitCursor();
@@ -171,7 +172,8 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
 
 void CConverterDlg::CreateSoftKeys() {
   if (!CreateMenuBar(IDR_MENUBAR)) return;
-  GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0, platform::TemplateText("Resources", "Exit")});
+  GetMenuBar()->InsertButton(1, SoftKeyButton{I_IMAGENONE, IDCANCEL, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 0,
+                                              platform::TemplateText("Resources", "Exit")});
   GetMenuBar()->CheckMenuItem(IDM_AUTO_UPDATE, m_autoUpdate.Enabled());
   LoadAccelerators(IDR_MENUBAR);
 }

@@ -3,8 +3,8 @@
 // captured once as it opened, the layout computed from them, and its re-run
 // when the width changes.
 #include "platform/qt/ControlWidgets.h"
-#include "platform/window/ScreenFrame.h"
 #include "platform/qt/SystemMetrics.h"
+#include "platform/window/ScreenFrame.h"
 #include "ui/CConverterDlg.h"
 #include "ui/resources/ResourceIds.h"
 

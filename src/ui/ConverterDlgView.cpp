@@ -70,7 +70,8 @@ void CConverterDlg::PlaceAmountCaret(int k, std::size_t p) {
   // engine's characters, the caret those that the field shows before them
   // (beyond the end, the end).
   const std::u16string engine = GetAmountText(k);
-  const auto shown = static_cast<std::size_t>(ui::ShownAmount(engine.substr(0, std::min(p, engine.size())), false).size());
+  const auto shown =
+      static_cast<std::size_t>(ui::ShownAmount(engine.substr(0, std::min(p, engine.size())), false).size());
   const int position = shown > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(shown);
   AmountEdit(k).SetSel(position, position);
   AmountEdit(k).ScrollCaret();

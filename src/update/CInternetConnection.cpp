@@ -99,8 +99,7 @@ HRESULT CInternetConnection::ProbeConnection(const char16_t* url, BOOL httpProxy
     case WAIT_OBJECT_0: {
       DWORD status = 0;
       const HRESULT read = ConnMgrConnectionStatus(probe, &status);
-      if (SUCCEEDED(read) &&
-          (status == CONNMGR_STATUS_CONNECTED || status == CONNMGR_STATUS_CONNECTIONDISABLED)) {
+      if (SUCCEEDED(read) && (status == CONNMGR_STATUS_CONNECTED || status == CONNMGR_STATUS_CONNECTIONDISABLED)) {
         QueryProxy(probe);
         result = S_OK;
       } else {
@@ -109,11 +108,8 @@ HRESULT CInternetConnection::ProbeConnection(const char16_t* url, BOOL httpProxy
       break;
     }
     case WAIT_OBJECT_0 + 1:  // cancelled
-    case WAIT_TIMEOUT:
-      result = E_FAIL;
-      break;
-    default:
-      break;
+    case WAIT_TIMEOUT: result = E_FAIL; break;
+    default: break;
   }
   ConnMgrReleaseConnection(probe, 0);
   return result;
@@ -193,20 +189,11 @@ HRESULT CInternetConnection::TakeReport(ConnectionReports::Report report, Connec
   m_bCacheConnection = state.cache;
   HRESULT result = S_OK;
   switch (report) {
-    case Report::ConnectionFailed:
-      result = CallHook(Hook::ConnectionFailed);
-      break;
-    case Report::Connecting:
-      result = CallHook(Hook::Connecting);
-      break;
-    case Report::StatusChange:
-      result = CallHook(Hook::StatusChange, state.status);
-      break;
-    case Report::WorkerExit:
-      result = CallHook(Hook::WorkerExit);
-      break;
-    case Report::Released:
-      break;
+    case Report::ConnectionFailed: result = CallHook(Hook::ConnectionFailed); break;
+    case Report::Connecting: result = CallHook(Hook::Connecting); break;
+    case Report::StatusChange: result = CallHook(Hook::StatusChange, state.status); break;
+    case Report::WorkerExit: result = CallHook(Hook::WorkerExit); break;
+    case Report::Released: break;
   }
   state.status = m_dwStatus;
   state.cache = m_bCacheConnection;

@@ -164,9 +164,7 @@ class CInternetConnection {
 template <class T>
 class CInternetConnection::HookHandle {
  public:
-  explicit HookHandle(T& owner) : layer_{&Call, &owner, nullptr}, connection_(owner) {
-    connection_.PushHooks(layer_);
-  }
+  explicit HookHandle(T& owner) : layer_{&Call, &owner, nullptr}, connection_(owner) { connection_.PushHooks(layer_); }
   ~HookHandle() { connection_.PopHooks(layer_); }
   HookHandle(const HookHandle&) = delete;
   HookHandle& operator=(const HookHandle&) = delete;
@@ -179,20 +177,13 @@ class CInternetConnection::HookHandle {
   static HRESULT Call(void* object, Hook hook, DWORD status) {
     T& owner = *static_cast<T*>(object);
     switch (hook) {
-      case Hook::StatusChange:
-        return owner.T::OnStatusChange(status);
-      case Hook::Connecting:
-        return owner.T::OnConnecting();
-      case Hook::ConnectionFailed:
-        return owner.T::OnConnectionFailed();
-      case Hook::Connected:
-        return owner.T::OnConnected();
-      case Hook::Disconnected:
-        return owner.T::OnDisconnected();
-      case Hook::Waiting:
-        return owner.T::OnWaiting();
-      case Hook::WorkerExit:
-        return owner.T::OnWorkerExit();
+      case Hook::StatusChange: return owner.T::OnStatusChange(status);
+      case Hook::Connecting: return owner.T::OnConnecting();
+      case Hook::ConnectionFailed: return owner.T::OnConnectionFailed();
+      case Hook::Connected: return owner.T::OnConnected();
+      case Hook::Disconnected: return owner.T::OnDisconnected();
+      case Hook::Waiting: return owner.T::OnWaiting();
+      case Hook::WorkerExit: return owner.T::OnWorkerExit();
     }
     return S_OK;
   }

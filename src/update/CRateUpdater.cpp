@@ -227,8 +227,7 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   // Either way the previous file stays in place. A file that cannot be
   // created reports nothing; one that failed after that (a full disk, a
   // refused rename) tells the user that the download was in vain.
-  platform::FileOperations& files =
-      m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
+  platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::StoreResult stored = platform::ReplaceFileContents(path, platform::EncodeCodePage(text), files);
   if (stored == platform::StoreResult::Failed && !quiet) m_ui.MessageBox(StoreFailed(), kFailure);
   return stored == platform::StoreResult::Stored;

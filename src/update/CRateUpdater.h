@@ -27,7 +27,7 @@
 struct RateUpdateServices {
   std::function<void(DWORD milliseconds)> pause;  // empty: the thread sleeps, woken by a cancel
   platform::TransferLimits limits{};
-  platform::FileOperations* files = nullptr;       // null: the system's
+  platform::FileOperations* files = nullptr;  // null: the system's
 };
 
 // The rate update: brings up the connection, downloads the currency list,

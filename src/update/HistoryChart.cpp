@@ -9,8 +9,9 @@
 namespace {
 
 std::u16string NothingDrawn(std::u16string_view missing) {
-  return platform::Filled(
-      platform::ShownText("HistoryChart", "The rate history has no rates of %1, so nothing can be drawn."), {missing});
+  return platform::Filled(platform::ShownText("HistoryChart",
+                                              "The rate history has no rates of %1, so nothing can be drawn."),
+                          {missing});
 }
 
 // The currency's units per dollar: the reference history's when it holds the

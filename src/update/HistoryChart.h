@@ -18,11 +18,11 @@ struct HistoryChart {
     std::u16string code;                  // the currency the value is in
     std::vector<feed::PairPoint> points;  // oldest first, never empty
   };
-  std::u16string base;                        // the first currency's code
-  std::vector<Line> lines;                    // in column order; none when nothing can be drawn
-  std::u16string leftOut;                     // one line naming the currencies the history lacks, or empty
-  std::u16string nothingDrawn;                // why there is no line at all, or empty
-  std::optional<feed::CalendarDate> newest;   // the date of the history's newest set
+  std::u16string base;                       // the first currency's code
+  std::vector<Line> lines;                   // in column order; none when nothing can be drawn
+  std::u16string leftOut;                    // one line naming the currencies the history lacks, or empty
+  std::u16string nothingDrawn;               // why there is no line at all, or empty
+  std::optional<feed::CalendarDate> newest;  // the date of the history's newest set
 };
 
 // The chart of `history` and the currency API's `weekly` days (oldest first)

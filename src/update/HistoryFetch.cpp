@@ -15,12 +15,9 @@ std::optional<RateHistories> ObtainHistory(CRateUpdater& updater, std::chrono::s
 
   std::optional<RateHistories> downloaded;
   switch (updater.FetchHistory(path, downloaded)) {
-    case CRateUpdater::FetchResult::Downloaded:
-      return downloaded;
-    case CRateUpdater::FetchResult::Cancelled:
-      return std::nullopt;
-    case CRateUpdater::FetchResult::Failed:
-      break;
+    case CRateUpdater::FetchResult::Downloaded: return downloaded;
+    case CRateUpdater::FetchResult::Cancelled: return std::nullopt;
+    case CRateUpdater::FetchResult::Failed: break;
   }
   return updater.ReadKept(path);
 }

@@ -23,7 +23,8 @@ constexpr std::u16string_view kDayPlace = u"YYYY.M.D";
 constexpr int kDaysSwept = 183;
 
 std::chrono::sys_days ToDays(const feed::CalendarDate& date) {
-  return std::chrono::year_month_day{std::chrono::year{date.year}, std::chrono::month{static_cast<unsigned>(date.month)},
+  return std::chrono::year_month_day{std::chrono::year{date.year},
+                                     std::chrono::month{static_cast<unsigned>(date.month)},
                                      std::chrono::day{static_cast<unsigned>(date.day)}};
 }
 

@@ -9,7 +9,7 @@
 struct ListRequest {
   std::u16string host;  // "name" or "name:port"
   std::u16string object = u"xml.aspx";
-  bool secure = false;  // https, on port 443 unless the host names one
+  bool secure = false;    // https, on port 443 unless the host names one
   std::u16string caFile;  // the certificates https trusts; empty: the system's
   std::u16string userAgent;
   // The proxy to name, or null for the desktop's own proxy settings.

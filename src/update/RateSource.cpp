@@ -8,9 +8,8 @@ namespace {
 char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view lowerPrefix) {
-  return text.size() >= lowerPrefix.size() &&
-         std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(),
-                    [](char16_t p, char16_t t) { return p == Lower(t); });
+  return text.size() >= lowerPrefix.size() && std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(),
+                                                         [](char16_t p, char16_t t) { return p == Lower(t); });
 }
 
 // Takes "http://" or "https://" off the front; true for https.

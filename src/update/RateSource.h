@@ -8,9 +8,9 @@
 struct RateSource {
   // The daily reference rates, turned into a list here; else a list host.
   bool reference = true;
-  bool secure = false;      // https
-  std::u16string server;    // "host" or "host:port"
-  std::u16string object;    // "xml.aspx" of a list host, the reference file's path
+  bool secure = false;    // https
+  std::u16string server;  // "host" or "host:port"
+  std::u16string object;  // "xml.aspx" of a list host, the reference file's path
   // Scheme and server: a list host's site, where its product page lies.
   std::u16string Site() const;
   // The URL the connection is made for: the reference file's whole address,

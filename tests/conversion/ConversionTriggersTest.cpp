@@ -155,25 +155,33 @@ TEST_P(RefreshLists, listsAreRebuiltAndSetBackByPosition) {
   EXPECT_EQ(g_appGlobals.settingValues, settingsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reloads, RefreshLists,
-    ::testing::Values(
-        RefreshCase{"sameCurrenciesNewRates",
-                    {{"EUR", "Euro", "0.25"}, {"JPY", "Japanese Yen", "200"}},
-                    {u"USD", u"EUR", u"JPY"}, {2, 0, 1}, {u"10", u"2.5", u"2000"}},
-        // AUD sorts first: every selection moves to the currency just before.
-        RefreshCase{"currencyAddedInFront",
-                    {{"EUR", "Euro", "0.5"}, {"JPY", "Japanese Yen", "100"}, {"AUD", "Australian Dollar", "2"}},
-                    {u"JPY", u"AUD", u"EUR"}, {2, 0, 1}, {u"10", u"0.2", u"0.05"}},
-        // Two items left: list 1 keeps position 2 no more; nothing is converted.
-        RefreshCase{"listShorterThanAPosition",
-                    {{"EUR", "Euro", "0.5"}},
-                    {u"", u"EUR", u"USD"}, {-1, 0, 1}, {u"10", u"5", u"1000"}},
-        // Only the base row is left when the new list's one record is refused.
-        RefreshCase{"onlyTheBaseRowLeft",
-                    {{"AAA", "Zero Rate", "0"}},
-                    {u"", u"USD", u""}, {-1, 0, -1}, {u"10", u"5", u"1000"}}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Reloads, RefreshLists,
+                         ::testing::Values(RefreshCase{"sameCurrenciesNewRates",
+                                                       {{"EUR", "Euro", "0.25"}, {"JPY", "Japanese Yen", "200"}},
+                                                       {u"USD", u"EUR", u"JPY"},
+                                                       {2, 0, 1},
+                                                       {u"10", u"2.5", u"2000"}},
+                                           // AUD sorts first: every selection moves to the currency just before.
+                                           RefreshCase{"currencyAddedInFront",
+                                                       {{"EUR", "Euro", "0.5"},
+                                                        {"JPY", "Japanese Yen", "100"},
+                                                        {"AUD", "Australian Dollar", "2"}},
+                                                       {u"JPY", u"AUD", u"EUR"},
+                                                       {2, 0, 1},
+                                                       {u"10", u"0.2", u"0.05"}},
+                                           // Two items left: list 1 keeps position 2 no more; nothing is converted.
+                                           RefreshCase{"listShorterThanAPosition",
+                                                       {{"EUR", "Euro", "0.5"}},
+                                                       {u"", u"EUR", u"USD"},
+                                                       {-1, 0, 1},
+                                                       {u"10", u"5", u"1000"}},
+                                           // Only the base row is left when the new list's one record is refused.
+                                           RefreshCase{"onlyTheBaseRowLeft",
+                                                       {{"AAA", "Zero Rate", "0"}},
+                                                       {u"", u"USD", u""},
+                                                       {-1, 0, -1},
+                                                       {u"10", u"5", u"1000"}}),
+                         testing_support::ParamName());
 
 TEST_F(ConversionTriggers, pickAfterAShortRefreshConvertsAgain) {
   LoadThreeCurrencies();

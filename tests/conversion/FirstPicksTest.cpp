@@ -32,8 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PicksCase{"anotherMoney", kItems, u"GBP", std::array{2, 1, 3}},
                       PicksCase{"theEuroTakesTheNextFreeItem", kItems, u"EUR", std::array{1, 3, 0}},
                       PicksCase{"theDollar", kItems, u"USD", std::array{3, 1, 0}},
-                      PicksCase{"noEuroInTheList", {u"AUD Australian Dollar", u"USD US Dollar", u"VND Dong"},
-                                u"VND", std::array{2, 1, 0}},
+                      PicksCase{"noEuroInTheList",
+                                {u"AUD Australian Dollar", u"USD US Dollar", u"VND Dong"},
+                                u"VND",
+                                std::array{2, 1, 0}},
                       PicksCase{"aMoneyNotInTheList", kItems, u"KES", std::nullopt},
                       // "EU" begins an item, but names no currency of it.
                       PicksCase{"aPartOfACode", kItems, u"EU", std::nullopt},

@@ -20,9 +20,12 @@ namespace {
 // but the engine must not trust that every table came through it.
 void LoadRates() {
   g_currencyTable.Clear();
-  const char16_t* const rows[][3] = {{u"USD", u"United States Dollar", u"1"}, {u"EUR", u"Euro", u"0.68"},
-                                     {u"NEG", u"Negative", u"-2"},           {u"MLI", u"Milli", u"0.001"},
-                                     {u"BIG", u"Big", u"1e300"},             {u"TNY", u"Tiny", u"1e-300"}};
+  const char16_t* const rows[][3] = {{u"USD", u"United States Dollar", u"1"},
+                                     {u"EUR", u"Euro", u"0.68"},
+                                     {u"NEG", u"Negative", u"-2"},
+                                     {u"MLI", u"Milli", u"0.001"},
+                                     {u"BIG", u"Big", u"1e300"},
+                                     {u"TNY", u"Tiny", u"1e-300"}};
   for (const auto& row : rows) g_currencyTable.AppendRow(row[0], row[1], row[2]);
 }
 
@@ -70,8 +73,7 @@ TEST_P(FormatAmountTest, showsFiveDecimalsLessTrailingZeros) {
   EXPECT_EQ(FormatAmount(c.amount, c.from, c.to), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, FormatAmountTest, ::testing::ValuesIn(kFormatCases),
-                         testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Amounts, FormatAmountTest, ::testing::ValuesIn(kFormatCases), testing_support::ParamName());
 
 class FormatAmountEdges : public WithConverter<> {};
 

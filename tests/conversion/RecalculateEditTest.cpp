@@ -56,11 +56,11 @@ std::pair<int, int> OthersOf(int k) {
 
 struct EditCase {
   const char* name;
-  std::optional<std::u16string> before; // the user's earlier edit of the field, if any
-  std::u16string typed;                 // the field's text after the user's edit
-  std::u16string shown;                 // the field's text afterwards
-  std::optional<std::u16string> others; // what both other fields are set to; nullopt: not written
-  std::vector<SourceWrite> rewrites;    // the engine's writes back into the field
+  std::optional<std::u16string> before;  // the user's earlier edit of the field, if any
+  std::u16string typed;                  // the field's text after the user's edit
+  std::u16string shown;                  // the field's text afterwards
+  std::optional<std::u16string> others;  // what both other fields are set to; nullopt: not written
+  std::vector<SourceWrite> rewrites;     // the engine's writes back into the field
   friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -100,7 +100,14 @@ const EditCase kEditCases[] = {
     {"emojiInFront", std::nullopt, u"\U0001F6005", u"\U0001F6005", u"", {}},
     {"emojiBetweenDigits", std::nullopt, u"4\U0001F6002", u"42", u"42", {{u"42", 2}}},
     {"loneSurrogate", std::nullopt, std::u16string(1, u'\xD800'), u"", u"", {{u"", 0}}},
-    {"zeroCharacterInside", std::nullopt, std::u16string(u"5\0" u"5", 3), u"55", u"55", {{u"55", 2}}},
+    {"zeroCharacterInside",
+     std::nullopt,
+     std::u16string(u"5\0"
+                    u"5",
+                    3),
+     u"55",
+     u"55",
+     {{u"55", 2}}},
     {"spacesAround", std::nullopt, u" 5 ", u"5", u"5", {{u"5", 1}}},
     {"fullWidthDigits", std::nullopt, u"\uFF11\uFF12", u"", u"", {{u"", 0}}},
 };
@@ -145,8 +152,7 @@ std::string EditName(const ::testing::TestParamInfo<EditParam>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, RecalculateEdit,
-                         ::testing::Combine(::testing::ValuesIn(kEditCases), ::testing::Values(1, 2, 3)),
-                         EditName);
+                         ::testing::Combine(::testing::ValuesIn(kEditCases), ::testing::Values(1, 2, 3)), EditName);
 
 // 12.5 typed one character at a time: the field is rewritten, unchanged, at
 // every digit after the ".", which puts the caret at the end each time.

@@ -115,9 +115,9 @@ TEST_F(RecalculateSelection, missingSelectionIsSeenBeforeAnythingElseIsRead) {
 // 0 "ABCD ...", 1 "EU ...", 2 "JPY ...", 3 "USD US Dollar (second)", 4 "USD United States Dollar".
 struct LookupCase {
   const char* name;
-  int position;          // the item picked in list 2
-  std::u16string label;  // the first three characters of the item
-  std::u16string field2; // 100 yen in that list's row
+  int position;           // the item picked in list 2
+  std::u16string label;   // the first three characters of the item
+  std::u16string field2;  // 100 yen in that list's row
   friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -136,18 +136,17 @@ TEST_P(RecalculateLookup, rowIsTheLowestWholeCodeMatchElseThePosition) {
   EXPECT_EQ(view.Amounts(), (Fields{u"100", c.field2, u"1"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, RecalculateLookup,
-    ::testing::Values(
-        // "ABC" is no code: position 0 is taken as the row, the base row.
-        LookupCase{"longerCodeFallsBackToPosition", 0, u"ABC", u"1"},
-        // "EU " is no code: position 1 is taken as the row, which is ABCD's.
-        LookupCase{"shorterCodeFallsBackToPosition", 1, u"EU ", u"4"},
-        LookupCase{"threeLetterCodeIsFound", 2, u"JPY", u"100"},
-        // Both USD items find row 0; the second USD row's rate is never used.
-        LookupCase{"secondUsdRowUsesTheFirst", 3, u"USD", u"1"},
-        LookupCase{"baseRow", 4, u"USD", u"1"}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Codes, RecalculateLookup,
+                         ::testing::Values(
+                             // "ABC" is no code: position 0 is taken as the row, the base row.
+                             LookupCase{"longerCodeFallsBackToPosition", 0, u"ABC", u"1"},
+                             // "EU " is no code: position 1 is taken as the row, which is ABCD's.
+                             LookupCase{"shorterCodeFallsBackToPosition", 1, u"EU ", u"4"},
+                             LookupCase{"threeLetterCodeIsFound", 2, u"JPY", u"100"},
+                             // Both USD items find row 0; the second USD row's rate is never used.
+                             LookupCase{"secondUsdRowUsesTheFirst", 3, u"USD", u"1"},
+                             LookupCase{"baseRow", 4, u"USD", u"1"}),
+                         testing_support::ParamName());
 
 TEST_F(RecalculateSelection, positionBeyondTheTableConvertsNothing) {
   // A list that no longer matches the table (more items than rows) must not

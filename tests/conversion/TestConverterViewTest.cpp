@@ -15,13 +15,13 @@ namespace {
 class TestViewControls : public WithConverter<> {};
 
 TEST_F(TestViewControls, itemsGoToTheirSortedPlaceByCodeUnits) {
-  for (const char16_t* item : {u"USD United States Dollar", u"EUR Euro", u"eur lower case", u"EUR Euro",
-                               u"\u00C5LA Accented", u"ABC First"}) {
+  for (const char16_t* item :
+       {u"USD United States Dollar", u"EUR Euro", u"eur lower case", u"EUR Euro", u"\u00C5LA Accented", u"ABC First"}) {
     view.AddCurrencyItem(1, item);
   }
-  const std::vector<std::u16string> expected = {u"ABC First", u"EUR Euro", u"EUR Euro",
-                                                u"USD United States Dollar", u"eur lower case",
-                                                u"\u00C5LA Accented"};
+  const std::vector<std::u16string> expected = {u"ABC First",      u"EUR Euro",
+                                                u"EUR Euro",       u"USD United States Dollar",
+                                                u"eur lower case", u"\u00C5LA Accented"};
   EXPECT_EQ(view.Items(1), expected);
   EXPECT_TRUE(view.Items(2).empty());
 }

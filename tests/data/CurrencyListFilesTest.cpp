@@ -17,8 +17,8 @@ namespace {
 using testing_support::TempDir;
 
 std::string List(const std::string& date, const std::string& version, const std::string& code) {
-  return "<date>" + date + "</date>\n<version>" + version + "</version>\n<currency>\n<code><![CDATA[" +
-         code + "]]></code>\n<name><![CDATA[" + code + " name]]></name>\n<rate>2</rate>\n</currency>\n</list>\n";
+  return "<date>" + date + "</date>\n<version>" + version + "</version>\n<currency>\n<code><![CDATA[" + code +
+         "]]></code>\n<name><![CDATA[" + code + " name]]></name>\n<rate>2</rate>\n</currency>\n</list>\n";
 }
 
 class ListFiles : public ::testing::Test {
@@ -54,7 +54,8 @@ TEST_P(LoadOrder, tableFollowsTheFilesPresent) {
 
 const std::string kNoRecords = "<date>x</date>\n</list>\n";
 const std::string kUnacceptable =
-    "<date>x</date>\n<currency>\n<code><![CDATA[BAD]]></code>\n<name><![CDATA[Bad]]></name>\n<rate>0</rate>\n</currency>\n";
+    "<date>x</date>\n<currency>\n<code><![CDATA[BAD]]></code>\n<name><![CDATA[Bad]]></name>\n<rate>0</rate>\n</"
+    "currency>\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadOrder,
@@ -66,10 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         FilesPresent{"currentWithoutAcceptedRecordStillReplaces", List("d", "0.7.4", "DEF"), kUnacceptable, {u"USD"}},
         FilesPresent{"currentFailingTheTagTestKeepsDefault", List("d", "0.7.4", "DEF"), kNoRecords, {u"USD", u"DEF"}},
         FilesPresent{"currentEmptyKeepsDefault", List("d", "0.7.4", "DEF"), "", {u"USD", u"DEF"}},
-        FilesPresent{"currentSixteenBitKeepsDefault", List("d", "0.7.4", "DEF"),
-                     std::string("<\0c\0u\0r\0", 8) + List("c", "0.7.4", "CUR"), {u"USD", u"DEF"}},
-        FilesPresent{"bytesDecodeFromTheCodePage", std::nullopt, List("c", "0.7.4", "\x80\xE9Z"), {u"USD", u"\u20AC\u00E9Z"}},
-        FilesPresent{"zeroByteEndsTheText", std::nullopt,
+        FilesPresent{"currentSixteenBitKeepsDefault",
+                     List("d", "0.7.4", "DEF"),
+                     std::string("<\0c\0u\0r\0", 8) + List("c", "0.7.4", "CUR"),
+                     {u"USD", u"DEF"}},
+        FilesPresent{
+            "bytesDecodeFromTheCodePage", std::nullopt, List("c", "0.7.4", "\x80\xE9Z"), {u"USD", u"\u20AC\u00E9Z"}},
+        FilesPresent{"zeroByteEndsTheText",
+                     std::nullopt,
                      List("c", "0.7.4", "ONE") + std::string("\0", 1) + List("c", "0.7.4", "TWO"),
                      {u"USD", u"ONE"}}),
     testing_support::ParamName());

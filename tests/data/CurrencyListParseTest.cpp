@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/CurrencyListFile.h"
-#include "data/ListRecordText.h"
 #include "data/CurrencyTable.h"
+#include "data/ListRecordText.h"
 #include "data/ServicesScope.h"
 #include "platform/text/CodePage.h"
 #include "support/ParamName.h"
@@ -49,32 +49,34 @@ const std::vector<ParseCase>& Cases() {
       {"twoRecordsInFileOrder", kHeader + kEurRec + kJpyRec + "</list>", {kBase, kEur, kJpy}},
       {"recordAtFirstCharacterGivesOnlyTheBaseRow", kEurRec + kJpyRec, {kBase}},
       {"fieldTagRightAfterOpenTagSkipsTheRecord",
-       kHeader + "<currency><code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>1</rate>\n</currency>\n" + kJpyRec,
+       kHeader +
+           "<currency><code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>1</rate>\n</currency>\n" +
+           kJpyRec,
        {kBase, kJpy}},
-      {"adjacentRecordsEndTheReading",
-       kHeader + kEurRec.substr(0, kEurRec.size() - 1) + kJpyRec, {kBase, kEur}},
+      {"adjacentRecordsEndTheReading", kHeader + kEurRec.substr(0, kEurRec.size() - 1) + kJpyRec, {kBase, kEur}},
       {"zeroLettersEmptyAndNegativeRatesAreSkipped",
        kHeader + ListRecordText("AAA", "A", "0") + ListRecordText("BBB", "B", "abc") + ListRecordText("CCC", "C", "") +
            ListRecordText("DDD", "D", "-2") + kJpyRec,
        {kBase, kJpy}},
-      {"emptyCodeOrNameIsSkipped", kHeader + ListRecordText("", "A", "1") + ListRecordText("BBB", "", "1") + kJpyRec,
+      {"emptyCodeOrNameIsSkipped",
+       kHeader + ListRecordText("", "A", "1") + ListRecordText("BBB", "", "1") + kJpyRec,
        {kBase, kJpy}},
-      {"spacesInsideFieldsAreKept", kHeader + ListRecordText(" EUR ", "Euro", " 1.25 "),
+      {"spacesInsideFieldsAreKept",
+       kHeader + ListRecordText(" EUR ", "Euro", " 1.25 "),
        {kBase, {u" EUR ", u"Euro", u" 1.25 "}}},
-      {"usdRecordAddsASecondUsdRow", kHeader + ListRecordText("USD", "US Dollar", "1.0"),
+      {"usdRecordAddsASecondUsdRow",
+       kHeader + ListRecordText("USD", "US Dollar", "1.0"),
        {kBase, {u"USD", u"US Dollar", u"1.0"}}},
       {"noRecordLeavesTheTable", kHeader + "</list>", {}},
       {"noClosingTagLeavesTheTable", kHeader + "<currency>\n<code><![CDATA[EUR]]></code>", {}},
       {"closingTagFirstLeavesTheTable", kHeader + "</currency>\n" + kEurRec, {}},
-      {"cutInsideALaterRecordKeepsTheRecordsBefore",
-       kHeader + kEurRec + kJpyRec.substr(0, 30), {kBase, kEur}},
+      {"cutInsideALaterRecordKeepsTheRecordsBefore", kHeader + kEurRec + kJpyRec.substr(0, 30), {kBase, kEur}},
       {"noAcceptableRecordGivesOnlyTheBaseRow", kHeader + ListRecordText("AAA", "A", "0"), {kBase}},
       {"recordWithoutClosingTagMergesWithTheNext",
        kHeader + "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.6412</rate>\n" +
            kJpyRec + ListRecordText("GBP", "Pound", "0.5"),
        {kBase, kEur, {u"GBP", u"Pound", u"0.5"}}},
-      {"strayClosingTagEndsTheReading",
-       kHeader + kEurRec + "</currency>\n" + kJpyRec, {kBase, kEur}},
+      {"strayClosingTagEndsTheReading", kHeader + kEurRec + "</currency>\n" + kJpyRec, {kBase, kEur}},
       {"fieldsInAnyOrderAndRepeatedMarkersRemoved",
        kHeader + "<currency>\n<rate>2</rate><name><![CDATA[N<name><![CDATA[ame]]></name>"
                  "<code><![CDATA[<code><![CDATA[XYZ]]></code>\n</currency>\n",
@@ -109,8 +111,7 @@ TEST_P(CurrencyListParse, givesTheExpectedRows) {
   EXPECT_EQ(TableRows(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CurrencyListParse, ::testing::ValuesIn(Cases()),
-                         testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Texts, CurrencyListParse, ::testing::ValuesIn(Cases()), testing_support::ParamName());
 
 // A rate is kept only inside the plausible band per dollar, however it is
 // spelt; a record outside it is skipped and the next one is still read.
@@ -138,8 +139,7 @@ TEST_P(CurrencyListRateRange, keepsOnlyPlausibleRates) {
 INSTANTIATE_TEST_SUITE_P(
     Rates, CurrencyListRateRange,
     ::testing::Values(RangeCase{"lowestPlausible", "0.0000001", true}, RangeCase{"lowestAsExponent", "1e-7", true},
-                      RangeCase{"highestPlausible", "10000000000", true},
-                      RangeCase{"highestAsExponent", "1E10", true},
+                      RangeCase{"highestPlausible", "10000000000", true}, RangeCase{"highestAsExponent", "1E10", true},
                       RangeCase{"justBelow", "0.00000009", false}, RangeCase{"justAbove", "1.0000001e10", false},
                       RangeCase{"exponentOfTheLargestDoubles", "1e308", false},
                       RangeCase{"hugeWrittenOut", "1" + std::string(308, '0'), false},

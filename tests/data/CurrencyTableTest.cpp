@@ -8,8 +8,8 @@
 #include <string>
 
 #include "data/CurrencyListFile.h"
-#include "data/ListRecordText.h"
 #include "data/CurrencyTable.h"
+#include "data/ListRecordText.h"
 #include "data/ServicesScope.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
@@ -40,7 +40,7 @@ TEST_F(CodeLookup, findsTheFirstRowOfEachCode) {
       {u"USD", 0},  // the base row, not the record that repeats its code
       {u"EUR", 1},  // the first of two
       {u"JPY", 3},
-      {u"US", 5},   // a whole code, shorter than three letters
+      {u"US", 5},  // a whole code, shorter than three letters
       {u"EURO", 6},
       {u"EU", std::nullopt},  // no prefix matches
       {u"eur", std::nullopt},

@@ -17,12 +17,12 @@ const std::u16string kTexts[] = {
     u"",
     u"</currency>",
     u"x</currency>",
-    u"</currenc",                             // cut short at the end
-    u"<//</currency</currency>>",             // a false start right before the tag
-    u"</currency></currency>",                // two in a row
-    u"\u20AC\u00E9</currency>\u20AC",         // beyond ASCII around it (bytes 0x80 and up)
-    u"</currenc\u00FF></currency>",           // a mismatch on the last character
-    u"]]]]></code>]]></code>",                // repeated characters inside the tag
+    u"</currenc",                      // cut short at the end
+    u"<//</currency</currency>>",      // a false start right before the tag
+    u"</currency></currency>",         // two in a row
+    u"\u20AC\u00E9</currency>\u20AC",  // beyond ASCII around it (bytes 0x80 and up)
+    u"</currenc\u00FF></currency>",    // a mismatch on the last character
+    u"]]]]></code>]]></code>",         // repeated characters inside the tag
     u"<currency>\n<code><![CDATA[EUR]]></code>\n</currency>\n",
 };
 

@@ -57,23 +57,22 @@ TEST_P(StoredSetting, isValidatedAsItLoads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredSetting,
-    ::testing::Values(
-        ValidationCase{"amountZero", AppGlobals::Amount, u"0", u"1"},
-        ValidationCase{"amountZeroWithDecimals", AppGlobals::Amount, u"0.000", u"1"},
-        ValidationCase{"amountLetters", AppGlobals::Amount, u"abc", u"1"},
-        ValidationCase{"amountEmpty", AppGlobals::Amount, u"", u"1"},
-        ValidationCase{"amountMissing", AppGlobals::Amount, std::nullopt, u"1"},
-        ValidationCase{"amountNegativeStays", AppGlobals::Amount, u"-5", u"-5"},
-        ValidationCase{"amountTrailingPointDropped", AppGlobals::Amount, u"12.", u"12"},
-        ValidationCase{"amountDecimalStays", AppGlobals::Amount, u"12.5", u"12.5"},
-        ValidationCase{"amountStartingWithANumberStays", AppGlobals::Amount, u"3 apples", u"3 apples"},
-        ValidationCase{"amountOnlyAPointBecomesTheDefault", AppGlobals::Amount, u".", u"1"},
-        ValidationCase{"currencyEmpty", AppGlobals::Currency1, u"", u"0"},
-        ValidationCase{"currencyMissing", AppGlobals::Currency2, std::nullopt, u"0"},
-        ValidationCase{"currencyPosition", AppGlobals::Currency3, u"17", u"17"},
-        ValidationCase{"currencyNotANumberStays", AppGlobals::Currency1, u"EUR", u"EUR"},
-        ValidationCase{"currencyTrailingSpaceDropped", AppGlobals::Currency2, u"7 ", u"7"},
-        ValidationCase{"locationMissingBecomesEmpty", AppGlobals::Location, std::nullopt, u""}),
+    ::testing::Values(ValidationCase{"amountZero", AppGlobals::Amount, u"0", u"1"},
+                      ValidationCase{"amountZeroWithDecimals", AppGlobals::Amount, u"0.000", u"1"},
+                      ValidationCase{"amountLetters", AppGlobals::Amount, u"abc", u"1"},
+                      ValidationCase{"amountEmpty", AppGlobals::Amount, u"", u"1"},
+                      ValidationCase{"amountMissing", AppGlobals::Amount, std::nullopt, u"1"},
+                      ValidationCase{"amountNegativeStays", AppGlobals::Amount, u"-5", u"-5"},
+                      ValidationCase{"amountTrailingPointDropped", AppGlobals::Amount, u"12.", u"12"},
+                      ValidationCase{"amountDecimalStays", AppGlobals::Amount, u"12.5", u"12.5"},
+                      ValidationCase{"amountStartingWithANumberStays", AppGlobals::Amount, u"3 apples", u"3 apples"},
+                      ValidationCase{"amountOnlyAPointBecomesTheDefault", AppGlobals::Amount, u".", u"1"},
+                      ValidationCase{"currencyEmpty", AppGlobals::Currency1, u"", u"0"},
+                      ValidationCase{"currencyMissing", AppGlobals::Currency2, std::nullopt, u"0"},
+                      ValidationCase{"currencyPosition", AppGlobals::Currency3, u"17", u"17"},
+                      ValidationCase{"currencyNotANumberStays", AppGlobals::Currency1, u"EUR", u"EUR"},
+                      ValidationCase{"currencyTrailingSpaceDropped", AppGlobals::Currency2, u"7 ", u"7"},
+                      ValidationCase{"locationMissingBecomesEmpty", AppGlobals::Location, std::nullopt, u""}),
     testing_support::ParamName());
 
 struct LocationCase {
@@ -93,15 +92,14 @@ TEST_P(StoredLocation, overridesTheDataFolderWhenLongerThanFourCharacters) {
   EXPECT_EQ(g_appGlobals.currencyFilePath, folder + u"\\currency.xml");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locations, StoredLocation,
-    ::testing::Values(LocationCase{"trailingBackslashDropped", u"\\srv\\rates\\", u"\\srv\\rates"},
-                      LocationCase{"fourCharactersIgnored", u"\\abc", std::nullopt},
-                      LocationCase{"fiveCharactersUsedThoughMissing", u"\\abcd", u"\\abcd"},
-                      LocationCase{"fourAfterTheBackslashIsDropped", u"\\abc\\", std::nullopt},
-                      LocationCase{"emptyIgnored", u"", std::nullopt},
-                      LocationCase{"linuxSeparators", u"/srv/rates", u"/srv/rates"}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Locations, StoredLocation,
+                         ::testing::Values(LocationCase{"trailingBackslashDropped", u"\\srv\\rates\\", u"\\srv\\rates"},
+                                           LocationCase{"fourCharactersIgnored", u"\\abc", std::nullopt},
+                                           LocationCase{"fiveCharactersUsedThoughMissing", u"\\abcd", u"\\abcd"},
+                                           LocationCase{"fourAfterTheBackslashIsDropped", u"\\abc\\", std::nullopt},
+                                           LocationCase{"emptyIgnored", u"", std::nullopt},
+                                           LocationCase{"linuxSeparators", u"/srv/rates", u"/srv/rates"}),
+                         testing_support::ParamName());
 
 TEST_F(SettingsTest, theOverrideTakesEffectOnlyAfterTheListsWereRead) {
   ShipLists();
@@ -169,8 +167,7 @@ const std::string k260 = "/" + std::string(251, 'd') + "/tarvelo";
 INSTANTIATE_TEST_SUITE_P(
     Paths, ProgramFolder,
     ::testing::Values(ProgramPathCase{"nestedFolder", "/opt/tarvelo/bin/tarvelo", u"\\opt\\tarvelo\\bin"},
-                      ProgramPathCase{"rootFolder", "/tarvelo", u""},
-                      ProgramPathCase{"noBackslash", "tarvelo", u"\\"},
+                      ProgramPathCase{"rootFolder", "/tarvelo", u""}, ProgramPathCase{"noBackslash", "tarvelo", u"\\"},
                       ProgramPathCase{"notObtainable", "", u"\\"},
                       ProgramPathCase{"nonAsciiFolder", "/opt/t\xC3\xA4r/tarvelo", u"\\opt\\t\u00E4r"},
                       ProgramPathCase{"longestThatFits", k259, u"\\" + std::u16string(250, u'd')},

@@ -42,7 +42,8 @@ TEST_P(SavedLength, everyValueIs260BytesOfItsCharactersThenZeros) {
   Hand(v, v, v, v);
   SaveSettings();
   for (const auto& name : kSaved) {
-    EXPECT_EQ(Stored(name), (RawValue{REG_SZ, Utf16Bytes(GetParam().written, 260)})) << std::string(name.begin(), name.end());
+    EXPECT_EQ(Stored(name), (RawValue{REG_SZ, Utf16Bytes(GetParam().written, 260)}))
+        << std::string(name.begin(), name.end());
   }
 }
 
@@ -50,8 +51,7 @@ const std::u16string k129(129, u'7');
 const std::u16string k130(130, u'7');
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SavedLength,
-                         ::testing::Values(LengthCase{"short", u"12.5", u"12.5"},
-                                           LengthCase{"empty", u"", u""},
+                         ::testing::Values(LengthCase{"short", u"12.5", u"12.5"}, LengthCase{"empty", u"", u""},
                                            LengthCase{"longestWithAZero", k129, k129},
                                            LengthCase{"fillingAllBytes", k130, k130},
                                            LengthCase{"longerIsCut", std::u16string(200, u'7'), k130}),
@@ -120,9 +120,9 @@ TEST_P(StoreState, startsWithDefaultsSilentlyAndKeepsWhatItCan) {
 
   ResetProcessData();  // the program starts again
   InitDataPaths();
-  const std::array<std::u16string, 4> expected =
-      GetParam().keepsTheSave ? std::array<std::u16string, 4>{u"2", u"4", u"6", u"8"}
-                              : std::array<std::u16string, 4>{u"0", u"0", u"0", u"1"};
+  const std::array<std::u16string, 4> expected = GetParam().keepsTheSave
+                                                     ? std::array<std::u16string, 4>{u"2", u"4", u"6", u"8"}
+                                                     : std::array<std::u16string, 4>{u"0", u"0", u"0", u"1"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(g_appGlobals.settingValues[i + 1], expected[i]);
 }
 
@@ -147,9 +147,10 @@ TEST_F(SettingsTest, clearAtExitEmptiesTheTableAndEveryString) {
   EXPECT_TRUE(g_currencyTable.names().empty());
   EXPECT_TRUE(g_currencyTable.rates().empty());
   const AppGlobals& g = g_appGlobals;
-  for (const std::u16string* text : {&g.registryKeyPath, &g.dataFolder, &g.currencyFileName, &g.currencyFilePath,
-                                     &g.programVersion, &g.fileVersion, &g.updateHost, &g.referenceUrl, &g.historyUrl,
-                                     &g.currencyApiUrl, &g.currencyApiFallbackUrl, &g.currencyApiHistoryUrl, &g.caFile}) {
+  for (const std::u16string* text :
+       {&g.registryKeyPath, &g.dataFolder, &g.currencyFileName, &g.currencyFilePath, &g.programVersion, &g.fileVersion,
+        &g.updateHost, &g.referenceUrl, &g.historyUrl, &g.currencyApiUrl, &g.currencyApiFallbackUrl,
+        &g.currencyApiHistoryUrl, &g.caFile}) {
     EXPECT_TRUE(text->empty());
   }
   for (int i = 0; i < AppGlobals::kSettingCount; ++i) {

@@ -19,9 +19,7 @@ void SettingsTest::StoreRaw(const std::u16string& name, const RawValue& value) c
   ASSERT_EQ(PutValue(kSettingsKey, name, value), ERROR_SUCCESS);
 }
 
-std::optional<RawValue> SettingsTest::Stored(const std::u16string& name) const {
-  return GetValue(kSettingsKey, name);
-}
+std::optional<RawValue> SettingsTest::Stored(const std::u16string& name) const { return GetValue(kSettingsKey, name); }
 
 void SettingsTest::ShipLists() const {
   program.Write("default.xml", OneCurrencyList("default date", "DEF"));

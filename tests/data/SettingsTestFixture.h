@@ -39,7 +39,8 @@ class SettingsTest : public ::testing::Test {
   TempDir program;
   TempDataHome userData;
   // A fresh process whose program lives in `program`.
-  ServicesScope services{platform::PlatformServices{}.With(&platform::PlatformServices::programPath, program.File("tarvelo"))};
+  ServicesScope services{
+      platform::PlatformServices{}.With(&platform::PlatformServices::programPath, program.File("tarvelo"))};
 };
 
 }  // namespace testing_support

@@ -95,8 +95,7 @@ bool ScriptedConnectionManager::WaitUntil(const std::function<bool(const std::ve
       bound);
 }
 
-bool ScriptedConnectionManager::WaitForCalls(CallKind kind, std::size_t count,
-                                             std::chrono::milliseconds bound) const {
+bool ScriptedConnectionManager::WaitForCalls(CallKind kind, std::size_t count, std::chrono::milliseconds bound) const {
   return WaitUntil(
       [kind, count](const std::vector<ConnectionCall>& calls) {
         std::size_t seen = 0;
@@ -106,9 +105,7 @@ bool ScriptedConnectionManager::WaitForCalls(CallKind kind, std::size_t count,
       bound);
 }
 
-void ScriptedConnectionManager::Record(ConnectionCall call) {
-  calls_.push_back(std::move(call));
-}
+void ScriptedConnectionManager::Record(ConnectionCall call) { calls_.push_back(std::move(call)); }
 
 std::optional<ScriptedConnection> ScriptedConnectionManager::NextAnswer(Queue& queue) {
   if (queue.answers.empty()) return std::nullopt;
@@ -135,8 +132,7 @@ HRESULT ScriptedConnectionManager::MapUrl(const char16_t* url, GUID* network, DW
   return result;
 }
 
-HRESULT ScriptedConnectionManager::EstablishConnection(const CONNMGR_CONNECTIONINFO* request,
-                                                       HANDLE* connection) {
+HRESULT ScriptedConnectionManager::EstablishConnection(const CONNMGR_CONNECTIONINFO* request, HANDLE* connection) {
   std::unique_lock guard(lock_);
   ConnectionCall call;
   call.kind = CallKind::Establish;
@@ -173,8 +169,7 @@ HRESULT ScriptedConnectionManager::ConnectionStatus(HANDLE connection, DWORD* st
   call.connection = connection;
   const auto found = live_.find(connection);
   if (found == live_.end() || found->second.empty() || status == nullptr) {
-    ADD_FAILURE() << (found == live_.end() ? "status read of a connection that is not open"
-                                           : "unscripted status read");
+    ADD_FAILURE() << (found == live_.end() ? "status read of a connection that is not open" : "unscripted status read");
     call.result = E_FAIL;
   } else {
     const StatusStep step = found->second.front();
@@ -189,8 +184,7 @@ HRESULT ScriptedConnectionManager::ConnectionStatus(HANDLE connection, DWORD* st
 }
 
 HRESULT ScriptedConnectionManager::ProviderMessage(HANDLE connection, const GUID* provider, DWORD* index,
-                                                   DWORD message1, DWORD message2, BYTE* parameters,
-                                                   ULONG size) {
+                                                   DWORD message1, DWORD message2, BYTE* parameters, ULONG size) {
   std::lock_guard guard(lock_);
   ConnectionCall call;
   call.kind = CallKind::ProviderMessage;
@@ -204,7 +198,7 @@ HRESULT ScriptedConnectionManager::ProviderMessage(HANDLE connection, const GUID
   if (fits) std::memcpy(&call.proxyTypeIn, parameters, sizeof call.proxyTypeIn);
   if (!proxyAnswer_ || !fits || !live_.contains(connection)) {
     ADD_FAILURE() << (!live_.contains(connection) ? "provider message for a connection that is not open"
-                                                   : "unscripted or malformed provider message");
+                                                  : "unscripted or malformed provider message");
     call.result = E_FAIL;
   } else {
     std::memcpy(parameters, &proxyAnswer_->second, sizeof(PROXY_CONFIG));

@@ -40,15 +40,15 @@ enum class CallKind { MapUrl, Establish, Status, ProviderMessage, Release };
 // One call as the manager saw it.
 struct ConnectionCall {
   CallKind kind = CallKind::MapUrl;
-  std::optional<std::u16string> url;       // MapUrl; nullopt for a null URL
-  bool indexGiven = false;                 // MapUrl, ProviderMessage
-  CONNMGR_CONNECTIONINFO request{};        // Establish
-  HANDLE connection = nullptr;             // Establish (the handle given out), Status, ProviderMessage, Release
-  GUID provider{};                         // ProviderMessage
-  DWORD message1 = 0, message2 = 0;        // ProviderMessage
-  ULONG size = 0;                          // ProviderMessage
-  DWORD proxyTypeIn = 0;                   // ProviderMessage: dwType as passed in
-  LONG cache = 0;                          // Release
+  std::optional<std::u16string> url;  // MapUrl; nullopt for a null URL
+  bool indexGiven = false;            // MapUrl, ProviderMessage
+  CONNMGR_CONNECTIONINFO request{};   // Establish
+  HANDLE connection = nullptr;        // Establish (the handle given out), Status, ProviderMessage, Release
+  GUID provider{};                    // ProviderMessage
+  DWORD message1 = 0, message2 = 0;   // ProviderMessage
+  ULONG size = 0;                     // ProviderMessage
+  DWORD proxyTypeIn = 0;              // ProviderMessage: dwType as passed in
+  LONG cache = 0;                     // Release
   HRESULT result = S_OK;
 };
 
@@ -93,8 +93,8 @@ class ScriptedConnectionManager final : public platform::ConnectionManager {
   HRESULT MapUrl(const char16_t* url, GUID* network, DWORD* index) override;
   HRESULT EstablishConnection(const CONNMGR_CONNECTIONINFO* request, HANDLE* connection) override;
   HRESULT ConnectionStatus(HANDLE connection, DWORD* status) override;
-  HRESULT ProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1,
-                          DWORD message2, BYTE* parameters, ULONG size) override;
+  HRESULT ProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1, DWORD message2,
+                          BYTE* parameters, ULONG size) override;
   HRESULT ReleaseConnection(HANDLE connection, LONG cache) override;
 
  private:

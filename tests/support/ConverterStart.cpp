@@ -12,8 +12,8 @@ namespace testing_support {
 std::string CurrencyListText(const std::vector<ListRecord>& records) {
   std::string text = "<date>1 May 2026</date>\n<version>0.7.4</version>\n";
   for (const auto& r : records) {
-    text += "<currency>\n<code><![CDATA[" + r.code + "]]></code>\n<name><![CDATA[" + r.name +
-            "]]></name>\n<rate>" + r.rate + "</rate>\n</currency>\n";
+    text += "<currency>\n<code><![CDATA[" + r.code + "]]></code>\n<name><![CDATA[" + r.name + "]]></name>\n<rate>" +
+            r.rate + "</rate>\n</currency>\n";
   }
   return text + "</list>\n";
 }

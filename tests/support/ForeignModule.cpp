@@ -51,9 +51,7 @@ std::string PlaceForeignModule(ForeignModule kind, const std::string& builtModul
   std::string path = modules + "/" + fs::path(builtModule).filename().string();
   std::string bytes = ReadWhole(builtModule);
   switch (kind) {
-    case ForeignModule::Truncated:
-      WriteWhole(path, bytes.substr(0, bytes.size() / 3));
-      break;
+    case ForeignModule::Truncated: WriteWhole(path, bytes.substr(0, bytes.size() / 3)); break;
     case ForeignModule::OtherBuild:
       bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);
       WriteWhole(path, bytes);

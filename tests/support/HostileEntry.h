@@ -12,10 +12,10 @@
 namespace testing_support {
 
 enum class Hostile {
-  Fifo,            // no writer: a blocking open or read waits for ever
+  Fifo,  // no writer: a blocking open or read waits for ever
   Folder,
-  Socket,          // a bound Unix socket
-  Device,          // a character device node (/dev/zero's numbers)
+  Socket,  // a bound Unix socket
+  Device,  // a character device node (/dev/zero's numbers)
   LinkToFifo,
   LinkToFolder,
   LinkToSocket,

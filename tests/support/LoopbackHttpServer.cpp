@@ -50,7 +50,8 @@ RecordedRequest ParseHead(std::string_view head) {
   while (lineEnd != std::string_view::npos) {
     const std::size_t start = lineEnd + 2;
     lineEnd = head.find("\r\n", start);
-    const std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
+    const std::string_view line =
+        head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     request.headers.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
@@ -250,7 +251,8 @@ UnansweredListener::UnansweredListener() : listener_(0) {
   for (int i = 0; i < 3; ++i) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) continue;
-    (void)::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);  // non-blocking: it waits unanswered
+    (void)::connect(fd, reinterpret_cast<const sockaddr*>(&target),
+                    sizeof target);  // non-blocking: it waits unanswered
     fillers_.push_back(fd);
   }
 }

@@ -20,9 +20,7 @@ class ScriptedAnswers {
   ScriptedAnswers() = default;
   ScriptedAnswers(const ScriptedAnswers&) = delete;
   ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
-  ~ScriptedAnswers() {
-    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) were never asked for";
-  }
+  ~ScriptedAnswers() { EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) were never asked for"; }
 
   void Add(int answer) { answers_.push_back(answer); }
 

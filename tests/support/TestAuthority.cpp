@@ -101,9 +101,10 @@ struct TestAuthority::Keys {
 
 TestAuthority::TestAuthority(const std::string& commonName) : keys_(std::make_unique<Keys>()) {
   keys_->key = NewKey();
-  keys_->certificate = NewCertificate(
-      commonName, keys_->key.get(), nullptr, keys_->key.get(), std::chrono::hours(-1), std::chrono::hours(24),
-      {{NID_basic_constraints, "critical,CA:TRUE"}, {NID_key_usage, "critical,keyCertSign,cRLSign"}});
+  keys_->certificate =
+      NewCertificate(commonName, keys_->key.get(), nullptr, keys_->key.get(), std::chrono::hours(-1),
+                     std::chrono::hours(24),
+                     {{NID_basic_constraints, "critical,CA:TRUE"}, {NID_key_usage, "critical,keyCertSign,cRLSign"}});
 }
 
 TestAuthority::~TestAuthority() = default;
@@ -115,8 +116,7 @@ TlsIdentity TestAuthority::Issue(const std::vector<std::string>& names, std::chr
   Key key = NewKey();
   std::string alternatives;
   for (const std::string& name : names) alternatives += (alternatives.empty() ? "" : ",") + name;
-  std::vector<Extension> extensions = {{NID_basic_constraints, "critical,CA:FALSE"},
-                                       {NID_ext_key_usage, "serverAuth"}};
+  std::vector<Extension> extensions = {{NID_basic_constraints, "critical,CA:FALSE"}, {NID_ext_key_usage, "serverAuth"}};
   if (!alternatives.empty()) extensions.push_back({NID_subject_alt_name, alternatives});
   const Certificate certificate = NewCertificate("loopback server", key.get(), keys_->certificate.get(),
                                                  keys_->key.get(), notBefore, notAfter, extensions);

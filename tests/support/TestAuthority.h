@@ -29,8 +29,7 @@ class TestAuthority {
   // A server certificate for the subject alternative names given in
   // OpenSSL's form ("IP:127.0.0.1", "DNS:localhost"), valid from `notBefore`
   // to `notAfter`, both counted from now (negative: in the past).
-  TlsIdentity Issue(const std::vector<std::string>& names,
-                    std::chrono::seconds notBefore = std::chrono::hours(-1),
+  TlsIdentity Issue(const std::vector<std::string>& names, std::chrono::seconds notBefore = std::chrono::hours(-1),
                     std::chrono::seconds notAfter = std::chrono::hours(24)) const;
 
  private:

@@ -92,8 +92,9 @@ void TestConverterView::AddCurrencyItem(int k, const std::u16string& text) {
   Record(Op::AddItem, k, text);
   auto& items = column(k).items;
   const auto place =
-      std::upper_bound(items.begin(), items.end(), text,
-                       [](const std::u16string& a, const std::u16string& b) { return platform::ListItemSortsBefore(a, b); });
+      std::upper_bound(items.begin(), items.end(), text, [](const std::u16string& a, const std::u16string& b) {
+        return platform::ListItemSortsBefore(a, b);
+      });
   // An item inserted at or before the selected one moves the selection down
   // with the item, as a list control keeps its selected item.
   const int at = static_cast<int>(place - items.begin());

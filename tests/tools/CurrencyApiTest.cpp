@@ -43,8 +43,8 @@ bool Holds(const std::vector<feed::DollarRate>& rates, const std::string& code) 
 TEST(CurrencyApiRates, readsTheSnapshotInCapitals) {
   const feed::DollarDay day = feed::ReadCurrencyApiRates(feed_testing::RepositoryFile(kSnapshotFile), "usd.json");
   EXPECT_EQ(day.date, (CalendarDate{2026, 9, 29}));
-  const auto euro = std::find_if(day.rates.begin(), day.rates.end(),
-                                 [](const feed::DollarRate& rate) { return rate.code == "EUR"; });
+  const auto euro =
+      std::find_if(day.rates.begin(), day.rates.end(), [](const feed::DollarRate& rate) { return rate.code == "EUR"; });
   ASSERT_NE(euro, day.rates.end());
   EXPECT_EQ(euro->perDollar, 0.88022588);
   // The dollar is the list's base row; codes that are no three letters go.
@@ -68,8 +68,9 @@ TEST(CurrencyApiRates, aRateOutsideTheBandLeavesOnlyItsCurrencyOut) {
 }
 
 TEST(CurrencyApiRates, keepsTheCurrenciesInCirculation) {
-  const feed::DollarDay day = feed::ActiveCurrencies(
-      feed::ReadCurrencyApiRates(feed_testing::RepositoryFile(kSnapshotFile), "usd.json"), feed::CurrencyNames());
+  const feed::DollarDay day =
+      feed::ActiveCurrencies(feed::ReadCurrencyApiRates(feed_testing::RepositoryFile(kSnapshotFile), "usd.json"),
+                             feed::CurrencyNames());
   // 165 with the dollar, which the list's base row gives.
   EXPECT_EQ(day.rates.size(), 164U);
   for (const char* kept : {"VND", "ARS", "EGP", "KES", "PEN", "AED", "XAU", "XAG", "XPT", "XPD", "XDR"}) {
@@ -136,12 +137,8 @@ constexpr CalendarDate kTuesday{2026, 9, 29};
 INSTANTIATE_TEST_SUITE_P(
     Cases, Merge,
     ::testing::Values(
-        MergeCase{"secondSourceNewer",
-                  {{{"JPY", 150, kMonday}}, {{"JPY", 157, kTuesday}}},
-                  {{"JPY", 157, kTuesday}}},
-        MergeCase{"secondSourceOlder",
-                  {{{"JPY", 150, kTuesday}}, {{"JPY", 157, kMonday}}},
-                  {{"JPY", 150, kTuesday}}},
+        MergeCase{"secondSourceNewer", {{{"JPY", 150, kMonday}}, {{"JPY", 157, kTuesday}}}, {{"JPY", 157, kTuesday}}},
+        MergeCase{"secondSourceOlder", {{{"JPY", 150, kTuesday}}, {{"JPY", 157, kMonday}}}, {{"JPY", 150, kTuesday}}},
         MergeCase{"sameDayKeepsTheFirstSource",
                   {{{"JPY", 150, kTuesday}}, {{"JPY", 157, kTuesday}}},
                   {{"JPY", 150, kTuesday}}},
@@ -154,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the list of both
 
 TEST(ListOfBothSources, datesTheOlderRecordsAndReadsAsBefore) {
-  const std::string reference = feed_testing::DailyRateFile(
-      "2026-09-30", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}});
+  const std::string reference =
+      feed_testing::DailyRateFile("2026-09-30", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}});
   const std::string api = Day(R"("usd":1,"jpy":157,"vnd":25000,"btc":0.00001)");
   const feed::ConvertedList list =
       feed::ListFromRates({reference, "eurofxref.xml"}, feed::SourceFile{api, "usd.json"}, feed::CurrencyNames(), "");

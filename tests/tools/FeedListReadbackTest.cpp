@@ -38,10 +38,10 @@ struct ReferenceDay {
 void PrintTo(const ReferenceDay& c, std::ostream* os) { *os << c.name; }
 
 // The source's order, less the dollar, after the euro.
-const std::vector<std::u16string> kRowOrder = {
-    u"USD", u"EUR", u"JPY", u"CZK", u"DKK", u"GBP", u"HUF", u"PLN", u"RON", u"SEK", u"CHF",
-    u"ISK", u"NOK", u"TRY", u"AUD", u"BRL", u"CAD", u"CNY", u"HKD", u"IDR", u"ILS", u"INR",
-    u"KRW", u"MXN", u"MYR", u"NZD", u"PHP", u"SGD", u"THB", u"ZAR"};
+const std::vector<std::u16string> kRowOrder = {u"USD", u"EUR", u"JPY", u"CZK", u"DKK", u"GBP", u"HUF", u"PLN",
+                                               u"RON", u"SEK", u"CHF", u"ISK", u"NOK", u"TRY", u"AUD", u"BRL",
+                                               u"CAD", u"CNY", u"HKD", u"IDR", u"ILS", u"INR", u"KRW", u"MXN",
+                                               u"MYR", u"NZD", u"PHP", u"SGD", u"THB", u"ZAR"};
 
 class ReadBack : public ::testing::TestWithParam<ReferenceDay> {
  protected:
@@ -78,37 +78,35 @@ TEST_P(ReadBack, listReadsIntoTheExpectedRows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReferenceRates, ReadBack,
-    ::testing::Values(
-        ReferenceDay{"January",
-                     "eurofxref-2026-01-12.xml",
-                     "12 January 2026",
-                     {{"USD", "United States Dollar", "1"},
-                      {"EUR", "Euro", "0.855286"},
-                      {"JPY", "Yen", "157.732"},
-                      {"GBP", "Pound Sterling", "0.741875"},
-                      {"IDR", "Rupiah", "16893.0"},
-                      {"CHF", "Swiss Franc", "0.796528"}}},
-        ReferenceDay{"May",
-                     "eurofxref-2026-05-28.xml",
-                     "28 May 2026",
-                     {{"EUR", "Euro", "0.860807"},
-                      {"JPY", "Yen", "159.456"},
-                      {"IDR", "Rupiah", "17851.0"},
-                      {"NZD", "New Zealand Dollar", "1.69691"},
-                      {"TRY", "Turkish Lira", "45.8994"}}},
-        ReferenceDay{"July",
-                     "eurofxref-2026-07-06.xml",
-                     "6 July 2026",
-                     {{"EUR", "Euro", "0.876040"},
-                      {"JPY", "Yen", "162.339"},
-                      {"GBP", "Pound Sterling", "0.749347"},
-                      {"IDR", "Rupiah", "18016.1"},
-                      {"NZD", "New Zealand Dollar", "1.75900"},
-                      {"TRY", "Turkish Lira", "46.8000"},
-                      {"ZAR", "Rand", "16.2346"}}}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(ReferenceRates, ReadBack,
+                         ::testing::Values(ReferenceDay{"January",
+                                                        "eurofxref-2026-01-12.xml",
+                                                        "12 January 2026",
+                                                        {{"USD", "United States Dollar", "1"},
+                                                         {"EUR", "Euro", "0.855286"},
+                                                         {"JPY", "Yen", "157.732"},
+                                                         {"GBP", "Pound Sterling", "0.741875"},
+                                                         {"IDR", "Rupiah", "16893.0"},
+                                                         {"CHF", "Swiss Franc", "0.796528"}}},
+                                           ReferenceDay{"May",
+                                                        "eurofxref-2026-05-28.xml",
+                                                        "28 May 2026",
+                                                        {{"EUR", "Euro", "0.860807"},
+                                                         {"JPY", "Yen", "159.456"},
+                                                         {"IDR", "Rupiah", "17851.0"},
+                                                         {"NZD", "New Zealand Dollar", "1.69691"},
+                                                         {"TRY", "Turkish Lira", "45.8994"}}},
+                                           ReferenceDay{"July",
+                                                        "eurofxref-2026-07-06.xml",
+                                                        "6 July 2026",
+                                                        {{"EUR", "Euro", "0.876040"},
+                                                         {"JPY", "Yen", "162.339"},
+                                                         {"GBP", "Pound Sterling", "0.749347"},
+                                                         {"IDR", "Rupiah", "18016.1"},
+                                                         {"NZD", "New Zealand Dollar", "1.75900"},
+                                                         {"TRY", "Turkish Lira", "46.8000"},
+                                                         {"ZAR", "Rand", "16.2346"}}}),
+                         testing_support::ParamName());
 
 TEST(ReadBackNames, latinNameSurvivesTheCodePage) {
   const ServicesScope services;
@@ -117,7 +115,8 @@ TEST(ReadBackNames, latinNameSurvivesTheCodePage) {
   dir.Write("iso_4217.xml",
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<iso_4217_entries>\n"
             "<iso_4217_entry letter_code=\"VES\" currency_name=\"Bol\xC3\xADvar Soberano\"/>\n"
-            "<iso_4217_entry letter_code=\"TOP\" currency_name=\"Pa\xE2\x80\x99" "anga\"/>\n"
+            "<iso_4217_entry letter_code=\"TOP\" currency_name=\"Pa\xE2\x80\x99"
+            "anga\"/>\n"
             "</iso_4217_entries>\n");
   std::string problem;
   const auto names = feed::CurrencyNames::FromIsoCodes(dir.File("iso_4217.xml"), &problem);

@@ -44,17 +44,16 @@ TEST_P(FormatRate, writesSixSignificantDigitsInFixedNotation) {
   EXPECT_EQ(feed::FormatListRate(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatRate,
-    ::testing::Values(FormatCase{"belowOne", 1 / 1.1415, "0.876040"},
-                      FormatCase{"hundreds", 185.31 / 1.1415, "162.339"},
-                      FormatCase{"tensOfThousands", 20565.38 / 1.1415, "18016.1"},
-                      FormatCase{"exactValueKeepsItsZeros", 1.0, "1.00000"},
-                      FormatCase{"roundingCarriesIntoANewDigit", 9.999996, "10.0000"},
-                      FormatCase{"roundingCarriesToAMillion", 999999.6, "1000000"},
-                      FormatCase{"millionsKeepEveryIntegerDigit", 1234567.89, "1234568"},
-                      FormatCase{"tinyValueWithoutExponent", 0.000012345678, "0.0000123457"}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Values, FormatRate,
+                         ::testing::Values(FormatCase{"belowOne", 1 / 1.1415, "0.876040"},
+                                           FormatCase{"hundreds", 185.31 / 1.1415, "162.339"},
+                                           FormatCase{"tensOfThousands", 20565.38 / 1.1415, "18016.1"},
+                                           FormatCase{"exactValueKeepsItsZeros", 1.0, "1.00000"},
+                                           FormatCase{"roundingCarriesIntoANewDigit", 9.999996, "10.0000"},
+                                           FormatCase{"roundingCarriesToAMillion", 999999.6, "1000000"},
+                                           FormatCase{"millionsKeepEveryIntegerDigit", 1234567.89, "1234568"},
+                                           FormatCase{"tinyValueWithoutExponent", 0.000012345678, "0.0000123457"}),
+                         testing_support::ParamName());
 
 struct ParseCase {
   const char* name;
@@ -75,11 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{"decimal", "1.1415", 1.1415}, ParseCase{"integer", "144", 144.0},
                       ParseCase{"zeroIsANumber", "0", 0.0}, ParseCase{"negativeIsANumber", "-2", -2.0},
                       ParseCase{"empty", "", std::nullopt}, ParseCase{"letters", "abc", std::nullopt},
-                      ParseCase{"trailingText", "1.2x", std::nullopt},
-                      ParseCase{"leadingBlank", " 1.5", std::nullopt},
-                      ParseCase{"decimalComma", "1,5", std::nullopt},
-                      ParseCase{"exponent", "1e5", std::nullopt}, ParseCase{"infinity", "inf", std::nullopt},
-                      ParseCase{"notANumber", "nan", std::nullopt},
+                      ParseCase{"trailingText", "1.2x", std::nullopt}, ParseCase{"leadingBlank", " 1.5", std::nullopt},
+                      ParseCase{"decimalComma", "1,5", std::nullopt}, ParseCase{"exponent", "1e5", std::nullopt},
+                      ParseCase{"infinity", "inf", std::nullopt}, ParseCase{"notANumber", "nan", std::nullopt},
                       ParseCase{"tooLargeForADouble", "1" + std::string(400, '0'), std::nullopt}),
     testing_support::ParamName());
 
@@ -108,8 +105,8 @@ TEST_P(RateDate, readsTheSourceDateAndSaysItInWords) {
 }
 
 TEST(DateInWords, otherTextIsNoDate) {
-  for (const char* text : {"", "6 July", "July 6 2026", "06 July 2026", "6 Juli 2026", "31 June 2026",
-                           "6 July 26", "6  July 2026", "x July 2026", "6 July 2026 "}) {
+  for (const char* text : {"", "6 July", "July 6 2026", "06 July 2026", "6 Juli 2026", "31 June 2026", "6 July 26",
+                           "6  July 2026", "x July 2026", "6 July 2026 "}) {
     EXPECT_EQ(feed::ParseDateInWords(text), std::nullopt) << text;
   }
 }
@@ -124,10 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"noLeapDayInACommonCentury", "1900-02-29", nullptr},
                       DateCase{"noLeapDayInACommonYear", "2025-02-29", nullptr},
                       DateCase{"dayPastTheMonth", "2026-04-31", nullptr},
-                      DateCase{"monthThirteen", "2026-13-01", nullptr},
-                      DateCase{"monthZero", "2026-00-10", nullptr},
-                      DateCase{"dayZero", "2026-07-00", nullptr},
-                      DateCase{"shortFields", "2026-7-6", nullptr},
+                      DateCase{"monthThirteen", "2026-13-01", nullptr}, DateCase{"monthZero", "2026-00-10", nullptr},
+                      DateCase{"dayZero", "2026-07-00", nullptr}, DateCase{"shortFields", "2026-7-6", nullptr},
                       DateCase{"otherSeparator", "2026/07/06", nullptr},
                       DateCase{"trailingText", "2026-07-06T00", nullptr}, DateCase{"empty", "", nullptr}),
     testing_support::ParamName());
@@ -193,10 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSourceCase{"notWellFormed", "<Envelope><Cube>", "malformed XML at line 1"},
         BadSourceCase{"tooLarge", std::string(feed::kMaxRateFileBytes + 1, ' '), "larger than"},
         BadSourceCase{"otherDocument", "<html><body>Service unavailable</body></html>", "root element"},
-        BadSourceCase{"documentType",
-                      "<!DOCTYPE Envelope [<!ENTITY a \"x\">]><Envelope>&a;</Envelope>", "document type"},
-        BadSourceCase{"noDatedSet", "<Envelope><Cube><Cube currency=\"USD\" rate=\"1\"/></Cube></Envelope>",
-                      "no date"},
+        BadSourceCase{"documentType", "<!DOCTYPE Envelope [<!ENTITY a \"x\">]><Envelope>&a;</Envelope>",
+                      "document type"},
+        BadSourceCase{"noDatedSet", "<Envelope><Cube><Cube currency=\"USD\" rate=\"1\"/></Cube></Envelope>", "no date"},
         BadSourceCase{"twoDatedSets", kTwoDays, "2 dated sets"},
         BadSourceCase{"impossibleDate", DailyRateFile("2026-02-30", {{"USD", "1.1"}}), "\"2026-02-30\""},
         BadSourceCase{"dateInTheFarFuture", DailyRateFile("2099-01-01", {{"USD", "1.1"}}), "after tomorrow"},
@@ -213,15 +207,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadSourceCase{"negativeRate", DailyRateFile("2026-07-06", {{"USD", "-1.1"}}), "not positive"},
         BadSourceCase{"wordAsRate", DailyRateFile("2026-07-06", {{"USD", "n/a"}}), "\"n/a\" of USD is not a number"},
         BadSourceCase{"emptyRate", DailyRateFile("2026-07-06", {{"USD", ""}}), "is not a number"},
-        BadSourceCase{"noRate",
-                      "<Envelope><Cube time=\"2026-07-06\">\n<Cube currency=\"USD\"/></Cube></Envelope>",
+        BadSourceCase{"noRate", "<Envelope><Cube time=\"2026-07-06\">\n<Cube currency=\"USD\"/></Cube></Envelope>",
                       "line 2: USD has no rate"},
         BadSourceCase{"noCurrency", "<Envelope><Cube time=\"2026-07-06\"><Cube rate=\"1\"/></Cube></Envelope>",
                       "has no currency"},
         BadSourceCase{"ampersandInCode", DailyRateFile("2026-07-06", {{"U&amp;D", "1.1"}}), "\"U&D\""},
-        BadSourceCase{"setInAnotherElement",
-                      "<Envelope><Day><Cube time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"1\"/></Cube></Day></Envelope>",
-                      "no date"},
+        BadSourceCase{
+            "setInAnotherElement",
+            "<Envelope><Day><Cube time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"1\"/></Cube></Day></Envelope>",
+            "no date"},
         BadSourceCase{"cubeOfAnUnboundPrefix",
                       "<Envelope><x:Cube time=\"2026-07-06\"><Cube currency=\"USD\" rate=\"1\"/></x:Cube></Envelope>",
                       "no date"},
@@ -270,9 +264,10 @@ TEST_P(RebaseFails, withAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, RebaseFails,
-    ::testing::Values(RebaseFailure{"noDollar", {{"JPY", 185.0}}, "no US dollar (USD) rate among the rates of 6 July 2026"},
-                      RebaseFailure{"noRatesAtAll", {}, "no US dollar"},
-                      RebaseFailure{"overflowPerDollar", {{"USD", 1e-300}, {"JPY", 1e300}}, "per dollar is out of range"}),
+    ::testing::Values(
+        RebaseFailure{"noDollar", {{"JPY", 185.0}}, "no US dollar (USD) rate among the rates of 6 July 2026"},
+        RebaseFailure{"noRatesAtAll", {}, "no US dollar"},
+        RebaseFailure{"overflowPerDollar", {{"USD", 1e-300}, {"JPY", 1e300}}, "per dollar is out of range"}),
     testing_support::ParamName());
 
 // A rate is judged per dollar, whatever its spelling: the dollar is worth one
@@ -289,7 +284,8 @@ void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 class RateRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(RateRange, admitsOnlyPlausibleRatesPerDollar) {
-  const std::string file = DailyRateFile("2026-07-06", {{"USD", GetParam().dollarPerEuro}, {"JPY", GetParam().yenPerEuro}});
+  const std::string file =
+      DailyRateFile("2026-07-06", {{"USD", GetParam().dollarPerEuro}, {"JPY", GetParam().yenPerEuro}});
   const std::string message = FeedErrorOf([&] { feed::ReferenceDay({file, "rates.xml"}); });
   if (GetParam().message == nullptr) {
     EXPECT_EQ(message, "");
@@ -470,12 +466,17 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"twoInputs", {"a.xml", "b.xml"}, std::nullopt, std::nullopt, false, "more than one INPUT"},
         ArgsCase{"dashAndInput", {"-", "b.xml"}, std::nullopt, std::nullopt, false, "more than one INPUT"},
         ArgsCase{"unknownOption", {"-x"}, std::nullopt, std::nullopt, false, "unknown option -x"},
-        ArgsCase{"alsoTheDollarRates", {"in.xml", "--also", "usd.json", "-o", "out"}, "in.xml", "out", false, "",
-                 false, "usd.json"},
+        ArgsCase{"alsoTheDollarRates",
+                 {"in.xml", "--also", "usd.json", "-o", "out"},
+                 "in.xml",
+                 "out",
+                 false,
+                 "",
+                 false,
+                 "usd.json"},
         ArgsCase{"joinedAlso", {"--also=usd.json"}, std::nullopt, std::nullopt, false, "", false, "usd.json"},
         ArgsCase{"alsoWithoutName", {"--also"}, std::nullopt, std::nullopt, false, "--also needs a file name"},
-        ArgsCase{"alsoTwice", {"--also=a", "--also", "b"}, std::nullopt, std::nullopt, false,
-                 "--also given twice"}),
+        ArgsCase{"alsoTwice", {"--also=a", "--also", "b"}, std::nullopt, std::nullopt, false, "--also given twice"}),
     testing_support::ParamName());
 
 }  // namespace

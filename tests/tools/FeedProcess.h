@@ -22,7 +22,6 @@ struct FeedRunOptions {
 
 // Runs the built tarvelo-feed with the arguments, in `folder` (which also
 // takes the captured output), and waits for it to end.
-FeedRun RunFeed(const std::string& folder, const std::vector<std::string>& args,
-                const FeedRunOptions& options = {});
+FeedRun RunFeed(const std::string& folder, const std::vector<std::string>& args, const FeedRunOptions& options = {});
 
 }  // namespace feed_testing

@@ -108,11 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCommand{"missingInput", {"absent.xml", "-o", "out/xml.aspx"}, 1, "absent.xml: cannot open: No such file"},
         BadCommand{"inputIsAFolder", {"out", "-o", "out/xml.aspx"}, 1, "out: is a folder"},
-        BadCommand{"outputFolderMissing", {"good.xml", "-o", "missing/xml.aspx"}, 1,
+        BadCommand{"outputFolderMissing",
+                   {"good.xml", "-o", "missing/xml.aspx"},
+                   1,
                    "missing/xml.aspx: cannot create a file in missing"},
         BadCommand{"outputIsAFolder", {"good.xml", "-o", "out"}, 1, "out: exists and is not a regular file"},
         BadCommand{"outputNamesAFolder", {"good.xml", "-o", "out/"}, 1, "names no file"},
-        BadCommand{"twoInputs", {"good.xml", "good.xml"}, 2,
+        BadCommand{"twoInputs",
+                   {"good.xml", "good.xml"},
+                   2,
                    "more than one INPUT\nusage: tarvelo-feed [INPUT] [--also USD_JSON] [-o OUTPUT]"},
         BadCommand{"unknownOption", {"--verbose", "good.xml"}, 2, "unknown option --verbose"}),
     testing_support::ParamName());
@@ -201,8 +205,7 @@ TEST_F(FeedTool, unknownCodeIsKeptWithItsCodeAsItsName) {
   const std::string input = dir.Write("rates.xml", testing_support::ReadFixture("feed/unknown-code.xml"));
   const FeedRun run = RunFeed(dir.path(), {input, "-o", OutFile()});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.err.find("tarvelo-feed: note: no name known for QQQ; its code stands as its name"),
-            std::string::npos)
+  EXPECT_NE(run.err.find("tarvelo-feed: note: no name known for QQQ; its code stands as its name"), std::string::npos)
       << run.err;
 
   const ServicesScope services;  // a fresh process reads the list
@@ -223,8 +226,8 @@ TEST_F(FeedTool, shippedDefaultListIsTheOutputOnTheNewestRates) {
 }
 
 TEST(DefaultListSource, isTheNewestFileOfEachSource) {
-  for (const auto& [folder, named] : {std::pair{"reference-rates", TARVELO_NEWEST_RATES},
-                                      std::pair{"currency-api", TARVELO_NEWEST_DOLLAR_RATES}}) {
+  for (const auto& [folder, named] :
+       {std::pair{"reference-rates", TARVELO_NEWEST_RATES}, std::pair{"currency-api", TARVELO_NEWEST_DOLLAR_RATES}}) {
     std::vector<std::string> files = FolderEntries(std::string(TARVELO_SOURCE_DIR) + "/data/" + folder);
     ASSERT_FALSE(files.empty()) << folder;
     // The files are named by their date, so the newest sorts last.

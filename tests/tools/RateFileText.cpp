@@ -9,7 +9,9 @@ namespace feed_testing {
 
 void PrintTo(const RefusedText& row, std::ostream* os) { *os << row.name; }
 
-std::string DailyRateFile(const std::string& date, const Entries& entries) { return RateHistoryFile({{date, entries}}); }
+std::string DailyRateFile(const std::string& date, const Entries& entries) {
+  return RateHistoryFile({{date, entries}});
+}
 
 std::string RateHistoryFile(const Days& days) {
   std::string text =

@@ -59,9 +59,10 @@ TEST(ReadRateHistory, givesTheDaysOldestFirstWhateverTheFileOrder) {
   EXPECT_EQ(history.days.back().rates.front().perEuro, 1.1414);
 
   // The same days written oldest first read the same.
-  const auto shuffled = feed::ReadRateHistory(
-      RateHistoryFile({{"2026-12-15", {{"USD", "1.2"}}}, {"2026-12-17", {{"USD", "1.3"}}}, {"2026-12-16", {{"USD", "1.1"}}}}),
-      "test");
+  const auto shuffled = feed::ReadRateHistory(RateHistoryFile({{"2026-12-15", {{"USD", "1.2"}}},
+                                                               {"2026-12-17", {{"USD", "1.3"}}},
+                                                               {"2026-12-16", {{"USD", "1.1"}}}}),
+                                              "test");
   EXPECT_EQ(DatesOf(feed::PairValues(shuffled, "EUR", "USD")),
             (std::vector<CalendarDate>{{2026, 12, 15}, {2026, 12, 16}, {2026, 12, 17}}));
 }
@@ -105,8 +106,7 @@ using RefusedHistory = feed_testing::RefusedText;
 class RefusedHistoryFile : public ::testing::TestWithParam<RefusedHistory> {};
 
 TEST_P(RefusedHistoryFile, isRefusedNamingTheProblem) {
-  const std::string message =
-      feed_testing::FeedErrorOf([] { feed::ReadRateHistory(GetParam().text, "history.xml"); });
+  const std::string message = feed_testing::FeedErrorOf([] { feed::ReadRateHistory(GetParam().text, "history.xml"); });
   EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
   EXPECT_EQ(message.rfind("history.xml: ", 0), 0U) << message;
 }
@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedHistory{"impossibleDate", WithMiddleDay("2026-11-31", {{"USD", "1.1"}}), "\"2026-11-31\""},
         RefusedHistory{"dayInTheFarFuture", WithMiddleDay("2099-01-01", {{"USD", "1.1"}}), "after tomorrow"},
         RefusedHistory{"dayBeforeTheEuro", WithMiddleDay("1900-01-01", {{"USD", "1.1"}}), "before the first euro"},
-        RefusedHistory{"hugeRateWrittenOut", WithMiddleDay("2026-12-17", {{"USD", "1.1"}, {"JPY", "1" + std::string(308, '0')}}),
+        RefusedHistory{"hugeRateWrittenOut",
+                       WithMiddleDay("2026-12-17", {{"USD", "1.1"}, {"JPY", "1" + std::string(308, '0')}}),
                        "JPY per dollar is out of range"},
         RefusedHistory{"tinyRateWrittenOut",
                        WithMiddleDay("2026-12-17", {{"USD", "1.1"}, {"JPY", "0." + std::string(308, '0') + "1"}}),
@@ -185,7 +186,8 @@ TEST_P(NewestPoint, isWhatTheListOfThatDayGivesTheConverter) {
   const auto from = g_currencyTable.FindCode(platform::Widen(GetParam().from));
   const auto to = g_currencyTable.FindCode(platform::Widen(GetParam().to));
   ASSERT_TRUE(from && to);
-  const double converter = StringToDouble(g_currencyTable.rates()[*to]) / StringToDouble(g_currencyTable.rates()[*from]);
+  const double converter =
+      StringToDouble(g_currencyTable.rates()[*to]) / StringToDouble(g_currencyTable.rates()[*from]);
   const std::u16string amount = u"1000000";  // enough digits shown to tell the last bits of the rate apart
   const std::u16string shown = FormatAmount(amount, *from, *to);
 

@@ -28,8 +28,8 @@ constexpr int kHour = 60 * 60 * 1000;
 constexpr int kDay = 24 * kHour;
 
 std::string Record(const std::string& code, const std::string& name, const std::string& rate) {
-  return "<currency>\n<code><![CDATA[" + code + "]]></code>\n<name><![CDATA[" + name + "]]></name>\n<rate>" +
-         rate + "</rate>\n</currency>\n";
+  return "<currency>\n<code><![CDATA[" + code + "]]></code>\n<name><![CDATA[" + name + "]]></name>\n<rate>" + rate +
+         "</rate>\n</currency>\n";
 }
 
 // New rates and, sorting first, a currency the small list lacks: every item
@@ -67,8 +67,8 @@ class ConverterDlgAutoUpdateTest : public ConverterDlgTest {
   ProxyEnvironment proxies;
   LoopbackHttpServer server;
   ScopedEnvironment host{"TARVELO_UPDATE_HOST", server.Authority()};
-  ServicesScope clock{platform::InstalledServices().With(
-      &platform::PlatformServices::today, std::chrono::sys_days{std::chrono::year(2026) / 5 / 11})};
+  ServicesScope clock{platform::InstalledServices().With(&platform::PlatformServices::today,
+                                                         std::chrono::sys_days{std::chrono::year(2026) / 5 / 11})};
 };
 
 TEST_F(ConverterDlgAutoUpdateTest, anOldListIsReplacedSilentlyKeepingThePicksAndTheAmount) {
@@ -90,8 +90,9 @@ TEST_F(ConverterDlgAutoUpdateTest, anOldListIsReplacedSilentlyKeepingThePicksAnd
 }
 
 TEST_F(ConverterDlgAutoUpdateTest, aListADayOldIsNotFetched) {
-  const ServicesScope nextDay{platform::InstalledServices().With(
-      &platform::PlatformServices::today, std::chrono::sys_days{std::chrono::year(2026) / 5 / 2})};
+  const ServicesScope nextDay{
+      platform::InstalledServices().With(&platform::PlatformServices::today,
+                                         std::chrono::sys_days{std::chrono::year(2026) / 5 / 2})};
   RunDialog([&](CConverterDlg& dialog) {
     QTRY_VERIFY_WITH_TIMEOUT(Checked(dialog), 10000);
     EXPECT_GT(dialog.AutoUpdate().NextCheckInMs(), kDay - kHour);

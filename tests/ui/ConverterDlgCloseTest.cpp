@@ -40,7 +40,8 @@ TEST_F(ConverterDlgCloseTest, eitherWayOfClosingSavesWhatTheUserChoseAndTheNextS
   } ways[] = {
       {"the Exit soft key", [](CConverterDlg& d) { ClickSoftKey(d, IDCANCEL); }},
       {"the caption's close button", [](CConverterDlg& d) { d.widget()->close(); }},
-      {"Ctrl+Q in an amount field", [](CConverterDlg& d) { PressKey(d, Qt::Key_Q, Qt::ControlModifier, AmountField(d, 2)); }},
+      {"Ctrl+Q in an amount field",
+       [](CConverterDlg& d) { PressKey(d, Qt::Key_Q, Qt::ControlModifier, AmountField(d, 2)); }},
   };
   for (const auto& way : ways) {
     StoreSettings({u"0", u"0", u"0", u"1"});

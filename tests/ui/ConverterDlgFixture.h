@@ -23,13 +23,13 @@
 #include <string_view>
 
 #include "data/ServicesScope.h"
-#include "ui/language/Language.h"
 #include "platform/qt/support/FixedScreenMetrics.h"
 #include "platform/qt/support/ScriptedMessageBoxes.h"
 #include "platform/registry/RegistryTestSupport.h"
 #include "support/TempDataHome.h"
 #include "support/TempDir.h"
 #include "ui/CConverterDlg.h"
+#include "ui/language/Language.h"
 
 // Failure messages show Qt text as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -49,7 +49,6 @@ inline constexpr std::chrono::sys_days kBeforeEveryList{std::chrono::year(2026) 
 
 class ConverterDlgTest : public ::testing::Test {
  protected:
-
   // A list file in the program folder.
   void Ship(std::string_view fileName, std::string_view text) const;
   // The program's own "default.xml" in the program folder.
@@ -82,11 +81,10 @@ class ConverterDlgTest : public ::testing::Test {
   // The core's texts in the language in use, as the program shows them. Its
   // clock shows a day before every list the tests use, so that no list is
   // old unless a test sets the clock on.
-  ServicesScope platformServices{
-      platform::PlatformServices{}
-          .With(&platform::PlatformServices::programPath, program.File("tarvelo"))
-          .With(&platform::PlatformServices::textCatalogue, &ui::QtTextCatalogue())
-          .With(&platform::PlatformServices::today, kBeforeEveryList)};
+  ServicesScope platformServices{platform::PlatformServices{}
+                                     .With(&platform::PlatformServices::programPath, program.File("tarvelo"))
+                                     .With(&platform::PlatformServices::textCatalogue, &ui::QtTextCatalogue())
+                                     .With(&platform::PlatformServices::today, kBeforeEveryList)};
   FixedScreenMetrics screen{240, 320, 96};
   ScriptedMessageBoxes boxes;
 };

@@ -22,8 +22,8 @@
 #include "ConverterDlgFixture.h"
 #include "feed/PairHistory.h"
 #include "feed/RateHistory.h"
-#include "platform/qt/CWinApp.h"
 #include "platform/module/ModuleLoader.h"
+#include "platform/qt/CWinApp.h"
 #include "support/ForeignModule.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackTlsServer.h"
@@ -226,7 +226,8 @@ TEST_F(ConverterDlgHistoryTest, withoutItsModuleTheWindowIsMissedInAMessage) {
     TempDir elsewhere;
     const ScopedEnvironment mark("TARVELO_PLANTED_MARK", elsewhere.File("mark"));
     const std::string path = kind ? PlaceForeignModule(*kind, built, elsewhere.path()) : program.File("none.so");
-    const ServicesScope refused{platform::InstalledServices().With(&platform::PlatformServices::historyModulePath, path)};
+    const ServicesScope refused{
+        platform::InstalledServices().With(&platform::PlatformServices::historyModulePath, path)};
     ScriptedMessageBoxes shown;
     ::testing::internal::CaptureStderr();
     RunDialog([&](CConverterDlg& dialog) {
@@ -236,7 +237,8 @@ TEST_F(ConverterDlgHistoryTest, withoutItsModuleTheWindowIsMissedInAMessage) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(shown.shown().size(), 1u) << name;
     EXPECT_EQ(shown.shown()[0].text, u"The history cannot be shown: its window is not installed.") << name;
-    EXPECT_NE(err.find("tarvelo: the history window cannot be loaded: " + path), std::string::npos) << name << ": " << err;
+    EXPECT_NE(err.find("tarvelo: the history window cannot be loaded: " + path), std::string::npos)
+        << name << ": " << err;
     EXPECT_FALSE(std::filesystem::exists(elsewhere.File("mark"))) << name << ": its constructor ran";
   }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the amount fields and picking currencies, as a user does.
-#include "ConverterDlgFixture.h"
 #include "AmountEntry.h"
+#include "ConverterDlgFixture.h"
 #include "data/AppGlobals.h"
 
 namespace {

@@ -62,8 +62,7 @@ TEST_F(ConverterDlgKeysTest, escapeClosesAnOpenListOrMenuAndNeverTheDialog) {
       {"an amount field", [](CConverterDlg& d) -> QWidget* { return AmountField(d, 1); }},
       {"a closed list", [](CConverterDlg& d) -> QWidget* { return CurrencyListBox(d, 2); }},
       {"the dialog", [](CConverterDlg& d) -> QWidget* { return d.widget(); }},
-      {"an open list",
-       [](CConverterDlg& d) -> QWidget* { return OpenList(d, 2); }},
+      {"an open list", [](CConverterDlg& d) -> QWidget* { return OpenList(d, 2); }},
       {"the open menu",
        [](CConverterDlg& d) -> QWidget* {
          PressKey(d, Qt::Key_F10);

@@ -117,7 +117,8 @@ TEST_F(ConverterDlgSearchTest, findsByCodeNameWordAndCountryWhateverTheCaseAndAc
     for (const auto& c : cases) {
       QAbstractItemView* items = TypeIntoList(dialog, 2, QString::fromUtf8(c.typed));
       EXPECT_EQ(ShownCodes(items), c.found) << c.typed;
-      EXPECT_TRUE(Summary(items).contains(QString::fromUtf8(c.typed))) << c.typed << ": " << Summary(items).toStdString();
+      EXPECT_TRUE(Summary(items).contains(QString::fromUtf8(c.typed)))
+          << c.typed << ": " << Summary(items).toStdString();
       if (items != nullptr) Press(items, Qt::Key_Escape);
       EXPECT_FALSE(List(dialog, 2)->OpenItemView()) << c.typed;
     }
@@ -172,8 +173,8 @@ TEST_F(ConverterDlgSearchTest, withoutTerritoryDataCodesAndNamesStillFind) {
     ServicesScope territories(
         platform::InstalledServices().With(&platform::PlatformServices::territoryNamesPath, source.path));
     RunDialog([&](CConverterDlg& dialog) {
-      for (const auto& [typed, found] : {std::pair{"peso", kPesos}, std::pair{"VND", QStringList{"VND"}},
-                                         std::pair{"germany", QStringList{}}}) {
+      for (const auto& [typed, found] :
+           {std::pair{"peso", kPesos}, std::pair{"VND", QStringList{"VND"}}, std::pair{"germany", QStringList{}}}) {
         QAbstractItemView* items = TypeIntoList(dialog, 1, typed);
         EXPECT_EQ(ShownCodes(items), found) << source.name << ": " << typed;
         if (items != nullptr) Press(items, Qt::Key_Escape);

@@ -84,9 +84,7 @@ TEST_F(ConverterDlgTest, theFirstStartBeginsOnTheLocalesMoney) {
     ShipDefaultList();
     RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(CodeLabels(dialog), c.labels) << c.locale; });
     StoreSettings({u"0", u"0", u"0", u"1"});
-    RunDialog([&](CConverterDlg& dialog) {
-      EXPECT_EQ(CodeLabels(dialog), (Texts{"AED", "AED", "AED"})) << c.locale;
-    });
+    RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(CodeLabels(dialog), (Texts{"AED", "AED", "AED"})) << c.locale; });
     std::filesystem::remove_all(hive.Folder());  // the next start is a first one again
   }
 }
@@ -180,9 +178,17 @@ TEST_F(ConverterDlgTest, theStoredSelectionsAndAmountComeBack) {
     Texts labels;
     Texts amounts;
   } cases[] = {
-      {"positions in sort order", {u"0", u"1", u"3", u"12.5"}, {0, 1, 3}, {"EUR", "GBP", "USD"}, {"12.5", "6.25", "25"}},
+      {"positions in sort order",
+       {u"0", u"1", u"3", u"12.5"},
+       {0, 1, 3},
+       {"EUR", "GBP", "USD"},
+       {"12.5", "6.25", "25"}},
       {"the dollar first", {u"3", u"2", u"0", u"2"}, {3, 2, 0}, {"USD", "JPY", "EUR"}, {"2", "200", "1"}},
-      {"text read as atoi does", {u" 2x", u"+1", u"abc", u"1"}, {2, 1, 0}, {"JPY", "GBP", "EUR"}, {"1", "0.0025", "0.005"}},
+      {"text read as atoi does",
+       {u" 2x", u"+1", u"abc", u"1"},
+       {2, 1, 0},
+       {"JPY", "GBP", "EUR"},
+       {"1", "0.0025", "0.005"}},
       // A position that reaches no item leaves its list and label empty, and
       // nothing is converted until the user picks one.
       {"past the end", {u"0", u"4", u"1", u"3"}, {0, -1, 1}, {"EUR", "", "GBP"}, {"3", "", ""}},

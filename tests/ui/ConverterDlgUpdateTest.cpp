@@ -3,9 +3,9 @@
 // could be loaded, against an update host on 127.0.0.1. The connection is the
 // machine's real one (the loopback network is always up); the shell only
 // records what it would start, so that no browser opens.
+#include <sys/stat.h>
 #include <QApplication>
 #include <QTest>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +28,8 @@ const std::u16string kUpdated = u"Currency Rates Updated Successfully!";
 
 // The list the update host serves: new rates, a new name for the pound.
 std::string NewList(const std::string& version, const std::string& date = "6 July 2026") {
-  return "<date>" + date + "</date>\n<version>" + version + "</version>\n"
+  return "<date>" + date + "</date>\n<version>" + version +
+         "</version>\n"
          "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.8</rate>\n</currency>\n"
          "<currency>\n<code><![CDATA[GBP]]></code>\n<name><![CDATA[Pound]]></name>\n<rate>0.2</rate>\n</currency>\n"
          "<currency>\n<code><![CDATA[JPY]]></code>\n<name><![CDATA[Yen]]></name>\n<rate>150</rate>\n</currency>\n"

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
-#include <QChartView>
 
 #include "HistoryChartFixture.h"
 #include "ui/history/HistoryWindow.h"

@@ -159,8 +159,8 @@ TEST_F(HistoryWindowTest, marksOfTheTwoLinesThatMeetOnTheScreenKeepTheirLabelsAp
 
 TEST(HistoryRateText, showsUpToSixSignificantDigitsWithoutExponentOrTrailingZeros) {
   const std::pair<double, const char*> cases[] = {
-      {1.0412, "1.0412"},       {162.03, "162.03"},   {1.1, "1.1"},         {100.0, "100"},
-      {0.000123456789, "0.000123457"}, {1234567.891, "1234568"}, {9.9999996, "10"}, {0.5, "0.5"},
+      {1.0412, "1.0412"},       {162.03, "162.03"}, {1.1, "1.1"}, {100.0, "100"}, {0.000123456789, "0.000123457"},
+      {1234567.891, "1234568"}, {9.9999996, "10"},  {0.5, "0.5"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(history::RateText(value), text) << value;
 }
@@ -178,14 +178,15 @@ TEST_F(HistoryWindowTest, theReadoutGivesTheDayUnderThePointerAndMovesByADayWith
 
   // The pointer a little to the right of day 12, Wednesday 14 October 2026.
   QLineSeries* dollar = Lines(window.chart()).front();
-  const QPointF onDay = window.chart()->mapToPosition(
-      QPointF(static_cast<double>(StartMSecs(days_[12])) + 3 * 3600 * 1000, 1.07), dollar);
+  const QPointF onDay =
+      window.chart()->mapToPosition(QPointF(static_cast<double>(StartMSecs(days_[12])) + 3 * 3600 * 1000, 1.07),
+                                    dollar);
   const QPoint at = view->mapFromScene(window.chart()->mapToScene(onDay));
   QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(view->viewport(), &move);
-  const QString day12 = "Wed 14 Oct 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[12].value) +
-                        " USD, no rate in JPY";
+  const QString day12 =
+      "Wed 14 Oct 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[12].value) + " USD, no rate in JPY";
   EXPECT_EQ(readout->text(), day12);
   // A screen reader reads the day as the label's name; Qt announces each
   // change of the name (heard on the accessibility bus, not in the process).
@@ -198,13 +199,13 @@ TEST_F(HistoryWindowTest, theReadoutGivesTheDayUnderThePointerAndMovesByADayWith
     Qt::Key key;
     QString expected;
   } steps[] = {
-      {Qt::Key_Left, "Tue 13 Oct 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[11].value) +
-                         " USD, no rate in JPY"},
+      {Qt::Key_Left,
+       "Tue 13 Oct 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[11].value) + " USD, no rate in JPY"},
       {Qt::Key_Right, day12},
-      {Qt::Key_Home, "Mon 28 Sep 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[0].value) +
-                         " USD, no rate in JPY"},
-      {Qt::Key_Left, "Mon 28 Sep 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[0].value) +
-                         " USD, no rate in JPY"},
+      {Qt::Key_Home,
+       "Mon 28 Sep 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[0].value) + " USD, no rate in JPY"},
+      {Qt::Key_Left,
+       "Mon 28 Sep 2026: 1 EUR = " + history::RateText(chart_.lines[0].points[0].value) + " USD, no rate in JPY"},
       {Qt::Key_End, kNewest},
       {Qt::Key_Right, kNewest},
   };
@@ -282,8 +283,7 @@ TEST_F(HistoryWindowTest, takesItsColoursFromThePalette) {
   const PaletteCase cases[] = {
       {"dark", QColor(0x23, 0x26, 0x29), QColor(0xef, 0xf0, 0xf1), QColor(0x1b, 0x1e, 0x20), QColor(0xfc, 0xfc, 0xfc),
        true},
-      {"light", QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x29), QColor(Qt::white), QColor(0x10, 0x10, 0x10),
-       false},
+      {"light", QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x29), QColor(Qt::white), QColor(0x10, 0x10, 0x10), false},
   };
   HistoryWindow window(chart_, nullptr);
   Show(window);

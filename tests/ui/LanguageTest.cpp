@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ConverterDlgFixture.h"
 #include "AmountEntry.h"
+#include "ConverterDlgFixture.h"
 #include "ui/resources/ResourceIds.h"
 #include "update/HistoryChart.h"
 
@@ -37,18 +37,17 @@ const Language kLanguages[] = {
      "Last Update: 1 May 2026", u"Not in the rate history: XAU.", "&Yes"},
     {"en_US.UTF-8", "Menu", "Exit", "About", "Select Currencies", "Version 0.7.4", "GBP Pound Sterling", "2,469,100",
      "Last Update: May 1, 2026", u"Not in the rate history: XAU.", "&Yes"},
-    {"de_DE.UTF-8", "Menü", "Beenden", "Info", "Währungen auswählen", "Version 0.7.4", "GBP Pfund Sterling", "2.469.100",
-     "Stand: 1. Mai 2026", u"Nicht im Kursverlauf: XAU.", "&Ja"},
+    {"de_DE.UTF-8", "Menü", "Beenden", "Info", "Währungen auswählen", "Version 0.7.4", "GBP Pfund Sterling",
+     "2.469.100", "Stand: 1. Mai 2026", u"Nicht im Kursverlauf: XAU.", "&Ja"},
     {"fr_FR.UTF-8", "Menu", "Quitter", "À propos", "Choisir les devises", "Version 0.7.4", "GBP Livre sterling",
      With("2_469_100", u'_', kNarrowSpace), With("Mise à jour_: 1 mai 2026", u'_', kNoBreakSpace),
      u"Absent de l’historique des taux\u00a0: XAU.", "&Oui"},
-    {"es_ES.UTF-8", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina", "2.469.100",
-     "Actualizado: 1 de mayo de 2026", u"No está en el historial de tipos: XAU.", "&Sí"},
-    {"it_IT.UTF-8", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina", "2.469.100",
-     "Aggiornato: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
+    {"es_ES.UTF-8", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina",
+     "2.469.100", "Actualizado: 1 de mayo de 2026", u"No está en el historial de tipos: XAU.", "&Sí"},
+    {"it_IT.UTF-8", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina",
+     "2.469.100", "Aggiornato: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
     {"pl_PL.UTF-8", "Menu", "Zakończ", "O programie", "Wybierz waluty", "Wersja 0.7.4", "GBP funt szterling",
-     With("2_469_100", u'_', kNoBreakSpace), "Aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU.",
-     "&Tak"},
+     With("2_469_100", u'_', kNoBreakSpace), "Aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU.", "&Tak"},
     {"pt_BR.UTF-8", "Menu", "Sair", "Sobre", "Selecionar moedas", "Versão 0.7.4", "GBP Libra esterlina", "2.469.100",
      "Atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU.", "&Sim"},
     {"ja_JP.UTF-8", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4",

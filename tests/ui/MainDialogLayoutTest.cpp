@@ -73,8 +73,10 @@ TEST_F(MainDialogLayout, denseAndSquareScreensKeepTheFieldsWhereTheyWere) {
   for (const auto& s : screens) {
     screen.Set(s.width, s.height, s.logPixelsX);
     RunDialog([&](CConverterDlg& dialog) {
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).top(), Place(dialog, IDC_AMOUNT1).top()) << s.width << " at " << s.logPixelsX;
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top(), Place(dialog, IDC_AMOUNT1).top()) << s.width << " at " << s.logPixelsX;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).top(), Place(dialog, IDC_AMOUNT1).top())
+          << s.width << " at " << s.logPixelsX;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top(), Place(dialog, IDC_AMOUNT1).top())
+          << s.width << " at " << s.logPixelsX;
       EXPECT_EQ(Place(dialog, IDC_CODE2).top(), Place(dialog, IDC_CODE1).top()) << s.width << " at " << s.logPixelsX;
       EXPECT_EQ(Place(dialog, IDC_CODE3).top(), Place(dialog, IDC_CODE1).top()) << s.width << " at " << s.logPixelsX;
       EXPECT_EQ(Place(dialog, IDC_CURRENCY1).width(), s.width - 2 * Place(dialog, IDC_CURRENCY1).left());
@@ -113,7 +115,8 @@ void ExpectAllInside(CConverterDlg& dialog, const QString& when) {
   const QWidget* window = dialog.widget();
   for (const QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (control->isHidden()) continue;
-    EXPECT_TRUE(window->rect().contains(control->geometry())) << control->objectName().toStdString() << " " << when.toStdString();
+    EXPECT_TRUE(window->rect().contains(control->geometry()))
+        << control->objectName().toStdString() << " " << when.toStdString();
     for (const QWidget* inner : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (inner->isHidden() || inner->isWindow()) continue;
       EXPECT_TRUE(control->rect().contains(inner->geometry()))
@@ -195,9 +198,9 @@ TEST_F(MainDialogLayout, afterALayoutTheGroupBoxesLieUnderEverything) {
   RunDialog([&](CConverterDlg& dialog) {
     screen.Rotate(dialog, 320, 240);
     EXPECT_EQ(dialog.ChildOrderFromTop(),
-              (std::vector<int>{IDC_CODE2, IDC_CODE3, IDC_AMOUNT1, IDC_AMOUNT2, IDC_AMOUNT3, IDC_CURRENCY1, IDC_CURRENCY2,
-                                IDC_CURRENCY3, IDC_CODE1, IDC_STATIC, IDC_LAST_UPDATE, IDC_CONVERSION_GROUP,
-                                IDC_CURRENCIES_GROUP}));
+              (std::vector<int>{IDC_CODE2, IDC_CODE3, IDC_AMOUNT1, IDC_AMOUNT2, IDC_AMOUNT3, IDC_CURRENCY1,
+                                IDC_CURRENCY2, IDC_CURRENCY3, IDC_CODE1, IDC_STATIC, IDC_LAST_UPDATE,
+                                IDC_CONVERSION_GROUP, IDC_CURRENCIES_GROUP}));
     // The focus still goes fields 1, 2, 3, lists 1, 2, 3, then the soft keys.
     QWidget* window = dialog.widget();
     window->activateWindow();

@@ -28,6 +28,7 @@ ProgramRun RunProgram(std::vector<std::string> argv, std::vector<std::string> en
 
 // This process's environment with some variables changed: a value sets one,
 // none removes it.
-std::vector<std::string> EnvironmentWith(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
+std::vector<std::string> EnvironmentWith(
+    const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
 
 }  // namespace testing_support

@@ -3,9 +3,9 @@
 // start-up report, and installed with `cmake --install`.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QImage>
 
 #include <algorithm>
 #include <filesystem>
@@ -50,10 +50,12 @@ TEST(Program, withoutADisplayItSaysSoInOneLineAndFails) {
   } cases[] = {{"no platform named", std::nullopt}, {"X11 named", "xcb"}, {"Wayland named", "wayland"}};
   testing_support::TempDir config;
   for (const auto& c : cases) {
-    const auto run = RunProgram({TARVELO_EXECUTABLE}, HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", c.platform}}));
+    const auto run =
+        RunProgram({TARVELO_EXECUTABLE}, HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", c.platform}}));
     EXPECT_EQ(run.exitCode, 1) << c.name;
     EXPECT_EQ(run.out, "") << c.name;
-    EXPECT_EQ(run.err, "tarvelo: cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)\n")
+    EXPECT_EQ(run.err,
+              "tarvelo: cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)\n")
         << c.name;
   }
   EXPECT_FALSE(fs::exists(config.File("config"))) << "nothing was saved";
@@ -67,7 +69,8 @@ TEST(Program, answersItsOptionsWithoutADisplay) {
   EXPECT_EQ(help.err, "");
   const std::string& usage = help.out;
   EXPECT_EQ(usage.substr(0, usage.find('\n') + 1), "Usage: tarvelo [--help | --version]\n");
-  for (const char* option : {"\n  --help ", "\n  --version "}) EXPECT_NE(usage.find(option), std::string::npos) << option;
+  for (const char* option : {"\n  --help ", "\n  --version "})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
 
   const struct {
     std::vector<std::string> arguments;
@@ -93,10 +96,10 @@ TEST(Program, answersItsOptionsWithoutADisplay) {
 
 TEST(Program, reportsOnceWhenItIsReadyForTheUser) {
   testing_support::TempDir config;
-  const auto run = RunProgram(
-      {TARVELO_EXECUTABLE},
-      HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", "offscreen"}, {"TARVELO_REPORT_STARTUP", "1"}}),
-      "startup-ready\n");
+  const auto run = RunProgram({TARVELO_EXECUTABLE},
+                              HeadlessEnvironment(config.path(),
+                                                  {{"QT_QPA_PLATFORM", "offscreen"}, {"TARVELO_REPORT_STARTUP", "1"}}),
+                              "startup-ready\n");
   EXPECT_FALSE(run.boundReached);
   EXPECT_EQ(run.out, "startup-ready\n");
 }
@@ -121,8 +124,8 @@ class Installed : public ::testing::Test {
  protected:
   // Installs the build into a fresh prefix, as `cmake --install` does.
   void SetUp() override {
-    const auto run = RunProgram({TARVELO_CMAKE, "--install", TARVELO_BUILD_DIR, "--prefix", prefix.path()},
-                                 EnvironmentWith({}));
+    const auto run =
+        RunProgram({TARVELO_CMAKE, "--install", TARVELO_BUILD_DIR, "--prefix", prefix.path()}, EnvironmentWith({}));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   }
   std::string At(const std::string& path) const { return prefix.path() + "/" + path; }
@@ -161,15 +164,16 @@ TEST_F(Installed, theDesktopFindsTheEntryTheIconsAndTheMetadata) {
   const std::string id = "net.example.tarvelo";
   const std::string entry = ReadAll(At("share/applications/" + id + ".desktop"));
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
-  for (const std::string& line : {std::string("Type=Application"), std::string("Name=Tarvelo"), "Icon=" + id,
-                                  std::string("Terminal=false")}) {
+  for (const std::string& line :
+       {std::string("Type=Application"), std::string("Name=Tarvelo"), "Icon=" + id, std::string("Terminal=false")}) {
     EXPECT_NE(entry.find("\n" + line + "\n"), std::string::npos) << line;
   }
   EXPECT_NE(entry.find("\nExec=" + At("bin/tarvelo") + "\n"), std::string::npos) << entry;
   EXPECT_TRUE(fs::is_regular_file(At("share/icons/hicolor/scalable/apps/" + id + ".svg")));
   // Rendered from the drawing, with its transparent corners.
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    const std::string png = At("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" + id + ".png");
+    const std::string png =
+        At("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" + id + ".png");
     const QImage image(QString::fromStdString(png));
     ASSERT_FALSE(image.isNull()) << png;
     EXPECT_EQ(image.size(), QSize(size, size)) << png;
@@ -198,10 +202,10 @@ TEST_F(Installed, theFeedToolTheManualsAndTheCopyrightComeAlong) {
 // without asking for a download.
 TEST_F(Installed, theLauncherStartsTheProgramOnItsShippedList) {
   testing_support::TempDir config;
-  const auto run = RunProgram(
-      {At("bin/tarvelo")},
-      HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", "offscreen"}, {"TARVELO_REPORT_STARTUP", "1"}}),
-      "startup-ready\n");
+  const auto run = RunProgram({At("bin/tarvelo")},
+                              HeadlessEnvironment(config.path(),
+                                                  {{"QT_QPA_PLATFORM", "offscreen"}, {"TARVELO_REPORT_STARTUP", "1"}}),
+                              "startup-ready\n");
   EXPECT_FALSE(run.boundReached) << "the program waits for an answer: it found no list";
   EXPECT_EQ(run.out, "startup-ready\n");
 }

@@ -111,8 +111,12 @@ TEST(Resources, menuAndMenuBar134) {
   ASSERT_NE(keys, nullptr);
   std::vector<std::pair<std::u16string, int>> entries;
   for (const AcceleratorTemplate& entry : keys->entries) entries.emplace_back(entry.keys, entry.command);
-  EXPECT_EQ(entries, (std::vector<std::pair<std::u16string, int>>{
-                         {u"F10", 32771}, {u"Alt+M", 32771}, {u"F5", 1002}, {u"Ctrl+U", 1002}, {u"Ctrl+H", 1010}, {u"Ctrl+Q", IDCANCEL}}));
+  EXPECT_EQ(entries, (std::vector<std::pair<std::u16string, int>>{{u"F10", 32771},
+                                                                  {u"Alt+M", 32771},
+                                                                  {u"F5", 1002},
+                                                                  {u"Ctrl+U", 1002},
+                                                                  {u"Ctrl+H", 1010},
+                                                                  {u"Ctrl+Q", IDCANCEL}}));
 }
 
 TEST(Resources, icon128HasBothImagesWithoutAlphaAndADrawing) {
@@ -150,7 +154,8 @@ TEST(Resources, theSettingsDialogIsKeptAsData) {
       EXPECT_EQ(c.text, u"Custom Currencies");
     }
     if (c.kind == ControlKind::DropDownList) {
-      EXPECT_EQ(c.items, (std::vector<std::u16string>{u"Custom Currency 1", u"Custom Currency 2", u"Custom Currency 3"}));
+      EXPECT_EQ(c.items,
+                (std::vector<std::u16string>{u"Custom Currency 1", u"Custom Currency 2", u"Custom Currency 3"}));
     }
     if (c.kind == ControlKind::Edit) names.push_back(c.accessibleName);
   }

@@ -29,14 +29,14 @@ namespace fs = std::filesystem;
 // The tool with `args`, started in `folder`, its settings in `hive`. CDPATH
 // names `decoy`, which holds a "rates" of its own: a shell's cd looks a
 // relative name up there first.
-ProgramRun RunIn(const std::string& folder, const std::vector<std::string>& args,
-                 const testing_support::TempHive& hive, const TempDir& decoy) {
-  std::vector<std::string> argv{"/bin/sh", "-c", "cd -- \"$1\" && shift && exec \"$@\"", "sh", folder,
-                                TARVELO_SET_LOCATION};
+ProgramRun RunIn(const std::string& folder, const std::vector<std::string>& args, const testing_support::TempHive& hive,
+                 const TempDir& decoy) {
+  std::vector<std::string> argv{"/bin/sh", "-c",   "cd -- \"$1\" && shift && exec \"$@\"",
+                                "sh",      folder, TARVELO_SET_LOCATION};
   argv.insert(argv.end(), args.begin(), args.end());
   fs::create_directories(decoy.File("rates"));
-  return testing_support::RunProgram(
-      argv, EnvironmentWith({{"XDG_CONFIG_HOME", hive.configHome().path()}, {"CDPATH", decoy.path()}}));
+  return testing_support::RunProgram(argv, EnvironmentWith({{"XDG_CONFIG_HOME", hive.configHome().path()},
+                                                            {"CDPATH", decoy.path()}}));
 }
 
 class SetLocation : public ::testing::Test {

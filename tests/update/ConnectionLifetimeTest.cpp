@@ -14,8 +14,8 @@
 namespace {
 
 using connection_tests::HookLog;
-using connection_tests::RecordingConnection;
 using connection_tests::kUrl;
+using connection_tests::RecordingConnection;
 using doubles::CallKind;
 using doubles::Status;
 

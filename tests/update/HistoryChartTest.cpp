@@ -25,10 +25,10 @@ const feed::RateHistory& Holiday() {
 // holiday, one on its newest day. Their euro rate is far from the reference
 // rate, so a line that took the euro from them would show it.
 const std::vector<feed::DollarDay>& Weekly() {
-  static const std::vector<feed::DollarDay> weekly = {
-      {{2026, 12, 11}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 590.0}}},
-      {{2026, 12, 16}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 595.0}}},
-      {{2026, 12, 18}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 600.0}}}};
+  static const std::vector<feed::DollarDay> weekly = {{{2026, 12, 11}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 590.0}}},
+                                                      {{2026, 12, 16}, {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 595.0}}},
+                                                      {{2026, 12, 18},
+                                                       {{"EUR", 0.5}, {"AED", 3.6725}, {"XAF", 600.0}}}};
   return weekly;
 }
 
@@ -67,12 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"thirdMissing", u"USD", u"EUR", u"BTC", {u"EUR"}, u"Not in the rate history: BTC.", u""},
         ChartCase{"firstMissing", u"XAU", u"USD", u"JPY", {}, u"", kNoXau},
         ChartCase{"firstMissingWithTheOthers", u"XAU", u"BTC", u"ZZZ", {}, u"", kNoXau},
-        ChartCase{"neitherOtherHeld", u"EUR", u"BTC", u"XAU", {},
-                  u"", u"The rate history has no rates of BTC or XAU, so nothing can be drawn."},
-        ChartCase{"sameMissingCodeTwice", u"EUR", u"BTC", u"BTC", {},
-                  u"", u"The rate history has no rates of BTC, so nothing can be drawn."},
+        ChartCase{"neitherOtherHeld",
+                  u"EUR",
+                  u"BTC",
+                  u"XAU",
+                  {},
+                  u"",
+                  u"The rate history has no rates of BTC or XAU, so nothing can be drawn."},
+        ChartCase{"sameMissingCodeTwice",
+                  u"EUR",
+                  u"BTC",
+                  u"BTC",
+                  {},
+                  u"",
+                  u"The rate history has no rates of BTC, so nothing can be drawn."},
         ChartCase{"sameHeldCodeTwice", u"EUR", u"JPY", u"JPY", {u"JPY", u"JPY"}, u"", u""},
-        ChartCase{"lowerCaseIsNotACode", u"eur", u"JPY", u"USD", {}, u"",
+        ChartCase{"lowerCaseIsNotACode",
+                  u"eur",
+                  u"JPY",
+                  u"USD",
+                  {},
+                  u"",
                   u"The rate history has no rates of eur, so nothing can be drawn."},
         ChartCase{"weeklyPair", u"AED", u"XAF", u"XAU", {u"XAF"}, u"Not in the rate history: XAU.", u""},
         ChartCase{"weeklyAndReference", u"XAF", u"JPY", u"AED", {u"JPY", u"AED"}, u"", u""},
@@ -113,8 +128,8 @@ TEST(ChartLines, takeEachCurrencyFromItsSourceOnTheDatesBothHave) {
 
 TEST(ChartLines, aPairWithoutACommonDayIsLeftOutLikeAMissingCurrency) {
   // The krona only on the first day, the lev only on the second.
-  const feed::RateHistory history{{{{2026, 12, 17}, {{"USD", 1.1}, {"ISK", 141.0}}},
-                                   {{2026, 12, 18}, {{"USD", 1.2}, {"BGN", 1.95}}}}};
+  const feed::RateHistory history{
+      {{{2026, 12, 17}, {{"USD", 1.1}, {"ISK", 141.0}}}, {{2026, 12, 18}, {{"USD", 1.2}, {"BGN", 1.95}}}}};
   const HistoryChart chart = BuildHistoryChart(history, u"ISK", u"BGN", u"USD");
   ASSERT_EQ(chart.lines.size(), 1U);
   EXPECT_EQ(chart.lines[0].code, u"USD");

@@ -3,12 +3,12 @@
 // download over TLS from a server on 127.0.0.1 with the steps and messages
 // of "Update", else the kept file however old; and beside it the currency
 // API's day for each of its weeks, from the same server, kept and reused.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -133,23 +133,29 @@ constexpr auto kOffline = Connection::Offline;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HistoryCache,
-    ::testing::Values(CacheRow{"noneKeptDownloads", Kept::None, kUp, Shown::Download, kDownloaded, true},
-                      CacheRow{"aFreshFileIsShownWithoutAsking", Kept::Fresh, kUp, Shown::KeptFile, {}, false},
-                      CacheRow{"aFreshFileIsShownOffline", Kept::Fresh, kOffline, Shown::KeptFile, {}, false},
-                      CacheRow{"aStaleFileIsReplaced", Kept::Stale, kUp, Shown::Download, kDownloaded, true},
-                      CacheRow{"aFileFromTheFutureIsStale", Kept::FromTheFuture, kUp, Shown::Download, kDownloaded,
-                               true},
-                      CacheRow{"aDamagedFileIsReplaced", Kept::Damaged, kUp, Shown::Download, kDownloaded, true},
-                      CacheRow{"offlineAStaleFileIsShown", Kept::Stale, kOffline, Shown::KeptFile, {kConnectFailed},
-                               false},
-                      CacheRow{"offlineWithoutAFileNothingIs", Kept::None, kOffline, Shown::Nothing, {kConnectFailed},
-                               false},
-                      CacheRow{"offlineADamagedFileIsNotShown", Kept::Damaged, kOffline, Shown::Nothing,
-                               {kConnectFailed}, false},
-                      CacheRow{"aRefusedDownloadFailsAndTheStaleFileIsShown", Kept::Stale, kUp, Shown::KeptFile,
-                               {kBeginWait, kDownloadFailed, kEndWait}, true, RefusedHistory},
-                      CacheRow{"declinedConsentIsAFailedConnection", Kept::None, Connection::Declined,
-                               Shown::Nothing, {kConsent, kConnectFailed}, false}),
+    ::testing::Values(
+        CacheRow{"noneKeptDownloads", Kept::None, kUp, Shown::Download, kDownloaded, true},
+        CacheRow{"aFreshFileIsShownWithoutAsking", Kept::Fresh, kUp, Shown::KeptFile, {}, false},
+        CacheRow{"aFreshFileIsShownOffline", Kept::Fresh, kOffline, Shown::KeptFile, {}, false},
+        CacheRow{"aStaleFileIsReplaced", Kept::Stale, kUp, Shown::Download, kDownloaded, true},
+        CacheRow{"aFileFromTheFutureIsStale", Kept::FromTheFuture, kUp, Shown::Download, kDownloaded, true},
+        CacheRow{"aDamagedFileIsReplaced", Kept::Damaged, kUp, Shown::Download, kDownloaded, true},
+        CacheRow{"offlineAStaleFileIsShown", Kept::Stale, kOffline, Shown::KeptFile, {kConnectFailed}, false},
+        CacheRow{"offlineWithoutAFileNothingIs", Kept::None, kOffline, Shown::Nothing, {kConnectFailed}, false},
+        CacheRow{"offlineADamagedFileIsNotShown", Kept::Damaged, kOffline, Shown::Nothing, {kConnectFailed}, false},
+        CacheRow{"aRefusedDownloadFailsAndTheStaleFileIsShown",
+                 Kept::Stale,
+                 kUp,
+                 Shown::KeptFile,
+                 {kBeginWait, kDownloadFailed, kEndWait},
+                 true,
+                 RefusedHistory},
+        CacheRow{"declinedConsentIsAFailedConnection",
+                 Kept::None,
+                 Connection::Declined,
+                 Shown::Nothing,
+                 {kConsent, kConnectFailed},
+                 false}),
     testing_support::ParamName());
 
 TEST_F(HistoryFetchTest, comesFromTheReferenceSourceWhateverUpdateIsSetTo) {
@@ -206,10 +212,10 @@ struct Week {
   feed::CalendarDate day;
   int missingDays;  // 0: the day's own file; 3: none
 };
-const std::vector<Week> kWeeks = {
-    {{2026, 9, 25}, 0},  {{2026, 10, 2}, 0},  {{2026, 10, 9}, 0},   {{2026, 10, 16}, 1}, {{2026, 10, 23}, 0},
-    {{2026, 10, 30}, 2}, {{2026, 11, 6}, 0},  {{2026, 11, 13}, 0},  {{2026, 11, 20}, 3}, {{2026, 11, 27}, 0},
-    {{2026, 12, 4}, 0},  {{2026, 12, 11}, 0}, {{2026, 12, 18}, 0}};
+const std::vector<Week> kWeeks = {{{2026, 9, 25}, 0},  {{2026, 10, 2}, 0},  {{2026, 10, 9}, 0}, {{2026, 10, 16}, 1},
+                                  {{2026, 10, 23}, 0}, {{2026, 10, 30}, 2}, {{2026, 11, 6}, 0}, {{2026, 11, 13}, 0},
+                                  {{2026, 11, 20}, 3}, {{2026, 11, 27}, 0}, {{2026, 12, 4}, 0}, {{2026, 12, 11}, 0},
+                                  {{2026, 12, 18}, 0}};
 
 feed::CalendarDate DayBefore(const feed::CalendarDate& day) {
   using namespace std::chrono;

@@ -92,18 +92,17 @@ TEST_P(Probe, resultRequestAndRelease) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, Probe,
-    ::testing::Values(
-        ProbeCase{"connected", {S_OK, {Status(16)}}, TRUE, S_OK, true},
-        ProbeCase{"connectionDisabled", {S_OK, {Status(35)}}, FALSE, S_OK, true},
-        ProbeCase{"unknown", {S_OK, {Status(0)}}, TRUE, S_FALSE, false},
-        ProbeCase{"suspended", {S_OK, {Status(17)}}, TRUE, S_FALSE, false},
-        ProbeCase{"disconnected", {S_OK, {Status(32)}}, TRUE, S_FALSE, false},
-        ProbeCase{"failed", {S_OK, {Status(33)}}, FALSE, S_FALSE, false},
-        ProbeCase{"waiting", {S_OK, {Status(0x40)}}, TRUE, S_FALSE, false},
-        ProbeCase{"waitingForDisconnection", {S_OK, {Status(128)}}, TRUE, S_FALSE, false},
-        ProbeCase{"statusUnreadable", {S_OK, {FailedRead(kAccessDenied)}}, TRUE, S_FALSE, false},
-        ProbeCase{"silentHandle", {S_OK, {}}, TRUE, E_FAIL, false},
-        ProbeCase{"refused", {kAccessDenied, {}}, TRUE, kAccessDenied, false}),
+    ::testing::Values(ProbeCase{"connected", {S_OK, {Status(16)}}, TRUE, S_OK, true},
+                      ProbeCase{"connectionDisabled", {S_OK, {Status(35)}}, FALSE, S_OK, true},
+                      ProbeCase{"unknown", {S_OK, {Status(0)}}, TRUE, S_FALSE, false},
+                      ProbeCase{"suspended", {S_OK, {Status(17)}}, TRUE, S_FALSE, false},
+                      ProbeCase{"disconnected", {S_OK, {Status(32)}}, TRUE, S_FALSE, false},
+                      ProbeCase{"failed", {S_OK, {Status(33)}}, FALSE, S_FALSE, false},
+                      ProbeCase{"waiting", {S_OK, {Status(0x40)}}, TRUE, S_FALSE, false},
+                      ProbeCase{"waitingForDisconnection", {S_OK, {Status(128)}}, TRUE, S_FALSE, false},
+                      ProbeCase{"statusUnreadable", {S_OK, {FailedRead(kAccessDenied)}}, TRUE, S_FALSE, false},
+                      ProbeCase{"silentHandle", {S_OK, {}}, TRUE, E_FAIL, false},
+                      ProbeCase{"refused", {kAccessDenied, {}}, TRUE, kAccessDenied, false}),
     testing_support::ParamName());
 
 TEST(ProbeAndStart, anUnmappableUrlStartsNothing) {

@@ -151,9 +151,9 @@ TEST_F(RateUpdateTest, aFailingWorkerEndsTheWaitWithoutATimeOut) {
 struct HookCase {
   const char* name;
   ScriptedConnection worker;
-  bool stopped;     // the flag drops only when the worker is told to stop
-  bool reported;    // the connection-error report is started
-  bool stillRuns;   // the worker goes on holding the connection
+  bool stopped;    // the flag drops only when the worker is told to stop
+  bool reported;   // the connection-error report is started
+  bool stillRuns;  // the worker goes on holding the connection
 };
 
 class WorkerReports : public RateUpdateTest, public ::testing::WithParamInterface<HookCase> {};

@@ -40,8 +40,7 @@ TEST_F(RateUpdateTest, aGoodListIsStoredReloadedShownAndReported) {
   EXPECT_EQ(StoredList(), list);
   EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"GBP", u"CHF"}));
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(Sorted(view_.Items(k)),
-              Sorted({u"USD United States Dollar", u"GBP Currency GBP", u"CHF Currency CHF"}));
+    EXPECT_EQ(Sorted(view_.Items(k)), Sorted({u"USD United States Dollar", u"GBP Currency GBP", u"CHF Currency CHF"}));
   }
   EXPECT_TRUE(g_bRecalcReady);
   EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kNewDate, kUpdated, kEndWait}));

@@ -142,9 +142,7 @@ TEST_P(OneSourceFailing, keepsTheFailedSourcesCurrenciesAsTheyWere) {
   const OneFails& row = GetParam();
   ConnectionIsUp();
   StartWith(ListBefore());
-  ServeOverTls(authority_.Issue(kLoopbackNames),
-               row.referenceFails ? Refusal(503)
-                                  : ScriptedReply::Ok(kReferenceDay));
+  ServeOverTls(authority_.Issue(kLoopbackNames), row.referenceFails ? Refusal(503) : ScriptedReply::Ok(kReferenceDay));
   ServeDollarRates(row.referenceFails ? ScriptedReply::Ok(kDollarDay) : kNotFound, kNotFound);
 
   testing::internal::CaptureStderr();
@@ -152,31 +150,28 @@ TEST_P(OneSourceFailing, keepsTheFailedSourcesCurrenciesAsTheyWere) {
   const std::string said = testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
-  EXPECT_NE(said.find(std::string("tarvelo: ") + row.failedSource + " could not be used"), std::string::npos)
-      << said;
+  EXPECT_NE(said.find(std::string("tarvelo: ") + row.failedSource + " could not be used"), std::string::npos) << said;
   EXPECT_EQ(StoredDate(), row.date);
   for (const auto& [code, record] : row.records) EXPECT_EQ(StoredRecord(code), record) << platform::ToUtf8(code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OneSourceFailing,
-    ::testing::Values(
-        OneFails{"theCurrencyApiFails",
-                 false,
-                 "the currency API's rates",
-                 {{u"EUR", Stored{u"0.800000", u""}},
-                  {u"VND", Stored{u"24000.0", u"1 May 2026"}},
-                  {u"CHF", Stored{u"0.800000", u"1 May 2026"}}},
-                 u"30 September 2026"},
-        OneFails{"theReferenceRatesFail",
-                 true,
-                 "the reference rates",
-                 {{u"EUR", Stored{u"0.810000", u""}},
-                  {u"VND", Stored{u"25000.0", u""}},
-                  {u"CHF", Stored{u"0.800000", u"1 May 2026"}},
-                  {u"GBP", std::nullopt}},
-                 u"29 September 2026"}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Table, OneSourceFailing,
+                         ::testing::Values(OneFails{"theCurrencyApiFails",
+                                                    false,
+                                                    "the currency API's rates",
+                                                    {{u"EUR", Stored{u"0.800000", u""}},
+                                                     {u"VND", Stored{u"24000.0", u"1 May 2026"}},
+                                                     {u"CHF", Stored{u"0.800000", u"1 May 2026"}}},
+                                                    u"30 September 2026"},
+                                           OneFails{"theReferenceRatesFail",
+                                                    true,
+                                                    "the reference rates",
+                                                    {{u"EUR", Stored{u"0.810000", u""}},
+                                                     {u"VND", Stored{u"25000.0", u""}},
+                                                     {u"CHF", Stored{u"0.800000", u"1 May 2026"}},
+                                                     {u"GBP", std::nullopt}},
+                                                    u"29 September 2026"}),
+                         testing_support::ParamName());
 
 // A list before dated after tomorrow would carry its rates into every later
 // merge as the newest; its records are not carried at all.

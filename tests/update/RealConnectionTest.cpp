@@ -28,7 +28,8 @@ class InstalledManager {
 
  private:
   LinuxConnectionManager manager_;
-  ServicesScope installed_{platform::InstalledServices().With(&platform::PlatformServices::connectionManager, &manager_)};
+  ServicesScope installed_{
+      platform::InstalledServices().With(&platform::PlatformServices::connectionManager, &manager_)};
 };
 
 class RealConnection : public ::testing::Test {
@@ -82,9 +83,8 @@ TEST_F(RealConnection, theWorkerFollowsItsRouteUntilItIsLost) {
   ASSERT_TRUE(connection.Log().WaitFor("connected"));
   ASSERT_TRUE(doubles::SetTestNetRoute(false));
   ASSERT_TRUE(connection.Log().WaitFor("exit"));
-  EXPECT_EQ(connection.Log().Entries(),
-            (std::vector<std::string>{"connecting", "status 65", "waiting", "status 16", "connected", "status 32",
-                                      "disconnected", "exit"}));
+  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"connecting", "status 65", "waiting", "status 16",
+                                                                  "connected", "status 32", "disconnected", "exit"}));
   EXPECT_TRUE(shell.Starts().empty());
 }
 

@@ -42,8 +42,7 @@ class HookLog {
 // A connection whose hooks write to a log and then do what the base does.
 class RecordingConnection : public CInternetConnection {
  public:
-  explicit RecordingConnection(std::shared_ptr<HookLog> log = std::make_shared<HookLog>())
-      : log_(std::move(log)) {}
+  explicit RecordingConnection(std::shared_ptr<HookLog> log = std::make_shared<HookLog>()) : log_(std::move(log)) {}
 
   HookLog& Log() const { return *log_; }
   HANDLE StopEvent() const { return m_hStopEvent; }

@@ -31,22 +31,15 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const platform::ReplaceOutcome outcome = platform::ReplaceNativeFile(path, bytes, platform::LinkRule::FollowTheLink);
   const std::string& target = outcome.target;
   switch (outcome.failed) {
-    case ReplaceStep::None:
-      return;
-    case ReplaceStep::Inspect:
-      throw FeedError(path + ": " + Cause(outcome.error));
-    case ReplaceStep::NotRegular:
-      throw FeedError(path + ": exists and is not a regular file");
+    case ReplaceStep::None: return;
+    case ReplaceStep::Inspect: throw FeedError(path + ": " + Cause(outcome.error));
+    case ReplaceStep::NotRegular: throw FeedError(path + ": exists and is not a regular file");
     case ReplaceStep::Create:
       throw FeedError(target + ": cannot create a file in " + platform::FolderOf(target) + ": " + Cause(outcome.error));
-    case ReplaceStep::Write:
-      throw FeedError(target + ": cannot write: " + Cause(outcome.error));
-    case ReplaceStep::Sync:
-      throw FeedError(target + ": cannot flush: " + Cause(outcome.error));
-    case ReplaceStep::Close:
-      throw FeedError(target + ": cannot close: " + Cause(outcome.error));
-    case ReplaceStep::Rename:
-      throw FeedError(target + ": cannot replace: " + Cause(outcome.error));
+    case ReplaceStep::Write: throw FeedError(target + ": cannot write: " + Cause(outcome.error));
+    case ReplaceStep::Sync: throw FeedError(target + ": cannot flush: " + Cause(outcome.error));
+    case ReplaceStep::Close: throw FeedError(target + ": cannot close: " + Cause(outcome.error));
+    case ReplaceStep::Rename: throw FeedError(target + ": cannot replace: " + Cause(outcome.error));
   }
 }
 

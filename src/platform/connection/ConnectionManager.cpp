@@ -34,10 +34,9 @@ HRESULT ConnMgrConnectionStatus(HANDLE connection, DWORD* status) {
   return platform::Current().ConnectionStatus(connection, status);
 }
 
-HRESULT ConnMgrProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1,
-                               DWORD message2, BYTE* parameters, ULONG size) {
-  return platform::Current().ProviderMessage(connection, provider, index, message1, message2, parameters,
-                                             size);
+HRESULT ConnMgrProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1, DWORD message2,
+                               BYTE* parameters, ULONG size) {
+  return platform::Current().ProviderMessage(connection, provider, index, message1, message2, parameters, size);
 }
 
 HRESULT ConnMgrReleaseConnection(HANDLE connection, LONG cache) {

@@ -66,14 +66,16 @@ struct PROXY_CONFIG {
 static_assert(sizeof(PROXY_CONFIG) == 1288);
 
 // The HTTP proxy provider, {AF96B0BD-A481-482C-A094-A8448767A0C0}.
-inline constexpr GUID IID_ConnPrv_IProxyExtension = {
-    0xAF96B0BD, 0xA481, 0x482C, {0xA0, 0x94, 0xA8, 0x44, 0x87, 0x67, 0xA0, 0xC0}};
+inline constexpr GUID IID_ConnPrv_IProxyExtension = {0xAF96B0BD,
+                                                     0xA481,
+                                                     0x482C,
+                                                     {0xA0, 0x94, 0xA8, 0x44, 0x87, 0x67, 0xA0, 0xC0}};
 
 HRESULT ConnMgrMapURL(const char16_t* url, GUID* network, DWORD* index);
 HRESULT ConnMgrEstablishConnection(const CONNMGR_CONNECTIONINFO* request, HANDLE* connection);
 HRESULT ConnMgrConnectionStatus(HANDLE connection, DWORD* status);
-HRESULT ConnMgrProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1,
-                               DWORD message2, BYTE* parameters, ULONG size);
+HRESULT ConnMgrProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1, DWORD message2,
+                               BYTE* parameters, ULONG size);
 HRESULT ConnMgrReleaseConnection(HANDLE connection, LONG cache);
 
 namespace platform {
@@ -90,8 +92,8 @@ class ConnectionManager {
   // Reads a connection's current status.
   virtual HRESULT ConnectionStatus(HANDLE connection, DWORD* status) = 0;
   // Passes a message to a provider of the connection (the HTTP proxy provider).
-  virtual HRESULT ProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1,
-                                  DWORD message2, BYTE* parameters, ULONG size) = 0;
+  virtual HRESULT ProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1, DWORD message2,
+                                  BYTE* parameters, ULONG size) = 0;
   // Drops a request; `cache` nonzero lets the link stay up for a while.
   virtual HRESULT ReleaseConnection(HANDLE connection, LONG cache) = 0;
 };

@@ -3,8 +3,8 @@
 
 #include <chrono>
 #include <cstring>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -182,8 +182,7 @@ HRESULT LinuxConnectionManager::EstablishConnection(const CONNMGR_CONNECTIONINFO
     record.addresses.push_back(*literal);
   } else if (auto loopback = LoopbackNameAddresses(target.where.host, target.where.port); !loopback.empty()) {
     record.addresses = std::move(loopback);
-  } else if (!target.addresses.empty() &&
-             std::chrono::steady_clock::now() - target.resolvedAt < kAddressLifetime) {
+  } else if (!target.addresses.empty() && std::chrono::steady_clock::now() - target.resolvedAt < kAddressLifetime) {
     record.addresses = target.addresses;
   }
   const bool known = !record.addresses.empty();
@@ -217,8 +216,7 @@ HRESULT LinuxConnectionManager::ConnectionStatus(HANDLE connection, DWORD* statu
 }
 
 HRESULT LinuxConnectionManager::ProviderMessage(HANDLE connection, const GUID* provider, DWORD* /*index*/,
-                                                DWORD /*message1*/, DWORD /*message2*/, BYTE* parameters,
-                                                ULONG size) {
+                                                DWORD /*message1*/, DWORD /*message2*/, BYTE* parameters, ULONG size) {
   if (provider == nullptr || !(*provider == IID_ConnPrv_IProxyExtension) || parameters == nullptr ||
       size != sizeof(PROXY_CONFIG)) {
     return E_INVALIDARG;
@@ -237,11 +235,8 @@ HRESULT LinuxConnectionManager::ProviderMessage(HANDLE connection, const GUID* p
   }
   const ProxySetting proxy = EnvironmentProxyFor(host);
   switch (proxy.kind) {
-    case ProxySetting::Kind::Unusable:
-      return E_FAIL;
-    case ProxySetting::Kind::None:
-      config.dwType = 0;
-      break;
+    case ProxySetting::Kind::Unusable: return E_FAIL;
+    case ProxySetting::Kind::None: config.dwType = 0; break;
     case ProxySetting::Kind::Server: {
       // The desktop's proxy credentials are never read out: the program
       // would only throw them away.

@@ -37,8 +37,8 @@ class LinuxConnectionManager final : public ConnectionManager {
   HRESULT MapUrl(const char16_t* url, GUID* network, DWORD* index) override;
   HRESULT EstablishConnection(const CONNMGR_CONNECTIONINFO* request, HANDLE* connection) override;
   HRESULT ConnectionStatus(HANDLE connection, DWORD* status) override;
-  HRESULT ProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1,
-                          DWORD message2, BYTE* parameters, ULONG size) override;
+  HRESULT ProviderMessage(HANDLE connection, const GUID* provider, DWORD* index, DWORD message1, DWORD message2,
+                          BYTE* parameters, ULONG size) override;
   HRESULT ReleaseConnection(HANDLE connection, LONG cache) override;
 
   // Whether route changes reach open connections (false where the sandbox

@@ -19,8 +19,7 @@ NetlinkWatch::NetlinkWatch(std::function<void()> onChange) : onChange_(std::move
   stop_ = eventfd(0, EFD_CLOEXEC);
   sockaddr_nl address{};
   address.nl_family = AF_NETLINK;
-  address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE |
-                      RTMGRP_IPV6_ROUTE;
+  address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE;
   if (netlink_ < 0 || stop_ < 0 || bind(netlink_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     return;
   }

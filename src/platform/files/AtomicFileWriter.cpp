@@ -82,17 +82,13 @@ ReplaceOutcome ReplaceNativeFile(const std::string& path, std::string_view bytes
   return outcome;
 }
 
-StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
-                                FileOperations& operations) {
+StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes, FileOperations& operations) {
   const std::string path = PrepareWritePath(ToNativePath(devicePath));
   switch (ReplaceNativeFile(path, bytes, LinkRule::ReplaceTheLink, operations).failed) {
-    case ReplaceStep::None:
-      return StoreResult::Stored;
+    case ReplaceStep::None: return StoreResult::Stored;
     case ReplaceStep::Inspect:
-    case ReplaceStep::Create:
-      return StoreResult::NotCreated;
-    default:
-      return StoreResult::Failed;
+    case ReplaceStep::Create: return StoreResult::NotCreated;
+    default: return StoreResult::Failed;
   }
 }
 

@@ -20,8 +20,8 @@ std::optional<std::string> AccountHome() {
   std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
-      found == nullptr || !IsAbsolute(found->pw_dir)) {
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      !IsAbsolute(found->pw_dir)) {
     return std::nullopt;
   }
   return std::string(found->pw_dir);

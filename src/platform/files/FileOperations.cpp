@@ -13,9 +13,7 @@ int FileOperations::CreateNew(const std::string& path, mode_t mode) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
-ssize_t FileOperations::Write(int fd, const char* data, std::size_t size) {
-  return ::write(fd, data, size);
-}
+ssize_t FileOperations::Write(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 
 int FileOperations::Sync(int fd) { return ::fsync(fd); }
 

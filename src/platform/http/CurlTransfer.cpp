@@ -141,21 +141,20 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
   CURL* h = easy.get();
   bool configured =
       curl_easy_setopt(h, CURLOPT_URL, request.url.c_str()) == CURLE_OK &&
-      curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, request.url.starts_with("https://") ? "https" : "http") ==
-          CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, request.url.starts_with("https://") ? "https" : "http") == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_USERAGENT, request.userAgent.c_str()) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-      curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
-                       static_cast<long>(request.limits.connectTimeout.count())) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.limits.connectTimeout.count())) ==
+          CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &CheckProgress) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stall) == CURLE_OK &&
       // Refuses an announced oversize body before a byte of it is read; the
       // sink catches one that comes without a length.
-      curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
-                       static_cast<curl_off_t>(request.limits.maxBodyBytes)) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.limits.maxBodyBytes)) ==
+          CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &TakePiece) == CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
   // Verification stays at libcurl's default (on); only what is trusted changes.

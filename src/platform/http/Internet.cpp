@@ -90,8 +90,7 @@ bool IsEmpty(const char16_t* text) { return text == nullptr || *text == u'\0'; }
 std::string HeaderValue(std::u16string_view text) {
   std::string value = EncodeCodePage(text);
   std::replace_if(
-      value.begin(), value.end(),
-      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+      value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
   return value;
 }
 
@@ -115,8 +114,8 @@ std::string LoopbackAddressEntry(const HostPort& server) {
 
 }  // namespace
 
-HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t* proxy,
-                        const char16_t* proxyBypass, DWORD flags) {
+HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t* proxy, const char16_t* proxyBypass,
+                        DWORD flags) {
   if (!IsEmpty(proxyBypass) || flags != 0) return nullptr;
   Root root;
   root.userAgent = HeaderValue(agent != nullptr ? std::u16string_view(agent) : std::u16string_view());
@@ -153,9 +152,8 @@ BOOL SetCertificateAuthorities(HINTERNET root, const char16_t* caFile) {
   return TRUE;
 }
 
-HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port,
-                           const char16_t* userName, const char16_t* password, DWORD service,
-                           DWORD flags, DWORD_PTR /*context*/) {
+HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port, const char16_t* userName,
+                           const char16_t* password, DWORD service, DWORD flags, DWORD_PTR /*context*/) {
   std::shared_ptr<Handle> keep;
   const Root* found = FindAs<Root>(root, keep);
   if (found == nullptr || serverName == nullptr || service != INTERNET_SERVICE_HTTP || flags != 0 ||
@@ -172,13 +170,12 @@ HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_
 }
 
 HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const char16_t* objectName,
-                           const char16_t* version, const char16_t* referrer,
-                           const char16_t* const* acceptTypes, DWORD flags, DWORD_PTR /*context*/) {
+                           const char16_t* version, const char16_t* referrer, const char16_t* const* acceptTypes,
+                           DWORD flags, DWORD_PTR /*context*/) {
   std::shared_ptr<Handle> keep;
   const Connection* found = FindAs<Connection>(connection, keep);
-  if (found == nullptr || (!IsEmpty(verb) && std::u16string_view(verb) != u"GET") ||
-      !IsEmpty(version) || !IsEmpty(referrer) || acceptTypes != nullptr ||
-      (flags != 0 && flags != INTERNET_FLAG_SECURE)) {
+  if (found == nullptr || (!IsEmpty(verb) && std::u16string_view(verb) != u"GET") || !IsEmpty(version) ||
+      !IsEmpty(referrer) || acceptTypes != nullptr || (flags != 0 && flags != INTERNET_FLAG_SECURE)) {
     return nullptr;
   }
   std::string object = objectName != nullptr ? ToUtf8(objectName) : std::string();
@@ -203,12 +200,11 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   return Handles().Add(std::move(request));
 }
 
-BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength,
-                      const void* optional, DWORD optionalLength) {
+BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength, const void* optional,
+                      DWORD optionalLength) {
   std::shared_ptr<Handle> keep;
   Request* found = FindAs<Request>(request, keep);
-  if (found == nullptr || (headers != nullptr && headersLength != 0) || optional != nullptr ||
-      optionalLength != 0) {
+  if (found == nullptr || (headers != nullptr && headersLength != 0) || optional != nullptr || optionalLength != 0) {
     return FALSE;
   }
   found->readInFront = 0;
@@ -216,21 +212,18 @@ BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersL
   return found->sent ? TRUE : FALSE;
 }
 
-BOOL InternetQueryDataAvailable(HINTERNET request, DWORD* bytesAvailable, DWORD /*flags*/,
-                                DWORD_PTR /*context*/) {
+BOOL InternetQueryDataAvailable(HINTERNET request, DWORD* bytesAvailable, DWORD /*flags*/, DWORD_PTR /*context*/) {
   std::shared_ptr<Handle> keep;
   const Request* found = FindAs<Request>(request, keep);
   if (found == nullptr || !found->sent || bytesAvailable == nullptr) return FALSE;
-  *bytesAvailable =
-      found->pieces.empty() ? 0 : static_cast<DWORD>(found->pieces.front().size() - found->readInFront);
+  *bytesAvailable = found->pieces.empty() ? 0 : static_cast<DWORD>(found->pieces.front().size() - found->readInFront);
   return TRUE;
 }
 
 BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD bytesToRead, DWORD* bytesRead) {
   std::shared_ptr<Handle> keep;
   Request* found = FindAs<Request>(request, keep);
-  if (found == nullptr || !found->sent || bytesRead == nullptr ||
-      (buffer == nullptr && bytesToRead != 0)) {
+  if (found == nullptr || !found->sent || bytesRead == nullptr || (buffer == nullptr && bytesToRead != 0)) {
     return FALSE;
   }
   auto* out = static_cast<char*>(buffer);

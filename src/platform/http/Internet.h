@@ -60,8 +60,8 @@ using TransferWatch = std::function<bool(std::uint64_t received)>;
 // (the http_proxy and no_proxy environment variables); PROXY names the proxy
 // ("host" or "host:port", port 80 when absent) and bypasses it for no host.
 // Null for any other access type, a bypass list or flags.
-HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t* proxy,
-                        const char16_t* proxyBypass, DWORD flags);
+HINTERNET InternetOpenW(const char16_t* agent, DWORD accessType, const char16_t* proxy, const char16_t* proxyBypass,
+                        DWORD flags);
 
 // Replaces the limits of a root handle; connections opened afterwards use them.
 BOOL SetTransferLimits(HINTERNET root, const TransferLimits& limits);
@@ -80,28 +80,26 @@ BOOL SetCertificateAuthorities(HINTERNET root, const char16_t* caFile);
 // the name (a path, credentials, blanks) gives null, so it cannot reshape the
 // request. Credentials are not supported: user name and password must be
 // absent or empty.
-HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port,
-                           const char16_t* userName, const char16_t* password, DWORD service,
-                           DWORD flags, DWORD_PTR context);
+HINTERNET InternetConnectW(HINTERNET root, const char16_t* serverName, INTERNET_PORT port, const char16_t* userName,
+                           const char16_t* password, DWORD service, DWORD flags, DWORD_PTR context);
 
 // A request handle for a GET (verb absent or "GET") of the object at the
 // server's root; "xml.aspx" asks for "/xml.aspx". INTERNET_FLAG_SECURE makes
 // it HTTPS (give the connection port 443 for the usual one). Only the defaults
 // are supported for the version, referrer, accept types and other flags.
 HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const char16_t* objectName,
-                           const char16_t* version, const char16_t* referrer,
-                           const char16_t* const* acceptTypes, DWORD flags, DWORD_PTR context);
+                           const char16_t* version, const char16_t* referrer, const char16_t* const* acceptTypes,
+                           DWORD flags, DWORD_PTR context);
 
 // Performs the whole exchange and keeps the body. Nonzero when a response came,
 // whatever its status; zero when the server could not be reached, its
 // certificate did not verify, a limit was hit, the connection broke, or extra
 // headers or a body were given.
-BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength,
-                      const void* optional, DWORD optionalLength);
+BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength, const void* optional,
+                      DWORD optionalLength);
 
 // The number of body bytes in the next piece as it arrived; 0 at the end.
-BOOL InternetQueryDataAvailable(HINTERNET request, DWORD* bytesAvailable, DWORD flags,
-                                DWORD_PTR context);
+BOOL InternetQueryDataAvailable(HINTERNET request, DWORD* bytesAvailable, DWORD flags, DWORD_PTR context);
 
 // Copies up to `bytesToRead` bytes of the body that have not been read yet.
 BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD bytesToRead, DWORD* bytesRead);

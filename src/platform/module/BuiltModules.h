@@ -16,7 +16,7 @@ namespace platform {
 struct BuiltModule {
   std::string_view fileName;  // "tarvelo-http.so"
   std::uint64_t size = 0;
-  std::string_view sha256;    // 64 lower-case hexadecimal digits
+  std::string_view sha256;  // 64 lower-case hexadecimal digits
 };
 
 std::span<const BuiltModule> BuiltModules();

@@ -23,7 +23,6 @@ std::string ModuleBesideProgram(const std::string& fileName);
 // error: "the <what> cannot be loaded: <the refusal or the loader's
 // reason>" or "<path> is not the <what> module". A refused module is
 // reported as a missing one is.
-const void* LoadModuleEntry(const std::string& path, const char* symbol, const std::string& what,
-                            std::string& problem);
+const void* LoadModuleEntry(const std::string& path, const char* symbol, const std::string& what, std::string& problem);
 
 }  // namespace platform

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/PlatformPlugins.h"
 #include "platform/window/DecimalSeparator.h"
 #include "platform/window/DisplayCheck.h"
-#include "platform/qt/PlatformPlugins.h"
 
 namespace platform {
 

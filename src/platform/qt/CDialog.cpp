@@ -153,7 +153,8 @@ std::vector<int> CDialog::ChildOrderFromTop() const {
 void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
   const int closeCommand = (dialog.exStyle & WS_EX_CAPTIONOKBTN) != 0 ? IDOK : IDCANCEL;
   QWidget* parent = m_parent != nullptr ? m_parent->widget() : nullptr;
-  m_window = new platform::DialogWindow(parent, [this](const WindowMessage& m) { SendMessage(m); }, closeCommand);
+  m_window = new platform::DialogWindow(
+      parent, [this](const WindowMessage& m) { SendMessage(m); }, closeCommand);
   m_window->setObjectName(QString::number(dialog.id));
   m_window->setWindowTitle(platform::TemplateShown(dialog.caption));
   m_window->setAccessibleName(platform::TemplateShown(dialog.caption));

@@ -14,9 +14,7 @@ constexpr const char16_t* kProgramName = u"Tarvelo";
 
 }  // namespace
 
-CWinApp::CWinApp(const char16_t* appName) : m_appName(appName != nullptr ? appName : kProgramName) {
-  g_app = this;
-}
+CWinApp::CWinApp(const char16_t* appName) : m_appName(appName != nullptr ? appName : kProgramName) { g_app = this; }
 
 CWinApp::~CWinApp() {
   if (g_app == this) g_app = nullptr;

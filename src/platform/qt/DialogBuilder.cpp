@@ -45,10 +45,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* client, const DialogUnitS
       label->setWordWrap(true);
       return label;
     }
-    case ControlKind::GroupBox:
-      return new QGroupBox(text, client);
-    case ControlKind::Placeholder:
-      return new QWidget(client);
+    case ControlKind::GroupBox: return new QGroupBox(text, client);
+    case ControlKind::Placeholder: return new QWidget(client);
   }
   return new QWidget(client);
 }
@@ -80,7 +78,8 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, QWidget* c
     w->setAccessibleName(TemplateShown(c.accessibleName));
     w->setAccessibleDescription(TemplateShown(c.accessibleDescription));
     w->setGeometry(rect.x, rect.y, rect.width, rect.height);
-    if (w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    if (w->focusPolicy() != Qt::NoFocus)
+      w->setFocusPolicy((c.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if ((c.style & WS_VISIBLE) == 0) w->hide();
     built.push_back({&c, w});
   }
@@ -96,8 +95,9 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& dialog, QWidget* c
   for (const BuiltControl& b : built) {
     auto* label = qobject_cast<QLabel*>(b.widget);
     if (label == nullptr || b.control->labelFor == IDC_STATIC) continue;
-    const auto target = std::find_if(built.begin(), built.end(),
-                                     [&b](const BuiltControl& other) { return other.control->id == b.control->labelFor; });
+    const auto target = std::find_if(built.begin(), built.end(), [&b](const BuiltControl& other) {
+      return other.control->id == b.control->labelFor;
+    });
     if (target == built.end()) continue;
     // The buddy gives the pair their labelled-by and label-for relations and
     // names the labelled control by the label's text.

@@ -26,8 +26,8 @@ constexpr const char* kDialogColoured[] = {"platform::DialogWindow", "QMessageBo
 // Widgets inside those windows drawn in the desktop's colours whatever the
 // dialog colours are. A widget without a class palette takes its parent's.
 constexpr const char* kDesktopColoured[] = {
-    "QLineEdit", "QComboBox", "QComboBoxPrivateContainer", "platform::SearchPopup", "QAbstractItemView", "QMenu",
-    "QAbstractButton",
+    "QLineEdit",         "QComboBox", "QComboBoxPrivateContainer", "platform::SearchPopup",
+    "QAbstractItemView", "QMenu",     "QAbstractButton",
 };
 
 // The application palette is the desktop's, and whoever sets it anew (the

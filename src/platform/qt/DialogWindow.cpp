@@ -97,15 +97,10 @@ void DialogWindow::reject() {}
 
 bool DialogWindow::event(QEvent* event) {
   switch (event->type()) {
-    case QEvent::LocaleChange:
-      Send(SettingChangeMessage(0, u"intl"));
-      break;
+    case QEvent::LocaleChange: Send(SettingChangeMessage(0, u"intl")); break;
     case QEvent::ThemeChange:
-    case QEvent::ApplicationFontChange:
-      Send(SettingChangeMessage(0, nullptr));
-      break;
-    default:
-      break;
+    case QEvent::ApplicationFontChange: Send(SettingChangeMessage(0, nullptr)); break;
+    default: break;
   }
   return QDialog::event(event);
 }

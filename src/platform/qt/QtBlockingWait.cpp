@@ -93,8 +93,7 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::TabletRelease:
     case QEvent::Close:  // the window manager's close button is the user's too
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

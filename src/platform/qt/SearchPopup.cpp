@@ -57,7 +57,11 @@ bool TypesSearchText(const QKeyEvent& key) {
 }
 
 SearchPopup::SearchPopup(DropDownList* list, ListSearch* search)
-    : QFrame(list, Qt::Popup), m_list(list), m_search(search), m_summary(new QLabel(this)), m_view(new QListView(this)),
+    : QFrame(list, Qt::Popup),
+      m_list(list),
+      m_search(search),
+      m_summary(new QLabel(this)),
+      m_view(new QListView(this)),
       m_matches(new MatchModel(this)) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   setAccessibleName(list->accessibleDescription());
@@ -147,14 +151,10 @@ void SearchPopup::Place() {
 bool SearchPopup::HandleKey(const QKeyEvent& key) {
   const bool alt = (key.modifiers() & Qt::AltModifier) != 0;
   switch (key.key()) {
-    case Qt::Key_Escape:
-      hide();
-      return true;
+    case Qt::Key_Escape: hide(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_F4:
-      PickCurrent();
-      return true;
+    case Qt::Key_F4: PickCurrent(); return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
       if (!alt) return false;  // the view moves through the items
@@ -164,10 +164,8 @@ bool SearchPopup::HandleKey(const QKeyEvent& key) {
       if (!m_typed.isEmpty()) Narrow(m_typed.chopped(1));
       return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return true;
-    default:
-      break;
+    case Qt::Key_Backtab: return true;
+    default: break;
   }
   if (!TypesSearchText(key)) return false;
   // A space before any text finds nothing more; it would only hide the

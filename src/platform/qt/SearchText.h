@@ -11,7 +11,7 @@
 namespace platform {
 
 struct SearchKey {
-  QString text;                    // lower case, no accents, letters and digits only
+  QString text;                       // lower case, no accents, letters and digits only
   std::vector<qsizetype> wordStarts;  // where each word of the original begins in `text`
 };
 

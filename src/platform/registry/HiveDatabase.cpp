@@ -271,8 +271,7 @@ LONG HiveDatabase::Write(std::string_view keyPath, std::span<const NamedValue> v
   return ERROR_SUCCESS;
 }
 
-int HiveDatabase::WriteInTransaction(std::string_view keyPath, std::span<const NamedValue> values,
-                                     bool* created) {
+int HiveDatabase::WriteInTransaction(std::string_view keyPath, std::span<const NamedValue> values, bool* created) {
   int result = db_.Execute(kSchema);
   if (result != SQLITE_OK) return result;
   if (created != nullptr) *created = FindKey(keyPath) != ERROR_SUCCESS;

@@ -22,8 +22,8 @@ using platform::registry_detail::RegistryValue;
 
 struct OpenKey {
   explicit OpenKey(std::string keyPath) : path(std::move(keyPath)) {}
-  const std::string path;  // UTF-8 names joined by single backslashes; "" is the root
-  std::mutex mutex;        // guards pending
+  const std::string path;           // UTF-8 names joined by single backslashes; "" is the root
+  std::mutex mutex;                 // guards pending
   std::vector<NamedValue> pending;  // set since the last flush, in order
 };
 
@@ -124,8 +124,7 @@ LONG Guarded(Body body) noexcept {
 
 }  // namespace
 
-LONG RegOpenKeyExW(HKEY key, const char16_t* subKey, DWORD /*options*/, REGSAM /*access*/,
-                   HKEY* result) noexcept {
+LONG RegOpenKeyExW(HKEY key, const char16_t* subKey, DWORD /*options*/, REGSAM /*access*/, HKEY* result) noexcept {
   return Guarded([&]() -> LONG {
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
@@ -143,8 +142,8 @@ LONG RegOpenKeyExW(HKEY key, const char16_t* subKey, DWORD /*options*/, REGSAM /
   });
 }
 
-LONG RegQueryValueExW(HKEY key, const char16_t* valueName, DWORD* /*reserved*/, DWORD* type,
-                      BYTE* data, DWORD* dataSize) noexcept {
+LONG RegQueryValueExW(HKEY key, const char16_t* valueName, DWORD* /*reserved*/, DWORD* type, BYTE* data,
+                      DWORD* dataSize) noexcept {
   return Guarded([&]() -> LONG {
     const auto open = HandleTable::Instance().Find(key);
     if (!open) return ERROR_INVALID_HANDLE;
@@ -179,9 +178,8 @@ LONG RegQueryValueExW(HKEY key, const char16_t* valueName, DWORD* /*reserved*/, 
   });
 }
 
-LONG RegCreateKeyExW(HKEY key, const char16_t* subKey, DWORD /*reserved*/, char16_t* /*keyClass*/,
-                     DWORD /*options*/, REGSAM /*access*/, SECURITY_ATTRIBUTES* /*security*/,
-                     HKEY* result, DWORD* disposition) noexcept {
+LONG RegCreateKeyExW(HKEY key, const char16_t* subKey, DWORD /*reserved*/, char16_t* /*keyClass*/, DWORD /*options*/,
+                     REGSAM /*access*/, SECURITY_ATTRIBUTES* /*security*/, HKEY* result, DWORD* disposition) noexcept {
   return Guarded([&]() -> LONG {
     if (result == nullptr) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
@@ -201,8 +199,8 @@ LONG RegCreateKeyExW(HKEY key, const char16_t* subKey, DWORD /*reserved*/, char1
   });
 }
 
-LONG RegSetValueExW(HKEY key, const char16_t* valueName, DWORD /*reserved*/, DWORD type,
-                    const BYTE* data, DWORD dataSize) noexcept {
+LONG RegSetValueExW(HKEY key, const char16_t* valueName, DWORD /*reserved*/, DWORD type, const BYTE* data,
+                    DWORD dataSize) noexcept {
   return Guarded([&]() -> LONG {
     if (key == HKEY_LOCAL_MACHINE) return ERROR_ACCESS_DENIED;
     const auto open = HandleTable::Instance().Find(key);

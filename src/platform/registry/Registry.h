@@ -48,43 +48,41 @@ constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 // Results.
 constexpr LONG ERROR_SUCCESS = 0;
-constexpr LONG ERROR_FILE_NOT_FOUND = 2;      // no such key or value, or no hive (none, or damaged)
-constexpr LONG ERROR_PATH_NOT_FOUND = 3;      // the hive's folder cannot be found or made
-constexpr LONG ERROR_ACCESS_DENIED = 5;       // a value set on the root
+constexpr LONG ERROR_FILE_NOT_FOUND = 2;  // no such key or value, or no hive (none, or damaged)
+constexpr LONG ERROR_PATH_NOT_FOUND = 3;  // the hive's folder cannot be found or made
+constexpr LONG ERROR_ACCESS_DENIED = 5;   // a value set on the root
 constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_OUTOFMEMORY = 14;
-constexpr LONG ERROR_BUSY = 170;              // another program held the hive past the wait
+constexpr LONG ERROR_BUSY = 170;  // another program held the hive past the wait
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
-constexpr LONG ERROR_MORE_DATA = 234;         // the data place is smaller than the value
+constexpr LONG ERROR_MORE_DATA = 234;  // the data place is smaller than the value
 constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;
 
 // Opens an existing key below `key`. `subKey` is a path of names joined by
 // backslashes; null or empty opens `key` itself again. Options and access are
 // not looked at. On failure *result is null.
-LONG RegOpenKeyExW(HKEY key, const char16_t* subKey, DWORD options, REGSAM access,
-                   HKEY* result) noexcept;
+LONG RegOpenKeyExW(HKEY key, const char16_t* subKey, DWORD options, REGSAM access, HKEY* result) noexcept;
 
 // Reads a value (null or empty name: the key's unnamed value). With a null
 // `data` only *type and the byte count in *dataSize are reported. Otherwise
 // *dataSize is the room at `data` on entry and the value's byte count on
 // return; when the room is too small nothing is copied and ERROR_MORE_DATA
 // reports the count needed. `reserved` is not looked at.
-LONG RegQueryValueExW(HKEY key, const char16_t* valueName, DWORD* reserved, DWORD* type,
-                      BYTE* data, DWORD* dataSize) noexcept;
+LONG RegQueryValueExW(HKEY key, const char16_t* valueName, DWORD* reserved, DWORD* type, BYTE* data,
+                      DWORD* dataSize) noexcept;
 
 // Opens a key below `key`, creating it and every missing key above it. The
 // new key is committed before this returns; *disposition (when not null)
 // tells whether it was created. Class, options, access and security are not
 // looked at. On failure *result is null.
-LONG RegCreateKeyExW(HKEY key, const char16_t* subKey, DWORD reserved, char16_t* keyClass,
-                     DWORD options, REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* result,
-                     DWORD* disposition) noexcept;
+LONG RegCreateKeyExW(HKEY key, const char16_t* subKey, DWORD reserved, char16_t* keyClass, DWORD options, REGSAM access,
+                     SECURITY_ATTRIBUTES* security, HKEY* result, DWORD* disposition) noexcept;
 
 // Sets a value to exactly `dataSize` bytes at `data` with the given type. The
 // value is held by the handle, visible to its own reads at once, and reaches
 // the hive with the handle's other values at the next flush or close.
-LONG RegSetValueExW(HKEY key, const char16_t* valueName, DWORD reserved, DWORD type,
-                    const BYTE* data, DWORD dataSize) noexcept;
+LONG RegSetValueExW(HKEY key, const char16_t* valueName, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD dataSize) noexcept;
 
 // Commits every value set through this handle since its last flush in one
 // durable transaction. On failure the values stay with the handle.

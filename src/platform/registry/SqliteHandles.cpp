@@ -62,8 +62,7 @@ void Statement::Bind(int index, std::span<const std::uint8_t> blob) {
   }
   // A null pointer would bind NULL rather than an empty value.
   error_ = blob.empty() ? sqlite3_bind_zeroblob(stmt_, index, 0)
-                        : sqlite3_bind_blob(stmt_, index, blob.data(), static_cast<int>(blob.size()),
-                                            SQLITE_TRANSIENT);
+                        : sqlite3_bind_blob(stmt_, index, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
 }
 
 void Statement::Bind(int index, std::int64_t number) {

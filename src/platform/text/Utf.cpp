@@ -43,8 +43,7 @@ std::string ToUtf8(std::u16string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
@@ -80,9 +79,15 @@ std::u16string FromUtf8(std::string_view text) {
     bool ok = true;
     std::size_t j = i + 1;
     for (int k = 0; ok && k < extra; ++k, ++j) {
-      if (j >= text.size()) { ok = false; break; }
+      if (j >= text.size()) {
+        ok = false;
+        break;
+      }
       const auto cont = static_cast<unsigned char>(text[j]);
-      if ((cont & 0xC0) != 0x80) { ok = false; break; }
+      if ((cont & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (cont & 0x3F);
     }
     if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {

@@ -153,9 +153,7 @@ BOOL CloseHandle(HANDLE handle) {
   return table.objects.erase(ToId(handle)) == 1 ? TRUE : FALSE;
 }
 
-void Sleep(DWORD milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 namespace platform {
 

@@ -33,7 +33,7 @@ enum class ControlKind {
   DropDownList,  // a closed list to pick from; CBS_SORT keeps it sorted
   StaticText,
   GroupBox,
-  Placeholder,   // a control the desktop has no use for; created, never shown
+  Placeholder,  // a control the desktop has no use for; created, never shown
 };
 
 struct ControlTemplate {

@@ -14,7 +14,7 @@ int MulDiv(int value, int numerator, int denominator);
 // template keeps its proportions in a window larger than the device's screen.
 struct DialogUnitScale {
   int logPixelsX = 96;
-  int fontHeight = 12;     // pixels
+  int fontHeight = 12;  // pixels
   int zoomPercent = 100;
 };
 

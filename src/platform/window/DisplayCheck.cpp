@@ -11,7 +11,8 @@ bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 bool IsWayland(std::string_view plugin) { return plugin.substr(0, 7) == "wayland"; }
 
-constexpr const char* kNoDisplay = "cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)";
+constexpr const char* kNoDisplay =
+    "cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)";
 constexpr const char* kNoWaylandPlugin =
     "cannot open a display: Qt's Wayland plugin is not installed (Debian package qt6-wayland); "
     "set DISPLAY, or QT_QPA_PLATFORM=offscreen";
@@ -35,7 +36,7 @@ DisplayChoice ChooseDisplay(const std::function<const char*(const char*)>& geten
   // A Wayland server without the plugin to reach it is worth naming.
   const auto failure = [&](bool waylandWanted) {
     return DisplayChoice{std::nullopt, std::string(waylandWanted && wayland && !installed("wayland") ? kNoWaylandPlugin
-                                                                                                    : kNoDisplay)};
+                                                                                                     : kNoDisplay)};
   };
 
   const char* requested = getenv("QT_QPA_PLATFORM");
@@ -48,8 +49,8 @@ DisplayChoice ChooseDisplay(const std::function<const char*(const char*)>& geten
     const char* desktop = getenv("XDG_CURRENT_DESKTOP");
     const bool gnome = IsSet(desktop) && std::string_view(desktop).find("GNOME") != std::string_view::npos;
     const bool waylandFirst = (IsSet(session) && std::string_view(session) == "wayland" && !gnome) || !x11;
-    const std::array<std::string_view, 2> order =
-        waylandFirst ? std::array<std::string_view, 2>{"wayland", "xcb"} : std::array<std::string_view, 2>{"xcb", "wayland"};
+    const std::array<std::string_view, 2> order = waylandFirst ? std::array<std::string_view, 2>{"wayland", "xcb"}
+                                                               : std::array<std::string_view, 2>{"xcb", "wayland"};
     std::string list;
     for (const std::string_view plugin : order) {
       if (!usable(plugin)) continue;

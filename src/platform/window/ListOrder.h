@@ -58,7 +58,8 @@ int MergeSortedListItems(List& items, const List& sorted, TextOf textOf, int sel
   const auto before = [&](const auto& a, const auto& b) { return ListItemSortsBefore(textOf(a), textOf(b)); };
   if (selected >= 0) {
     // Only added items that sort before the selected one land ahead of it.
-    selected += static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), items[selected], before) - sorted.begin());
+    selected +=
+        static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), items[selected], before) - sorted.begin());
   }
   if (items.empty()) {
     items = sorted;

@@ -12,7 +12,8 @@ __attribute__((visibility("default"))) void tarvelo_open_history(const HistoryCh
                                                                  const history::HistoryWindowSizing* sizing,
                                                                  QWidget* parent);
 void tarvelo_open_history(const HistoryChart* chart, const history::HistoryWindowSizing* sizing, QWidget* parent) {
-  if (chart != nullptr) history::OpenHistoryWindow(*chart, parent, sizing != nullptr ? *sizing : history::HistoryWindowSizing{});
+  if (chart != nullptr)
+    history::OpenHistoryWindow(*chart, parent, sizing != nullptr ? *sizing : history::HistoryWindowSizing{});
 }
 }
 

@@ -178,9 +178,9 @@ HistoryWindow* OpenHistoryWindow(const HistoryChart& chart, QWidget* parent, con
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->KeepSizeWith(sizing.keep);
   const QSize room = RoomOnScreen(parent);
-  const std::optional<QSize> kept =
-      sizing.keptWidth > 0 && sizing.keptHeight > 0 ? std::optional(QSize(sizing.keptWidth, sizing.keptHeight))
-                                                    : std::nullopt;
+  const std::optional<QSize> kept = sizing.keptWidth > 0 && sizing.keptHeight > 0
+                                        ? std::optional(QSize(sizing.keptWidth, sizing.keptHeight))
+                                        : std::nullopt;
   window->setMinimumSize(window->minimumSize().boundedTo(room));
   window->resize(OpeningSize(kept, room, window->minimumSize()));
   window->open();

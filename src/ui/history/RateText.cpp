@@ -20,9 +20,7 @@ QString RateText(double value) {
   return ui::ShownNumber(text);
 }
 
-QString DayText(const feed::CalendarDate& date) {
-  return ui::ShownDay(ToQDate(date));
-}
+QString DayText(const feed::CalendarDate& date) { return ui::ShownDay(ToQDate(date)); }
 
 QDate ToQDate(const feed::CalendarDate& date) { return QDate(date.year, date.month, date.day); }
 

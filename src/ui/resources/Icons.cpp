@@ -7,7 +7,8 @@ namespace ui::resources {
 // The images are embedded as Qt resources (icons/ in this folder).
 IconResource AppIcon() {
   return IconResource{IDI_TARVELO,
-                      {IconImage{32, ":/tarvelo/icons/tarvelo-32.png"}, IconImage{16, ":/tarvelo/icons/tarvelo-16.png"}},
+                      {IconImage{32, ":/tarvelo/icons/tarvelo-32.png"},
+                       IconImage{16, ":/tarvelo/icons/tarvelo-16.png"}},
                       ":/tarvelo/icons/tarvelo.svg"};
 }
 

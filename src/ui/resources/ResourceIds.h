@@ -9,7 +9,7 @@ constexpr int IDD_SETTINGS = 135;  // in the resources, never opened
 
 // Menu 134, the menu bar 134 that opens it, and key table 134 for both.
 constexpr int IDR_MENUBAR = 134;
-constexpr int IDM_MENU = 32771;    // the "Menu" soft key
+constexpr int IDM_MENU = 32771;  // the "Menu" soft key
 constexpr int IDM_UPDATE = 1002;
 constexpr int IDM_HISTORY = 1010;
 constexpr int IDM_AUTO_UPDATE = 1011;

@@ -33,7 +33,12 @@ QString CurrencyOf(const QString& alpha2) {
 
 CurrencyCountries CurrencyCountries::Load(const std::string& path) {
   CurrencyCountries countries;
-  const QJsonArray territories = QJsonDocument::fromJson(QByteArray::fromStdString(platform::ReadRegularFile(path, kLargestList).value_or(std::string()))).object().value(u"3166-1").toArray();
+  const QJsonArray territories =
+      QJsonDocument::fromJson(
+          QByteArray::fromStdString(platform::ReadRegularFile(path, kLargestList).value_or(std::string())))
+          .object()
+          .value(u"3166-1")
+          .toArray();
   for (const QJsonValue entry : territories) {
     const QJsonObject territory = entry.toObject();
     const QString code = CurrencyOf(territory.value(u"alpha_2").toString());

@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/ListSearch.h"
@@ -35,7 +35,7 @@ class CurrencySearch : public platform::ListSearch {
     std::uint32_t text;  // in m_texts
     std::uint16_t length;
     std::uint16_t words;
-    std::uint32_t firstWord;  // in m_wordStarts
+    std::uint32_t firstWord;                // in m_wordStarts
     const std::vector<QString>* countries;  // folded names of the countries using it
   };
   void Index(const QStringList& items);

@@ -41,14 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"loopbackAddress", u"http://127.0.0.1:5000", true, "127.0.0.1", 5000},
         UrlCase{"ipv6Literal", u"http://[::1]:81/", true, "::1", 81},
         UrlCase{"userInformationSkipped", u"http://user:pw@host.example:99/p@th", true, "host.example", 99},
-        UrlCase{"empty", u"", false, "", 0},
-        UrlCase{"noScheme", u"rates.example.net", false, "", 0},
-        UrlCase{"noHost", u"http://", false, "", 0},
-        UrlCase{"onlyPort", u"http://:80/", false, "", 0},
+        UrlCase{"empty", u"", false, "", 0}, UrlCase{"noScheme", u"rates.example.net", false, "", 0},
+        UrlCase{"noHost", u"http://", false, "", 0}, UrlCase{"onlyPort", u"http://:80/", false, "", 0},
         UrlCase{"portZero", u"http://host:0", false, "", 0},
         UrlCase{"portTooLarge", u"http://host:65536", false, "", 0},
-        UrlCase{"portNotANumber", u"http://host:8o", false, "", 0},
-        UrlCase{"emptyPort", u"http://host:", false, "", 0},
+        UrlCase{"portNotANumber", u"http://host:8o", false, "", 0}, UrlCase{"emptyPort", u"http://host:", false, "", 0},
         UrlCase{"spaceInHost", u"http://ra tes.example.net", false, "", 0},
         UrlCase{"controlCharacter", u"http://host\n.example", false, "", 0},
         UrlCase{"nonAscii", u"http://h\u00F6st.example", false, "", 0},
@@ -82,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProxyCase{"credentialsNeverCopied", "http://me:secret@proxy.example:3128", ProxySetting::Kind::Server,
                   "proxy.example:3128"},
         ProxyCase{"ipv6Proxy", "http://[fd00::5]:3128", ProxySetting::Kind::Server, "[fd00::5]:3128"},
-        ProxyCase{"empty", "", ProxySetting::Kind::None, ""},
-        ProxyCase{"blank", "   ", ProxySetting::Kind::None, ""},
+        ProxyCase{"empty", "", ProxySetting::Kind::None, ""}, ProxyCase{"blank", "   ", ProxySetting::Kind::None, ""},
         ProxyCase{"otherScheme", "socks5://proxy.example:1080", ProxySetting::Kind::Unusable, ""},
         ProxyCase{"schemeOnly", "http://", ProxySetting::Kind::Unusable, ""},
         ProxyCase{"colons", "::::", ProxySetting::Kind::Unusable, ""},
@@ -95,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProxyVariable, serverTooLongForTheRecordIsUnusable) {
   const std::string label(63, 'a');
-  const std::string host = label + "." + label + "." + label + "." + std::string(61, 'b');  // 253, the most a name may have
+  const std::string host =
+      label + "." + label + "." + label + "." + std::string(61, 'b');        // 253, the most a name may have
   EXPECT_EQ(platform::ParseProxyVariable(host + ":8").server, host + ":8");  // 255 characters and the zero fit
   EXPECT_EQ(platform::ParseProxyVariable(host + ":80").kind, ProxySetting::Kind::Unusable);
   EXPECT_EQ(platform::ParseProxyVariable(host + "c").kind, ProxySetting::Kind::Unusable);
@@ -124,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoProxyCase{"starDot", "*.example.net", "rates.example.net", true},
                       NoProxyCase{"caseIgnored", "EXAMPLE.NET", "rates.example.net", true},
                       NoProxyCase{"entryWithPort", "rates.example.net:80", "rates.example.net", true},
-                      NoProxyCase{"spacesAndEmptyEntries", " , other.example  rates.example.net", "rates.example.net", true},
+                      NoProxyCase{"spacesAndEmptyEntries", " , other.example  rates.example.net", "rates.example.net",
+                                  true},
                       NoProxyCase{"bracketedIpv6", "[::1]:80", "::1", true},
                       NoProxyCase{"partialLabelIsNoMatch", "ample.net", "rates.example.net", false},
                       NoProxyCase{"otherHost", "other.example", "rates.example.net", false},

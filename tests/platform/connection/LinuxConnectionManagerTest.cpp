@@ -79,12 +79,12 @@ TEST_P(MalformedRequests, areRefusedWithoutAHandle) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, MalformedRequests,
-    ::testing::Values(
-        BadRequest{"wrongSize", [](CONNMGR_CONNECTIONINFO& r) { r.cbSize = 60; }},
-        BadRequest{"noDestinationParameter", [](CONNMGR_CONNECTIONINFO& r) { r.dwParams = CONNMGR_PARAM_MAXCONNLATENCY; }},
-        BadRequest{"foreignNetwork", [](CONNMGR_CONNECTIONINFO& r) { r.guidDestNet.Data4[0] ^= 1; }},
-        BadRequest{"networkNeverMapped", [](CONNMGR_CONNECTIONINFO& r) { r.guidDestNet.Data1 = 2; }},
-        BadRequest{"networkZero", [](CONNMGR_CONNECTIONINFO& r) { r.guidDestNet.Data1 = 0; }}),
+    ::testing::Values(BadRequest{"wrongSize", [](CONNMGR_CONNECTIONINFO& r) { r.cbSize = 60; }},
+                      BadRequest{"noDestinationParameter",
+                                 [](CONNMGR_CONNECTIONINFO& r) { r.dwParams = CONNMGR_PARAM_MAXCONNLATENCY; }},
+                      BadRequest{"foreignNetwork", [](CONNMGR_CONNECTIONINFO& r) { r.guidDestNet.Data4[0] ^= 1; }},
+                      BadRequest{"networkNeverMapped", [](CONNMGR_CONNECTIONINFO& r) { r.guidDestNet.Data1 = 2; }},
+                      BadRequest{"networkZero", [](CONNMGR_CONNECTIONINFO& r) { r.guidDestNet.Data1 = 0; }}),
     testing_support::ParamName());
 
 TEST(LinuxConnectionManager, nullArgumentsAndUnknownHandlesAreRefused) {
@@ -119,8 +119,7 @@ TEST(LinuxConnectionManager, loopbackIsConnected) {
   EXPECT_EQ(FirstStatus(manager, u"http://localhost/"), CONNMGR_STATUS_CONNECTED);
   EXPECT_EQ(FirstStatus(manager, u"http://127.0.0.1/", TRUE), CONNMGR_STATUS_CONNECTED);
   // The reference rates are asked for by their whole https address.
-  EXPECT_EQ(FirstStatus(manager, u"https://localhost/stats/eurofxref/eurofxref-daily.xml"),
-            CONNMGR_STATUS_CONNECTED);
+  EXPECT_EQ(FirstStatus(manager, u"https://localhost/stats/eurofxref/eurofxref-daily.xml"), CONNMGR_STATUS_CONNECTED);
   EXPECT_EQ(FirstStatus(manager, u"https://127.0.0.1:8443/eurofxref-daily.xml", TRUE), CONNMGR_STATUS_CONNECTED);
 }
 
@@ -150,8 +149,7 @@ const LoopbackNameCase kLoopbackNameCases[] = {
     {"nameEndingInLocalhost", u"http://notlocalhost/", CONNMGR_STATUS_CONNECTIONFAILED},
     {"localhostAsFirstLabel", u"http://localhost.example.net/", CONNMGR_STATUS_CONNECTIONFAILED},
 };
-INSTANTIATE_TEST_SUITE_P(Table, LoopbackNames, ::testing::ValuesIn(kLoopbackNameCases),
-                         testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Table, LoopbackNames, ::testing::ValuesIn(kLoopbackNameCases), testing_support::ParamName());
 
 TEST(LinuxConnectionManager, aNameThatDoesNotResolveFails) {
   GatedResolver nowhere({});
@@ -255,14 +253,13 @@ TEST_P(ProxyProvider, answersFromTheDesktopsVariables) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, ProxyProvider,
-    ::testing::Values(
-        ProxyCase{"noProxySet", nullptr, nullptr, S_OK, 0, u""},
-        ProxyCase{"proxyNamed", "http://user:pw@proxy.example:3128/", nullptr, S_OK, CONNMGR_FLAG_PROXY_HTTP,
-                  u"proxy.example:3128"},
-        ProxyCase{"hostExempted", "http://proxy.example:3128", "localhost,127.0.0.1", S_OK, 0, u""},
-        ProxyCase{"otherHostsExempted", "http://proxy.example:3128", "internal.example", S_OK,
-                  CONNMGR_FLAG_PROXY_HTTP, u"proxy.example:3128"},
-        ProxyCase{"garbage", "http://::/\x01", nullptr, E_FAIL, CONNMGR_FLAG_PROXY_HTTP, u""}),
+    ::testing::Values(ProxyCase{"noProxySet", nullptr, nullptr, S_OK, 0, u""},
+                      ProxyCase{"proxyNamed", "http://user:pw@proxy.example:3128/", nullptr, S_OK,
+                                CONNMGR_FLAG_PROXY_HTTP, u"proxy.example:3128"},
+                      ProxyCase{"hostExempted", "http://proxy.example:3128", "localhost,127.0.0.1", S_OK, 0, u""},
+                      ProxyCase{"otherHostsExempted", "http://proxy.example:3128", "internal.example", S_OK,
+                                CONNMGR_FLAG_PROXY_HTTP, u"proxy.example:3128"},
+                      ProxyCase{"garbage", "http://::/\x01", nullptr, E_FAIL, CONNMGR_FLAG_PROXY_HTTP, u""}),
     testing_support::ParamName());
 
 TEST(LinuxConnectionManager, providerMessagesOfOtherShapesAreRefused) {

@@ -72,9 +72,7 @@ TEST_P(HostileOpen, opensOnlyARegularFile) {
       EXPECT_FALSE(file);
       EXPECT_EQ(error, ENXIO);  // a socket does not open at all
       break;
-    default:
-      EXPECT_FALSE(file);
-      EXPECT_EQ(error, platform::kNotRegularFile);
+    default: EXPECT_FALSE(file); EXPECT_EQ(error, platform::kNotRegularFile);
   }
   EXPECT_EQ(platform::ReadableFile::Open(dir.devicePath() + u"\\list.xml").has_value(), file.has_value());
 }

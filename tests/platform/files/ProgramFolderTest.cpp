@@ -26,9 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::StoreResult;
+using testing_support::FolderEntries;
 using testing_support::ScopedEnvironment;
 using testing_support::TempDataHome;
-using testing_support::FolderEntries;
 using testing_support::TempDir;
 
 // What a file service reads at `path`: its bytes, or "(none)".
@@ -44,9 +44,7 @@ std::string ReadThrough(const std::u16string& path) {
 // A program installed in a folder of its own, as a package installs it.
 class ProgramFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    installed.Write("default.xml", "shipped default");
-  }
+  void SetUp() override { installed.Write("default.xml", "shipped default"); }
   void TearDown() override { ::chmod(installed.path().c_str(), 0755); }
   std::u16string InProgramFolder(std::u16string_view name) const {
     return installed.devicePath() + u"\\" + std::u16string(name);
@@ -54,7 +52,8 @@ class ProgramFolder : public ::testing::Test {
 
   TempDir installed;
   TempDataHome user;
-  ServicesScope services{platform::PlatformServices{}.With(&platform::PlatformServices::programPath, installed.File("tarvelo"))};
+  ServicesScope services{
+      platform::PlatformServices{}.With(&platform::PlatformServices::programPath, installed.File("tarvelo"))};
 };
 
 TEST_F(ProgramFolder, readsOfTheCurrentListLookInTheUsersFolderFirst) {

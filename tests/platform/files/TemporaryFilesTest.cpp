@@ -51,7 +51,7 @@ TEST(TemporaryFiles, aStoreRemovesTheLeftoversOfEndedWritersAndKeepsEverythingEl
   dir.Write("currency.xml", "<list>old</list>");
   const std::vector<std::string> removed = {
       ".currency.xml.new-" + ended + "-0123456789abcdef",
-      ".currency.xml.new-" + ended + "-4-0",  // the naming of earlier versions
+      ".currency.xml.new-" + ended + "-4-0",                 // the naming of earlier versions
       ".currency.xml.new-" + running + "-fedcba9876543210",  // made old below
   };
   const std::vector<std::string> kept = {
@@ -121,8 +121,7 @@ TEST(TemporaryFiles, namesTakenInAdvanceDoNotStopTheStoreAndAreLeftAlone) {
   TempDir dir;
   dir.Write("currency.xml", "<list>old</list>");
   NameSquatter squatter;
-  ASSERT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, squatter),
-            StoreResult::Stored);
+  ASSERT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, squatter), StoreResult::Stored);
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
   ASSERT_EQ(squatter.taken.size(), 3u);
   std::set<std::string> expected{"currency.xml"};

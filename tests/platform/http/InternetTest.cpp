@@ -38,13 +38,12 @@ struct DownloadOptions {
 // The body as its pieces, or nothing when the request failed.
 std::optional<std::vector<std::string>> Download(const std::string& serverName, const DownloadOptions& options = {}) {
   const std::u16string server(serverName.begin(), serverName.end());
-  ScopedInternetHandle root(options.proxy
-                                ? InternetOpenW(options.agent.c_str(), INTERNET_OPEN_TYPE_PROXY,
-                                                options.proxy->c_str(), nullptr, 0)
-                                : InternetOpenW(options.agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  ScopedInternetHandle root(
+      options.proxy ? InternetOpenW(options.agent.c_str(), INTERNET_OPEN_TYPE_PROXY, options.proxy->c_str(), nullptr, 0)
+                    : InternetOpenW(options.agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   EXPECT_TRUE(SetTransferLimits(root.get(), options.limits));
-  ScopedInternetHandle connection(InternetConnectW(root.get(), server.c_str(), INTERNET_DEFAULT_HTTP_PORT, u"", u"",
-                                                   INTERNET_SERVICE_HTTP, 0, 0));
+  ScopedInternetHandle connection(
+      InternetConnectW(root.get(), server.c_str(), INTERNET_DEFAULT_HTTP_PORT, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle request(
       HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
   if (!HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0)) return std::nullopt;
@@ -186,8 +185,7 @@ const ReplyCase kReplyCases[] = {
      std::nullopt},
     {"notHttpAtAll", Raw("SSH-2.0-OpenSSH_9.2\r\n"), std::nullopt},
     {"brokenStatusLine", Raw("HTTP/1.1 OK\r\n\r\n"), std::nullopt},
-    {"oversizeHeader", Raw("HTTP/1.1 200 OK\r\nX-Filler: " + std::string(300 * 1024, 'h') + "\r\n\r\n"),
-     std::nullopt},
+    {"oversizeHeader", Raw("HTTP/1.1 200 OK\r\nX-Filler: " + std::string(300 * 1024, 'h') + "\r\n\r\n"), std::nullopt},
     {"contentLengthNotANumber", Raw("HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\n"), std::nullopt},
     {"announcedOverLimit", Huge(1001, true), std::nullopt, 1000},
     {"unannouncedOverLimit", Huge(1001, false), std::nullopt, 1000},
@@ -232,8 +230,10 @@ TEST_F(HttpClient, readsHandOverTheBodyInAnyStepSize) {
   const std::string authority = server_.Authority();
   const std::u16string server(authority.begin(), authority.end());
   ScopedInternetHandle root(InternetOpenW(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-  ScopedInternetHandle connection(InternetConnectW(root.get(), server.c_str(), 80, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
-  ScopedInternetHandle request(HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
+  ScopedInternetHandle connection(
+      InternetConnectW(root.get(), server.c_str(), 80, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
+  ScopedInternetHandle request(
+      HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
 
   DWORD available = 0;
   EXPECT_FALSE(InternetQueryDataAvailable(request.get(), &available, 0, 0)) << "nothing to read before sending";
@@ -342,7 +342,8 @@ TEST_F(HttpClient, thePortArgumentServesANameWithoutOne) {
   ScopedInternetHandle root(InternetOpenW(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   ScopedInternetHandle connection(
       InternetConnectW(root.get(), u"127.0.0.1", server_.port(), u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
-  ScopedInternetHandle request(HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
+  ScopedInternetHandle request(
+      HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
   ASSERT_TRUE(HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0));
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
@@ -371,7 +372,8 @@ TEST(HttpHandles, unsupportedArgumentsAndClosedHandlesFail) {
   EXPECT_EQ(InternetConnectW(root.get(), u"127.0.0.1", 80, u"user", u"", INTERNET_SERVICE_HTTP, 0, 0), nullptr);
   EXPECT_EQ(InternetConnectW(root.get(), u"127.0.0.1", 80, u"", u"", 1, 0, 0), nullptr);
   EXPECT_EQ(InternetConnectW(root.get(), u"127.0.0.1/x", 80, u"", u"", INTERNET_SERVICE_HTTP, 0, 0), nullptr);
-  ScopedInternetHandle connection(InternetConnectW(root.get(), u"127.0.0.1", 80, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
+  ScopedInternetHandle connection(
+      InternetConnectW(root.get(), u"127.0.0.1", 80, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ASSERT_NE(connection.get(), nullptr);
   EXPECT_EQ(HttpOpenRequestW(connection.get(), u"POST", u"xml.aspx", nullptr, nullptr, nullptr, 0, 0), nullptr);
   EXPECT_EQ(HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx?a=1", nullptr, nullptr, nullptr, 0, 0), nullptr);
@@ -443,8 +445,10 @@ TEST_F(HttpClient, aForeignModuleIsRefusedUnloadedAsAMissingOneIs) {
                          " is not the module built with this program (its size or SHA-256 differs)\n")
           << testing_support::ForeignModuleName(kind);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.File("mark"))) << testing_support::ForeignModuleName(kind) << ": its constructor ran";
-    EXPECT_TRUE(Download(server_.Authority())) << testing_support::ForeignModuleName(kind) << ": the module beside the program";
+    EXPECT_FALSE(std::filesystem::exists(dir.File("mark")))
+        << testing_support::ForeignModuleName(kind) << ": its constructor ran";
+    EXPECT_TRUE(Download(server_.Authority()))
+        << testing_support::ForeignModuleName(kind) << ": the module beside the program";
   }
 }
 

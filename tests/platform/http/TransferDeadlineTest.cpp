@@ -45,8 +45,8 @@ TEST(TransferDeadline, leavesOutTheWaitBeforeTheRequestGoesOut) {
   ASSERT_TRUE(SetTransferLimits(root.get(), limits));
   ASSERT_TRUE(SetCertificateAuthorities(root.get(), FromUtf8(caFile).c_str()));
   const std::u16string host = FromUtf8(server.Authority());
-  ScopedInternetHandle connection(InternetConnectW(root.get(), host.c_str(), INTERNET_DEFAULT_HTTPS_PORT, u"", u"",
-                                                   INTERNET_SERVICE_HTTP, 0, 0));
+  ScopedInternetHandle connection(
+      InternetConnectW(root.get(), host.c_str(), INTERNET_DEFAULT_HTTPS_PORT, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle request(
       HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, INTERNET_FLAG_SECURE, 0));
   const auto start = Clock::now();

@@ -43,17 +43,16 @@ TEST_P(Sha256Digest, matchesTheStandardsVectorsWholeAndInPieces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Vectors, Sha256Digest,
-    ::testing::Values(
-        DigestCase{"empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        DigestCase{"abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        DigestCase{"twoBlocks", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-                   "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        DigestCase{"fiftyFiveBytesFillOneBlock", std::string(55, 'a'),
-                   "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
-        DigestCase{"fiftySixBytesNeedTwo", std::string(56, 'a'),
-                   "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
-        DigestCase{"aMillionAs", std::string(1000000, 'a'),
-                   "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}),
+    ::testing::Values(DigestCase{"empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+                      DigestCase{"abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+                      DigestCase{"twoBlocks", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+                                 "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+                      DigestCase{"fiftyFiveBytesFillOneBlock", std::string(55, 'a'),
+                                 "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+                      DigestCase{"fiftySixBytesNeedTwo", std::string(56, 'a'),
+                                 "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+                      DigestCase{"aMillionAs", std::string(1000000, 'a'),
+                                 "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}),
     testing_support::ParamName());
 
 // ---- the module file and its folders
@@ -113,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"sameSizeOtherBytes", [](const Layout& l) { l.top.Write("lib/modules/tarvelo-x.so", "abd"); },
                     "is not the module built with this program"},
         RefusalCase{"aLinkToTheRecordedFileIsFollowed",
-                    [](const Layout& l) { std::filesystem::rename(l.module, l.modules + "/tarvelo-y.so"),
-                                          std::filesystem::create_symlink(l.modules + "/tarvelo-y.so", l.module); },
+                    [](const Layout& l) {
+                      std::filesystem::rename(l.module, l.modules + "/tarvelo-y.so"),
+                          std::filesystem::create_symlink(l.modules + "/tarvelo-y.so", l.module);
+                    },
                     ""},
         RefusalCase{"fileOthersMayWrite", [](const Layout& l) { Chmod(l.module, 0666); },
                     "tarvelo-x.so can be written by other users"},

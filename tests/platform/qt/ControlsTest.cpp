@@ -32,9 +32,12 @@ TEST(Controls, eachControlCarriesItsNumberAndWhatItIs) {
     const char* accessibleName;
     const char* qtClass;
   } cases[] = {
-      {kEdit, "Amount", "QLineEdit"},        {kOtherEdit, "", "QLineEdit"},
-      {kSortedList, "Sorted list", "QComboBox"}, {kUnsortedList, "Unsorted list", "QComboBox"},
-      {kLabel, "", "QLabel"},                {kGroup, "Group", "QGroupBox"},
+      {kEdit, "Amount", "QLineEdit"},
+      {kOtherEdit, "", "QLineEdit"},
+      {kSortedList, "Sorted list", "QComboBox"},
+      {kUnsortedList, "Unsorted list", "QComboBox"},
+      {kLabel, "", "QLabel"},
+      {kGroup, "Group", "QGroupBox"},
   };
   RecordingDialog dialog;
   RunModal(dialog, [&] {
@@ -48,8 +51,8 @@ TEST(Controls, eachControlCarriesItsNumberAndWhatItIs) {
     }
     // The placeholder has no number and stays hidden.
     const QList<QWidget*> all = dialog.widget()->findChildren<QWidget*>();
-    const auto placeholder = std::find_if(all.begin(), all.end(),
-                                          [](QWidget* w) { return w->accessibleName() == "Placeholder"; });
+    const auto placeholder =
+        std::find_if(all.begin(), all.end(), [](QWidget* w) { return w->accessibleName() == "Placeholder"; });
     ASSERT_NE(placeholder, all.end());
     EXPECT_TRUE((*placeholder)->objectName().isEmpty());
     EXPECT_TRUE((*placeholder)->isHidden());
@@ -60,9 +63,7 @@ TEST(Controls, eachControlCarriesItsNumberAndWhatItIs) {
 }
 
 TEST(Controls, positionsAreDialogUnitsAtTheScreensDensity) {
-  const struct {
-    int logPixelsX, x, width;
-  } cases[] = {{96, 9, 90}, {192, 18, 180}, {128, 12, 120}};
+  const struct { int logPixelsX, x, width; } cases[] = {{96, 9, 90}, {192, 18, 180}, {128, 12, 120}};
   int heightAt96 = 0;
   for (const auto& c : cases) {
     testing_support::FixedScreenMetrics screen(c.logPixelsX * 240 / 96, c.logPixelsX * 320 / 96, c.logPixelsX);
@@ -190,14 +191,15 @@ TEST(Controls, aSortedListPutsEachItemAtItsPlaceInCodeUnitOrder) {
         {u"USD United States Dollar", 0},
         {u"EUR Euro", 0},
         {u"GBP British Pound", 1},
-        {u"eur lower case", 3},          // lower case sorts after every capital
-        {u"EUR Euro", 1},                // after its equal
-        {u"\u00C5LD accented", 5},       // U+00C5 after ASCII
+        {u"eur lower case", 3},     // lower case sorts after every capital
+        {u"EUR Euro", 1},           // after its equal
+        {u"\u00C5LD accented", 5},  // U+00C5 after ASCII
         {u"AUD Australian Dollar", 0},
     };
     for (const auto& insert : inserts) EXPECT_EQ(dialog.m_sorted.AddString(insert.text), insert.position);
-    const std::u16string expected[] = {u"AUD Australian Dollar", u"EUR Euro", u"EUR Euro", u"GBP British Pound",
-                                       u"USD United States Dollar", u"eur lower case", u"\u00C5LD accented"};
+    const std::u16string expected[] = {
+        u"AUD Australian Dollar",    u"EUR Euro",       u"EUR Euro",         u"GBP British Pound",
+        u"USD United States Dollar", u"eur lower case", u"\u00C5LD accented"};
     ASSERT_EQ(dialog.m_sorted.GetCount(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(dialog.m_sorted.GetLBText(i), expected[i]) << i;
     // Adding never selects; the device's lists stay without a selection.

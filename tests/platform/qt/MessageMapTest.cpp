@@ -68,8 +68,8 @@ TEST(MessageMap, theFirstMatchingEntryOfTheChainRunsMostDerivedFirst) {
     const char* logged;
   } cases[] = {
       {CommandMessage(7, EN_UPDATE), true, "update 7"},
-      {CommandMessage(7), true, "base 7"},          // the code tells the entries apart
-      {CommandMessage(8), true, "derived 8"},       // the derived entry hides the base's
+      {CommandMessage(7), true, "base 7"},     // the code tells the entries apart
+      {CommandMessage(8), true, "derived 8"},  // the derived entry hides the base's
       {CommandMessage(9), false, nullptr},
       {CommandMessage(7, CBN_SELCHANGE), false, nullptr},
       {SizeMessage(SIZE_RESTORED, 240, 268), true, "size 0 240x268"},
@@ -88,7 +88,8 @@ class CommandApp : public CWinApp {
   const MessageMap* GetMessageMap() const override {
     static const MessageMap map{CWinApp::GetMessageMap(),
                                 {{WM_COMMAND, BN_CLICKED, 77, Handler(&CommandApp::OnSeventySeven)},
-                                 {WM_COMMAND, BN_CLICKED, test_dialogs::kUpdateCommand, Handler(&CommandApp::OnUpdate)}}};
+                                 {WM_COMMAND, BN_CLICKED, test_dialogs::kUpdateCommand,
+                                  Handler(&CommandApp::OnUpdate)}}};
     return &map;
   }
   Log log;

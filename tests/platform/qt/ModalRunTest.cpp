@@ -96,10 +96,11 @@ TEST(ModalRun, aMissingTemplateEndsAtOnce) {
 TEST(ModalRun, aDialogRunsAgainAfterItEnded) {
   RecordingDialog dialog;
   EXPECT_EQ(RunModal(dialog, [&] { dialog.EndDialog(5); }), 5);
-  EXPECT_EQ(RunModal(dialog, [&] {
-              EXPECT_EQ(dialog.m_otherEdit.GetWindowText(), u"start");
-              dialog.EndDialog(6);
-            }),
+  EXPECT_EQ(RunModal(dialog,
+                     [&] {
+                       EXPECT_EQ(dialog.m_otherEdit.GetWindowText(), u"start");
+                       dialog.EndDialog(6);
+                     }),
             6);
 }
 

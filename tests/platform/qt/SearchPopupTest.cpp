@@ -18,7 +18,8 @@ using Log = std::vector<std::string>;
 
 QStringList Shown(const QAbstractItemView* items) {
   QStringList texts;
-  for (int row = 0; row < items->model()->rowCount(); ++row) texts.append(items->model()->index(row, 0).data().toString());
+  for (int row = 0; row < items->model()->rowCount(); ++row)
+    texts.append(items->model()->index(row, 0).data().toString());
   return texts;
 }
 

@@ -40,8 +40,8 @@ TEST(WindowPosition, windowRectanglesSitBelowTheDevicesTitleBar) {
   const struct {
     int width, height, logPixelsX, titleBar;
   } cases[] = {
-      {240, 320, 96, 26}, {480, 640, 192, 52}, {480, 640, 96, 26}, {640, 480, 192, 52},
-      {320, 320, 128, 35}, {320, 320, 96, 26}, {240, 240, 96, 26}, {320, 240, 128, 26},
+      {240, 320, 96, 26},  {480, 640, 192, 52}, {480, 640, 96, 26}, {640, 480, 192, 52},
+      {320, 320, 128, 35}, {320, 320, 96, 26},  {240, 240, 96, 26}, {320, 240, 128, 26},
   };
   for (const auto& c : cases) {
     FixedScreenMetrics screen(c.width, c.height, c.logPixelsX);
@@ -92,11 +92,13 @@ TEST(WindowPosition, raisingAndLoweringChangesTheSiblingAndFocusOrder) {
   RecordingDialog dialog;
   RunModal(dialog, [&] {
     // Template order, first control on top.
-    EXPECT_EQ(dialog.ChildOrderFromTop(), (Order{kEdit, kOtherEdit, kSortedList, kUnsortedList, kLabel, kGroup, IDC_STATIC}));
+    EXPECT_EQ(dialog.ChildOrderFromTop(),
+              (Order{kEdit, kOtherEdit, kSortedList, kUnsortedList, kLabel, kGroup, IDC_STATIC}));
     dialog.m_group.SetWindowPos(InsertAfter::Top, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     dialog.m_edit.SetWindowPos(InsertAfter::Bottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     dialog.m_label.SetWindowPos(InsertAfter::Top, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
-    EXPECT_EQ(dialog.ChildOrderFromTop(), (Order{kGroup, kOtherEdit, kSortedList, kUnsortedList, kLabel, IDC_STATIC, kEdit}));
+    EXPECT_EQ(dialog.ChildOrderFromTop(),
+              (Order{kGroup, kOtherEdit, kSortedList, kUnsortedList, kLabel, IDC_STATIC, kEdit}));
 
     // The focus goes through the controls that take it in that order.
     QWidget* window = dialog.widget();

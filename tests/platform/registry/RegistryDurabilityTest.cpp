@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"cutInsideTheHeader", [](const std::string& s) { return s.substr(0, 50); }, true},
         DamageCase{"cutAfterTheFirstPage", [](const std::string& s) { return s.substr(0, kPage + 1000); }, true},
         DamageCase{"pageOverwritten",
-                   [](const std::string& s) { return s.substr(0, kPage) + std::string(kPage, '\xFF') + s.substr(2 * kPage); },
+                   [](const std::string& s) {
+                     return s.substr(0, kPage) + std::string(kPage, '\xFF') + s.substr(2 * kPage);
+                   },
                    true},
         // The index of the values names another value than its table: a
         // write through it would replace the wrong row. Only the full
@@ -144,8 +146,7 @@ TEST_F(Durability, aLockedHiveReadsAsBusyAndIsNeitherWrittenNorMoved) {
 
 TEST_F(Durability, aFailedFlushKeepsTheValuesForTheClose) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr), ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExW(key, u"Value", 0, kNew.type, reinterpret_cast<const BYTE*>(kNew.bytes.data()), 260),
             ERROR_SUCCESS);
   {
@@ -188,8 +189,7 @@ TEST_P(UnusablePlace, writesFailAndReadsFindNoKeyWithoutTouchingAnything) {
   const ScopedEnvironment configHome("XDG_CONFIG_HOME", GetParam().prepare(dir));
   const auto before = Tree(dir.path());
   HKEY key = reinterpret_cast<HKEY>(std::uintptr_t{99});
-  EXPECT_NE(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
+  EXPECT_NE(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey.c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr), ERROR_SUCCESS);
   EXPECT_EQ(key, nullptr);
   EXPECT_FALSE(KeyOpens());
   EXPECT_EQ(Tree(dir.path()), before);
@@ -247,7 +247,8 @@ TEST_P(HiveLocation, followsTheXdgRules) {
 INSTANTIATE_TEST_SUITE_P(
     Environment, HiveLocation,
     ::testing::Values(LocationCase{"configHome", "/cfg", "/home/u", "/cfg/tarvelo/registry.sqlite3"},
-                      LocationCase{"unsetUsesHome", std::nullopt, "/home/u", "/home/u/.config/tarvelo/registry.sqlite3"},
+                      LocationCase{"unsetUsesHome", std::nullopt, "/home/u",
+                                   "/home/u/.config/tarvelo/registry.sqlite3"},
                       LocationCase{"emptyUsesHome", "", "/home/u", "/home/u/.config/tarvelo/registry.sqlite3"},
                       LocationCase{"relativeIsIgnored", "cfg", "/home/u", "/home/u/.config/tarvelo/registry.sqlite3"}),
     testing_support::ParamName());

@@ -136,8 +136,8 @@ std::optional<RawValue> GetValue(const std::u16string& keyPath, const std::u16st
   std::optional<RawValue> found;
   if (RegQueryValueExW(key, name.c_str(), nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
     value.bytes.resize(size);
-    if (RegQueryValueExW(key, name.c_str(), nullptr, &value.type, reinterpret_cast<BYTE*>(value.bytes.data()),
-                         &size) == ERROR_SUCCESS &&
+    if (RegQueryValueExW(key, name.c_str(), nullptr, &value.type, reinterpret_cast<BYTE*>(value.bytes.data()), &size) ==
+            ERROR_SUCCESS &&
         size == value.bytes.size()) {
       found = value;
     }

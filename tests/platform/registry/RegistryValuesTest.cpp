@@ -51,8 +51,7 @@ TEST_P(ValueRoundTrip, keepsTypeAndExactBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ValueRoundTrip,
     ::testing::Values(RoundTripCase{"stringPaddedTo260Bytes", {REG_SZ, Utf16Bytes(u"12.5", 260)}},
-                      RoundTripCase{"oddByteCount", {REG_SZ, "abcde"}},
-                      RoundTripCase{"noData", {REG_SZ, ""}},
+                      RoundTripCase{"oddByteCount", {REG_SZ, "abcde"}}, RoundTripCase{"noData", {REG_SZ, ""}},
                       RoundTripCase{"binaryWithZeroBytes", {REG_BINARY, std::string("\0\x01\0\xFF", 4)}},
                       RoundTripCase{"dword", {REG_DWORD, std::string("\x07\0\0\0", 4)}},
                       RoundTripCase{"unknownTypeWord", {0x12345678u, "x"}},

@@ -51,9 +51,7 @@ class DesktopShellTest : public ::testing::Test {
     return programs_.Read(std::string(name) + ".args");
   }
 
-  bool Started(const char* name) {
-    return access(programs_.File(std::string(name) + ".args").c_str(), F_OK) == 0;
-  }
+  bool Started(const char* name) { return access(programs_.File(std::string(name) + ".args").c_str(), F_OK) == 0; }
 
   static BOOL Start(const char16_t* file, const char16_t* parameters, DWORD size = SHELLEXECUTEINFO_SIZE) {
     SHELLEXECUTEINFO info{};
@@ -104,8 +102,7 @@ TEST_F(DesktopShellTest, theBrowserGetsTheAddressAsOneArgumentNoShellSeesIt) {
   Install("xdg-open", kRecordingProgram);
   const std::u16string hostile = u"http://rates.example.net/p?a=1;touch${IFS}pwned&b=$(touch%20pwned)'\"`x`";
   EXPECT_TRUE(Start(u"\\Windows\\iexplore.exe", hostile.c_str()));
-  EXPECT_EQ(ArgumentsOf("xdg-open"),
-            "http://rates.example.net/p?a=1;touch${IFS}pwned&b=$(touch%20pwned)'\"`x`\n");
+  EXPECT_EQ(ArgumentsOf("xdg-open"), "http://rates.example.net/p?a=1;touch${IFS}pwned&b=$(touch%20pwned)'\"`x`\n");
   EXPECT_NE(access(programs_.File("pwned").c_str(), F_OK), 0);
   EXPECT_NE(access("pwned", F_OK), 0);
 }
@@ -186,18 +183,17 @@ TEST_P(ErrorReportParameters, giveTheCodeOrNothing) {
   EXPECT_EQ(platform::ConnectionErrorCode(GetParam().parameters), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, ErrorReportParameters,
-    ::testing::Values(CodeCase{"failureStatus", u"-CMERROR 0x21 -report", 0x21},
-                      CodeCase{"refusal", u"-CMERROR 0x80004005 -report", 0x80004005u},
-                      CodeCase{"upperCaseDigits", u"-CMERROR 0xABC -report", 0xABC},
-                      CodeCase{"zero", u"-CMERROR 0x0 -report", 0},
-                      CodeCase{"noDigits", u"-CMERROR 0x -report", std::nullopt},
-                      CodeCase{"nineDigits", u"-CMERROR 0x123456789 -report", std::nullopt},
-                      CodeCase{"notHex", u"-CMERROR 0x2g -report", std::nullopt},
-                      CodeCase{"noSuffix", u"-CMERROR 0x21", std::nullopt},
-                      CodeCase{"empty", u"", std::nullopt}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(All, ErrorReportParameters,
+                         ::testing::Values(CodeCase{"failureStatus", u"-CMERROR 0x21 -report", 0x21},
+                                           CodeCase{"refusal", u"-CMERROR 0x80004005 -report", 0x80004005u},
+                                           CodeCase{"upperCaseDigits", u"-CMERROR 0xABC -report", 0xABC},
+                                           CodeCase{"zero", u"-CMERROR 0x0 -report", 0},
+                                           CodeCase{"noDigits", u"-CMERROR 0x -report", std::nullopt},
+                                           CodeCase{"nineDigits", u"-CMERROR 0x123456789 -report", std::nullopt},
+                                           CodeCase{"notHex", u"-CMERROR 0x2g -report", std::nullopt},
+                                           CodeCase{"noSuffix", u"-CMERROR 0x21", std::nullopt},
+                                           CodeCase{"empty", u"", std::nullopt}),
+                         testing_support::ParamName());
 
 struct WrittenCase {
   const char* name;

@@ -26,8 +26,7 @@ TEST_P(EnvironmentVariables, readAsSetOnlyWithAValue) {
 
 INSTANTIATE_TEST_SUITE_P(Values, EnvironmentVariables,
                          ::testing::Values(VariableCase{"unset", nullptr, std::nullopt},
-                                           VariableCase{"empty", "", std::nullopt},
-                                           VariableCase{"blank", " ", " "},
+                                           VariableCase{"empty", "", std::nullopt}, VariableCase{"blank", " ", " "},
                                            VariableCase{"set", "rates.example:8443", "rates.example:8443"}),
                          testing_support::ParamName());
 

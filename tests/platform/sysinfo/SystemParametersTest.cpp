@@ -20,8 +20,8 @@ std::u16string KernelMachine() {
 
 struct DmiCase {
   const char* name;
-  const char* vendor;   // nullptr: no such file
-  const char* product;  // nullptr: no such file
+  const char* vendor;            // nullptr: no such file
+  const char* product;           // nullptr: no such file
   std::u16string_view expected;  // empty: the kernel's machine name
 };
 

@@ -21,9 +21,8 @@ TEST(CodePage, decodesWindows1252AndC1Fallbacks) {
     unsigned char byte;
     char16_t ch;
   } cases[] = {
-      {0x41, u'A'},    {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'},
-      {0x8F, u'\u008F'}, {0x90, u'\u0090'}, {0x9D, u'\u009D'}, {0x9F, u'\u0178'},
-      {0xA0, u'\u00A0'}, {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'},
+      {0x41, u'A'},      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'},
+      {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'}, {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(platform::DecodeCodePageByte(c.byte), c.ch) << int(c.byte);
@@ -38,7 +37,9 @@ TEST(CodePage, decodingStopsAtTheFirstZeroByte) {
 
 TEST(CodePage, charactersWithoutOneByteFormBecomeQuestionMarks) {
   // Cyrillic, a CJK character, and a pair of surrogates (one character outside the BMP).
-  EXPECT_EQ(EncodeCodePage(u"a\u0416\u4E2D\U0001F600b"), "a???" "?b");
+  EXPECT_EQ(EncodeCodePage(u"a\u0416\u4E2D\U0001F600b"),
+            "a???"
+            "?b");
 }
 
 TEST(CodePage, sixteenBitTextDecodesAsNearlyEmpty) {

@@ -16,9 +16,11 @@ TEST(Utf, badInputBecomesReplacementCharacters) {
     std::string utf8;
     std::u16string utf16;
   } cases[] = {
-      {"\xFF" "a", u"\uFFFDa"},
-      {"\xC3", u"\uFFFD"},                 // truncated sequence
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},       // overlong '/'
+      {"\xFF"
+       "a",
+       u"\uFFFDa"},
+      {"\xC3", u"\uFFFD"},                      // truncated sequence
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong '/'
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
   };
   for (const auto& c : cases) EXPECT_EQ(platform::FromUtf8(c.utf8), c.utf16);

@@ -30,9 +30,9 @@ TEST(DecimalSeparator, aCommaOnlyWhereTheUsersLocaleWritesOne) {
   } cases[] = {
       {"de_DE.UTF-8", nullptr, nullptr, true},
       {"en_US.UTF-8", nullptr, nullptr, false},
-      {"C", "de_DE.UTF-8", nullptr, false},      // LC_ALL wins
-      {nullptr, "de_DE.UTF-8", "C", true},       // then LC_NUMERIC
-      {nullptr, nullptr, "de_DE.UTF-8", true},   // then LANG
+      {"C", "de_DE.UTF-8", nullptr, false},     // LC_ALL wins
+      {nullptr, "de_DE.UTF-8", "C", true},      // then LC_NUMERIC
+      {nullptr, nullptr, "de_DE.UTF-8", true},  // then LANG
       {nullptr, "en_US.UTF-8", "de_DE.UTF-8", false},
       {"xx_YY.UTF-8", nullptr, nullptr, false},  // not installed
   };

@@ -15,11 +15,9 @@ TEST(DialogUnits, mulDivRoundsHalfAwayFromZero) {
   const struct {
     int value, numerator, denominator, expected;
   } cases[] = {
-      {137, 576, 384, 206},  // 205.5
-      {-10, 576, 384, -15},
-      {-1, 3, 2, -2},        // -1.5
-      {5, 1, 3, 2},
-      {INT_MAX, 2, 2, INT_MAX},  // no overflow in between
+      {137, 576, 384, 206},                            // 205.5
+      {-10, 576, 384, -15}, {-1, 3, 2, -2},            // -1.5
+      {5, 1, 3, 2},         {INT_MAX, 2, 2, INT_MAX},  // no overflow in between
       {7, 1, 0, -1},
   };
   for (const auto& c : cases) {

@@ -66,14 +66,12 @@ TEST(DisplayCheck, startsOnlyAPluginThatIsInstalledAndHasItsDisplayServer) {
                                            {"WAYLAND_DISPLAY", c.wayland},
                                            {"XDG_SESSION_TYPE", c.session},
                                            {"XDG_CURRENT_DESKTOP", "KDE"}};
-    const auto choice = platform::ChooseDisplay([&env](const char* name) { return env[name]; },
-                                                [&c](std::string_view plugin) {
-                                                  return c.installed.contains(std::string(plugin));
-                                                });
-    const std::string name = std::string(c.platform ? c.platform : "(unset)") +
-                             " DISPLAY=" + (c.display ? c.display : "(unset)") +
-                             " WAYLAND_DISPLAY=" + (c.wayland ? c.wayland : "(unset)") +
-                             " plugins=" + std::to_string(c.installed.size());
+    const auto choice =
+        platform::ChooseDisplay([&env](const char* name) { return env[name]; },
+                                [&c](std::string_view plugin) { return c.installed.contains(std::string(plugin)); });
+    const std::string name =
+        std::string(c.platform ? c.platform : "(unset)") + " DISPLAY=" + (c.display ? c.display : "(unset)") +
+        " WAYLAND_DISPLAY=" + (c.wayland ? c.wayland : "(unset)") + " plugins=" + std::to_string(c.installed.size());
     EXPECT_EQ(choice.platform, c.chosen) << name;
     EXPECT_EQ(choice.problem, c.problem) << name;
   }
@@ -81,11 +79,12 @@ TEST(DisplayCheck, startsOnlyAPluginThatIsInstalledAndHasItsDisplayServer) {
 
 // GNOME's Wayland session runs Qt programs on X11 unless told otherwise.
 TEST(DisplayCheck, aGnomeWaylandSessionKeepsToX11First) {
-  std::map<std::string, const char*> env{
-      {"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_SESSION_TYPE", "wayland"},
-      {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}};
-  const auto choice = platform::ChooseDisplay([&env](const char* name) { return env[name]; },
-                                              [](std::string_view) { return true; });
+  std::map<std::string, const char*> env{{"DISPLAY", ":0"},
+                                         {"WAYLAND_DISPLAY", "wayland-0"},
+                                         {"XDG_SESSION_TYPE", "wayland"},
+                                         {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}};
+  const auto choice =
+      platform::ChooseDisplay([&env](const char* name) { return env[name]; }, [](std::string_view) { return true; });
   EXPECT_EQ(choice.platform, "xcb;wayland");
 }
 
