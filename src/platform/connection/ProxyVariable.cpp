@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/connection/ProxyVariable.h"
 
-#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/connection/HostPort.h"
+#include "platform/sysinfo/Environment.h"
 
 namespace platform {
 namespace {
@@ -33,12 +35,9 @@ std::string_view EntryHost(std::string_view entry) {
   return entry;
 }
 
-const char* FirstSet(const char* lower, const char* upper) {
-  for (const char* name : {lower, upper}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return nullptr;
+std::optional<std::string> FirstSet(const char* lower, const char* upper) {
+  if (auto value = EnvironmentVariable(lower)) return value;
+  return EnvironmentVariable(upper);
 }
 
 }  // namespace
@@ -81,11 +80,11 @@ bool NoProxyCovers(std::string_view noProxy, std::string_view host) {
 }
 
 ProxySetting EnvironmentProxyFor(std::string_view host) {
-  const char* proxy = FirstSet("http_proxy", "HTTP_PROXY");
-  if (proxy == nullptr) return {};
-  const char* noProxy = FirstSet("no_proxy", "NO_PROXY");
-  if (noProxy != nullptr && NoProxyCovers(noProxy, host)) return {};
-  return ParseProxyVariable(proxy);
+  const std::optional<std::string> proxy = FirstSet("http_proxy", "HTTP_PROXY");
+  if (!proxy) return {};
+  const std::optional<std::string> noProxy = FirstSet("no_proxy", "NO_PROXY");
+  if (noProxy && NoProxyCovers(*noProxy, host)) return {};
+  return ParseProxyVariable(*proxy);
 }
 
 }  // namespace platform

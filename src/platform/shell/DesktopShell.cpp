@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/shell/DeviceShellForm.h"
 #include "platform/shell/SpawnDetached.h"
+#include "platform/sysinfo/Environment.h"
 #include "platform/text/Utf.h"
 
 namespace platform {
@@ -30,10 +31,9 @@ bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
 
 // A notification needs the desktop's session bus.
 bool SessionBusAvailable() {
-  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (bus != nullptr && *bus != '\0') return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime != nullptr && *runtime != '\0' && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+  if (EnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const std::optional<std::string> runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
+  return runtime && access((*runtime + "/bus").c_str(), F_OK) == 0;
 }
 
 BOOL NotifyConnectionError(DWORD code) {
