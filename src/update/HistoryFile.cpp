@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <new>
 #include <utility>
 
 #include "feed/FeedError.h"
@@ -15,20 +14,14 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ProgramLocation.h"
 #include "platform/text/CodePage.h"
+#include "update/KeptFileRead.h"
 
 namespace {
 
 // The history of `bytes`; none when the reader refuses them, which standard
 // error is told when `sayWhy` (a download's refusal is the caller's to tell).
 std::optional<feed::RateHistory> ReadHistoryBytes(const std::string& bytes, const std::string& what, bool sayWhy) {
-  try {
-    return feed::ReadRateHistory(bytes, what);
-  } catch (const feed::FeedError& error) {
-    if (sayWhy) platform::TellStandardError({error.what()});
-  } catch (const std::bad_alloc&) {
-    if (sayWhy) platform::TellStandardError({what, ": out of memory"});
-  }
-  return std::nullopt;
+  return ReadTellingWhy(what, sayWhy, [&] { return feed::ReadRateHistory(bytes, what); });
 }
 
 std::string KeptPath(const std::u16string& devicePath) {

@@ -4,17 +4,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <new>
 #include <utility>
 
-#include "feed/FeedError.h"
-#include "platform/diagnostics/StandardError.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileAccess.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ProgramLocation.h"
 #include "platform/text/CodePage.h"
 #include "update/HistoryFile.h"
+#include "update/KeptFileRead.h"
 
 namespace {
 
@@ -42,16 +40,11 @@ feed::CalendarDate DaysBefore(const feed::CalendarDate& date, int count) {
 // error is told why when `sayWhy`, for a kept file).
 std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const feed::CalendarDate& day,
                                                  const std::string& what, bool sayWhy) {
-  try {
+  return ReadTellingWhy(what, sayWhy, [&] {
     feed::DollarDay read = feed::ReadCurrencyApiRates(bytes, what);
     read.date = day;
     return read;
-  } catch (const feed::FeedError& error) {
-    if (sayWhy) platform::TellStandardError({error.what()});
-  } catch (const std::bad_alloc&) {
-    if (sayWhy) platform::TellStandardError({what, ": out of memory"});
-  }
-  return std::nullopt;
+  });
 }
 
 std::optional<feed::DollarDay> ReadKeptSnapshot(const feed::CalendarDate& day) {
