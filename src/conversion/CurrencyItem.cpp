@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/CurrencyTable.h"
+#include "platform/text/ShownText.h"
 
 std::u16string CurrencyItemText(std::u16string_view code, std::u16string_view name) {
   std::u16string text;
@@ -17,8 +18,14 @@ std::vector<std::u16string> CurrencyItemTexts(const CCurrencyTable& table) {
   const auto& names = table.names();
   std::vector<std::u16string> texts;
   texts.reserve(std::min(codes.size(), names.size()));
-  for (std::size_t i = 0; i < codes.size() && i < names.size(); ++i)
-    texts.push_back(CurrencyItemText(codes[i], names[i]));
+  for (std::size_t i = 0; i < codes.size() && i < names.size(); ++i) {
+    if (table.IsOwnRow(i)) {
+      texts.push_back(CurrencyItemText(
+          codes[i], platform::Filled(platform::ShownText("CurrencyItem", "%1 (your rate)"), {names[i]})));
+    } else {
+      texts.push_back(CurrencyItemText(codes[i], names[i]));
+    }
+  }
   return texts;
 }
 

@@ -16,7 +16,8 @@ class CCurrencyTable;
 std::u16string CurrencyItemText(std::u16string_view code, std::u16string_view name);
 
 // The item texts of every row of the table, in row order; a row without a
-// name (lists of unequal length) gives none.
+// name (lists of unequal length) gives none. A row of the user's own says so
+// after its name: "ARB Argentine peso (your rate)".
 std::vector<std::u16string> CurrencyItemTexts(const CCurrencyTable& table);
 
 // The first three characters of an item's text (all of it when shorter): the

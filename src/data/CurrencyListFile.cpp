@@ -9,6 +9,7 @@
 
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "data/CustomCurrencies.h"
 #include "data/ListTag.h"
 #include "data/NumberText.h"
 #include "data/RateRange.h"
@@ -143,6 +144,7 @@ void ParseList(std::basic_string_view<Char> text) {
       g_currencyTable.AppendRow(std::move(entry->code), std::move(entry->name), std::move(entry->rate));
     }
   });
+  AppendCustomRows();
 }
 
 // The text between the first `open` tag and the first `close` tag, when the

@@ -6,7 +6,9 @@
 
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
+#include "data/CustomCurrencies.h"
 #include "data/HistoryWindowSize.h"
+#include "data/RecentCurrencies.h"
 #include "data/SettingsStore.h"
 
 CCurrencyTable g_currencyTable __attribute__((init_priority(1002)));
@@ -17,4 +19,6 @@ void ResetProcessData() {
   g_appGlobals = AppGlobals();
   g_settingsStore = SettingsStoreState();
   g_historyWindowSize = HistoryWindowSizeState();
+  g_customCurrencies = CustomCurrencyState();
+  g_recentCurrencies = RecentCurrencyState();
 }

@@ -13,6 +13,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "data/CustomCurrencies.h"
 #include "data/HostSettings.h"
 #include "data/NumberText.h"
 #include "platform/module/ModuleFile.h"
@@ -93,6 +94,21 @@ std::u16string ReadRegistryValue(const std::u16string& valueName, LONG* result) 
   }
 }
 
+std::u16string CustomSlotName(std::size_t slot) {
+  return Widen("Custom Currency ") + static_cast<char16_t>(u'1' + slot);
+}
+
+// The slots from the open settingsKey; false when one could not be read.
+bool ReadCustomSlots(CustomSlots* held) {
+  for (std::size_t i = 0; i < kCustomSlotCount; ++i) {
+    LONG result = ERROR_SUCCESS;
+    const std::u16string value = ReadRegistryValue(CustomSlotName(i), &result);
+    if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND) return false;
+    (*held)[i] = ReadStoredSlot(value);
+  }
+  return true;
+}
+
 }  // namespace
 
 void InitDataPaths() {
@@ -154,9 +170,15 @@ void LoadSettings() {
     std::u16string& amount = g.settingValues[AppGlobals::Amount];
     if (amount.empty() || StringToDouble(amount) == 0.0) amount = Widen("1");
     g.updateHost = ChosenUpdateHost(ReadRegistryString(Widen("Source")));
+    CustomSlots held;
+    g_customCurrencies.known = ReadCustomSlots(&held);
+    if (g_customCurrencies.known) g_customCurrencies.held = held;
     RegCloseKey(g_settingsStore.settingsKey);
     g_settingsStore.settingsKey = nullptr;
+  } else {
+    g_customCurrencies.known = opened == ERROR_FILE_NOT_FOUND;
   }
+  AppendCustomRows();
   g.currencyFilePath = g.dataFolder + u"\\" + g.currencyFileName;
 }
 
@@ -189,6 +211,47 @@ void WriteRegistryString(const std::u16string& valueName, const std::u16string& 
   const std::vector<BYTE> data = ValueData(value);
   RegSetValueExW(g_settingsStore.settingsKey, valueName.c_str(), 0, g_settingsStore.valueType, data.data(),
                  kValueBytes);
+}
+
+bool ReloadCustomCurrencies() {
+  HKEY& key = g_settingsStore.settingsKey;
+  const LONG opened = RegOpenKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, 0, &key);
+  if (opened == ERROR_FILE_NOT_FOUND) {
+    g_customCurrencies = CustomCurrencyState();
+    return true;
+  }
+  if (opened != ERROR_SUCCESS) return false;
+  CustomSlots held;
+  const bool read = ReadCustomSlots(&held);
+  RegCloseKey(key);
+  key = nullptr;
+  if (read) g_customCurrencies = {held, true};
+  return read;
+}
+
+bool SaveCustomCurrencies(const CustomSlots& held) {
+  HKEY& key = g_settingsStore.settingsKey;
+  // After the settings have been cleared at exit there is no key to name.
+  if (g_appGlobals.registryKeyPath.empty()) return false;
+  DWORD disposition = 0;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, g_appGlobals.registryKeyPath.c_str(), 0, nullptr, 0, 0, nullptr, &key,
+                      &disposition) != ERROR_SUCCESS) {
+    return false;
+  }
+  bool set = true;
+  for (std::size_t i = 0; i < kCustomSlotCount; ++i) {
+    const std::vector<BYTE> data = ValueData(StoredSlot(held[i]));
+    set = RegSetValueExW(key, CustomSlotName(i).c_str(), 0, REG_SZ, data.data(), kValueBytes) == ERROR_SUCCESS && set;
+  }
+  // The three reach the hive together or not at all. A failed flush keeps
+  // them with the handle, and closing it commits them once more; only when
+  // that fails too are they not stored.
+  const bool flushed = RegFlushKey(key) == ERROR_SUCCESS;
+  const bool closed = RegCloseKey(key) == ERROR_SUCCESS;
+  key = nullptr;
+  if (!set || !(flushed || closed)) return false;
+  g_customCurrencies = {held, true};
+  return true;
 }
 
 void NoteChangedByUser(AppGlobals::Setting setting) { g_settingsStore.changedByUser[setting] = true; }

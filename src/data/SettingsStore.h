@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/AppGlobals.h"
+#include "data/CustomCurrencies.h"
 #include "platform/registry/Registry.h"
 
 // The store's own process-wide values.
@@ -43,7 +44,8 @@ void SettingDefaults();
 std::u16string GetProgramFolder();
 
 // Reads the five values, validates them and applies the Location override;
-// then rebuilds currencyFilePath. The key's value "Source" chooses the rate
+// reads the user's own currencies and puts them in the table after the
+// lists' rows; then rebuilds currencyFilePath. The key's value "Source" chooses the rate
 // source unless the environment does (ChosenUpdateHost); it is only read.
 void LoadSettings();
 
@@ -59,6 +61,15 @@ void WriteRegistryString(const std::u16string& valueName, const std::u16string& 
 // out those that could not be read and were not changed since; Location and
 // Source are never written.
 void SaveSettings();
+
+// The user's own currencies read again from the store (after a start that
+// could not read them). False, with g_customCurrencies left as it was, when
+// the store could not be read.
+bool ReloadCustomCurrencies();
+
+// Writes the three slots in one transaction and makes them the ones in use;
+// false, with nothing changed, when the store could not be written.
+bool SaveCustomCurrencies(const CustomSlots& held);
 
 // The user changed a setting during the run: picked a currency, or left
 // another amount in the first field than the run started with. Such a value

@@ -23,7 +23,8 @@
 // The program's only window: three amount fields side by side with the code
 // of their currency above them, three currency lists below, the date of the
 // rates (and their age, once they are old) at the bottom, and the menu bar
-// with "Menu" (Update, Update Automatically, History, About) and "Exit". It
+// with "Menu" (Update, Update Automatically, History, Custom Currencies,
+// About) and "Exit". It
 // starts the data as it opens, keeps the conversion going through the
 // control events and saves the selections and the amount as it closes.
 //
@@ -100,6 +101,8 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
   // Command 1010, "History": the chart of the chosen currencies over the
   // last 90 days, in a window of its own.
   void OnHistoryCommand();
+  // Command 1014, "Custom Currencies…": the user's own currencies.
+  void OnCustomCurrenciesCommand();
   void OnUpdateAmount1();
   void OnUpdateAmount2();
   void OnUpdateAmount3();

@@ -9,10 +9,12 @@
 #include "conversion/CurrencyItem.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
+#include "data/CurrencyTable.h"
 #include "data/HostSettings.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/WarningText.h"
 #include "platform/sysinfo/LocalDate.h"
+#include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
 #include "ui/language/LocaleDates.h"
 #include "ui/resources/ResourceIds.h"
@@ -22,6 +24,16 @@
 
 void CConverterDlg::ShowLastUpdate() {
   m_listDate = ReadFileHeader();
+  // A rate of the user's own has no date: the line says whose it is.
+  for (int k = 1; k <= 3; ++k) {
+    if (!g_currencyTable.IsOwnCode(CurrencyItemCode(GetCurrencyText(k)))) continue;
+    SetDlgItemText(IDC_LAST_UPDATE, platform::Filled(platform::ShownText("LastUpdateLine", "Last Update: %1"),
+                                                     {tr("your rate").toStdU16String()}));
+    if (CWnd* label = GetDlgItem(IDC_LAST_UPDATE); label != nullptr && label->widget() != nullptr) {
+      platform::ShowAsWarning(*label->widget(), false);
+    }
+    return;
+  }
   std::vector<ShownCurrency> shown;
   if (!m_listDate.empty()) {
     // The list's records, for the dates of the three currencies shown.

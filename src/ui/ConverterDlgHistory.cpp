@@ -5,7 +5,9 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/CurrencyTable.h"
 #include "data/HistoryWindowSize.h"
 #include "platform/diagnostics/StandardError.h"
 #include "platform/module/ModuleLoader.h"
@@ -54,8 +56,13 @@ void CConverterDlg::OnHistoryCommand() {
   const ui::AutomaticUpdate::Command command(m_autoUpdate);
   const std::optional<RateHistories> history = ObtainHistory(m_updater, std::chrono::system_clock::now());
   if (!history) return;
+  // The user's own rates have no history, whatever their code.
+  std::vector<std::u16string> own;
+  for (int k = 1; k <= 3; ++k) {
+    if (g_currencyTable.IsOwnCode(CodeLabel(k).GetWindowText())) own.push_back(CodeLabel(k).GetWindowText());
+  }
   const HistoryChart chart = BuildHistoryChart(history->reference, history->weekly, CodeLabel(1).GetWindowText(),
-                                               CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText());
+                                               CodeLabel(2).GetWindowText(), CodeLabel(3).GetWindowText(), own);
   const std::optional<WindowSize> kept = LoadHistoryWindowSize();
   const history::HistoryWindowSizing sizing{kept ? kept->width : 0, kept ? kept->height : 0, &KeepHistorySize};
   open(&chart, &sizing, widget());

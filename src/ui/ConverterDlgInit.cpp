@@ -18,6 +18,7 @@
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "data/NumberText.h"
+#include "data/RecentCurrencies.h"
 #include "data/SettingsStore.h"
 #include "platform/files/FileAccess.h"
 #include "platform/qt/CWinApp.h"
@@ -68,6 +69,7 @@ const MessageMap* CConverterDlg::GetMessageMap() const {
           {WM_COMMAND, BN_CLICKED, IDM_UPDATE, Handler(&CConverterDlg::OnUpdateCommand)},
           {WM_COMMAND, BN_CLICKED, IDM_AUTO_UPDATE, Handler(&CConverterDlg::OnAutoUpdateCommand)},
           {WM_COMMAND, BN_CLICKED, IDM_HISTORY, Handler(&CConverterDlg::OnHistoryCommand)},
+          {WM_COMMAND, BN_CLICKED, IDM_CUSTOM_CURRENCIES, Handler(&CConverterDlg::OnCustomCurrenciesCommand)},
           {WM_COMMAND, BN_CLICKED, IDM_ABOUT, Handler(&CConverterDlg::ShowAbout)},
           {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY1, Handler(&CConverterDlg::OnSelChangeCurrency1)},
           {WM_COMMAND, CBN_SELCHANGE, IDC_CURRENCY2, Handler(&CConverterDlg::OnSelChangeCurrency2)},
@@ -98,6 +100,7 @@ void CConverterDlg::BindControls() {
   BindControl(IDC_CURRENCY2, m_currencyList2);
   BindControl(IDC_CURRENCY1, m_currencyList1);
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetSearch(&m_currencySearch);
+  m_currencySearch.SetRecent([] { return RecentCurrencies(); });
 }
 
 bool CConverterDlg::OnDialogInit() {
@@ -213,18 +216,22 @@ void CConverterDlg::OnAmountEditFinished2() { CompleteCalculation(*this, 2); }
 void CConverterDlg::OnAmountEditFinished3() { CompleteCalculation(*this, 3); }
 // A pick changes the last-update line too: it names the shown currencies
 // whose rates are older than the list.
+// The pick is a recent currency too, for the lists' next opening.
 void CConverterDlg::OnSelChangeCurrency1() {
   m_nSourceColumn = 1;
   ::OnSelChangeCurrency1(*this);
+  NoteRecentCurrency(CurrencyItemCode(GetCurrencyText(1)));
   ShowLastUpdate();
 }
 void CConverterDlg::OnSelChangeCurrency2() {
   m_nSourceColumn = 2;
   ::OnSelChangeCurrency2(*this);
+  NoteRecentCurrency(CurrencyItemCode(GetCurrencyText(2)));
   ShowLastUpdate();
 }
 void CConverterDlg::OnSelChangeCurrency3() {
   m_nSourceColumn = 3;
   ::OnSelChangeCurrency3(*this);
+  NoteRecentCurrency(CurrencyItemCode(GetCurrencyText(3)));
   ShowLastUpdate();
 }

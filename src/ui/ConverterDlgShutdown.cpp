@@ -6,6 +6,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/NumberText.h"
+#include "data/RecentCurrencies.h"
 #include "data/SettingsStore.h"
 #include "ui/CConverterDlg.h"
 
@@ -22,6 +23,7 @@ void CConverterDlg::OnDialogDestroy() {
   if (!g_currencyTable.names().empty()) {
     StoreSelectionsAndAmount();
     SaveSettings();
+    SaveRecentCurrencies();
   }
   ClearAtExit();
   m_wait.reset();  // its progress window goes with the window

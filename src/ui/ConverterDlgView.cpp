@@ -7,6 +7,7 @@
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/CurrencyItem.h"
+#include "data/CurrencyTable.h"
 #include "ui/CConverterDlg.h"
 #include "ui/language/IsoNames.h"
 #include "ui/language/LocaleNumbers.h"
@@ -14,10 +15,11 @@
 namespace {
 
 // The item's name in the user's language; the code, which the engine and
-// the labels read, stays in front.
+// the labels read, stays in front. The user's own currencies keep the name
+// the user gave them.
 std::u16string ShownItem(const std::u16string& item) {
   const std::u16string_view code = CurrencyItemCode(item);
-  if (code.size() != 3 || item.size() < 4 || item[3] != u' ') return item;
+  if (code.size() != 3 || item.size() < 4 || item[3] != u' ' || g_currencyTable.IsOwnCode(code)) return item;
   return CurrencyItemText(code, ui::CurrencyName(code, std::u16string_view(item).substr(4)));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/HistoryChart.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/text/ShownText.h"
@@ -27,12 +28,17 @@ std::vector<feed::PairPoint> DollarValues(const feed::RateHistory& history, cons
 }  // namespace
 
 HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::vector<feed::DollarDay>& weekly,
-                               const std::u16string& code1, const std::u16string& code2, const std::u16string& code3) {
+                               const std::u16string& code1, const std::u16string& code2, const std::u16string& code3,
+                               const std::vector<std::u16string>& withoutHistory) {
+  const auto values = [&](const std::u16string& code) {
+    const bool own = std::find(withoutHistory.begin(), withoutHistory.end(), code) != withoutHistory.end();
+    return own ? std::vector<feed::PairPoint>() : DollarValues(history, weekly, code);
+  };
   HistoryChart chart;
   chart.base = code1;
   if (!history.days.empty()) chart.newest = history.days.back().date;
 
-  const std::vector<feed::PairPoint> base = DollarValues(history, weekly, code1);
+  const std::vector<feed::PairPoint> base = values(code1);
   if (base.empty()) {
     chart.nothingDrawn = NothingDrawn(code1);
     return chart;
@@ -42,7 +48,7 @@ HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::vect
   for (const std::u16string* code : {&code2, &code3}) {
     // Both currencies may be held on different days only; with no day
     // holding both there is nothing to draw, as with one not held at all.
-    std::vector<feed::PairPoint> points = feed::DividedValues(base, DollarValues(history, weekly, *code));
+    std::vector<feed::PairPoint> points = feed::DividedValues(base, values(*code));
     if (!points.empty()) {
       chart.lines.push_back({*code, std::move(points)});
     } else if (missing.empty() || missing.front() != *code) {

@@ -31,9 +31,11 @@ struct HistoryChart {
 // line has a point on every date that has both of its currencies. A second
 // or third currency with no such point is left out and named in `leftOut`;
 // when the first is held by neither, or neither of the others has a point,
-// `lines` is empty and `nothingDrawn` says why.
+// `lines` is empty and `nothingDrawn` says why. The codes `withoutHistory`
+// (the user's own currencies) count as held by neither, whatever their code.
 HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::vector<feed::DollarDay>& weekly,
-                               const std::u16string& code1, const std::u16string& code2, const std::u16string& code3);
+                               const std::u16string& code1, const std::u16string& code2, const std::u16string& code3,
+                               const std::vector<std::u16string>& withoutHistory = {});
 
 // The chart of the history alone.
 inline HistoryChart BuildHistoryChart(const feed::RateHistory& history, const std::u16string& code1,

@@ -30,8 +30,8 @@ void CEdit::ScrollCaret() {
   if (platform::EditField* edit = EditOf(widget())) edit->update();
 }
 
-void CEdit::MarkInvalid(bool invalid) {
-  if (platform::EditField* edit = EditOf(widget())) edit->SetInvalidMark(invalid);
+void CEdit::MarkInvalid(bool invalid, const std::u16string& reason) {
+  if (platform::EditField* edit = EditOf(widget())) edit->SetInvalidMark(invalid, QString::fromStdU16String(reason));
 }
 
 bool CEdit::CanBind(const QWidget* w) const { return qobject_cast<const platform::EditField*>(w) != nullptr; }

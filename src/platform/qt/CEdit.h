@@ -12,8 +12,9 @@ class CEdit : public CWnd {
   void SetSel(int start, int end);
   // Scrolls the caret into view.
   void ScrollCaret();
-  // Marks the field as holding invalid input, or takes the mark away.
-  void MarkInvalid(bool invalid);
+  // Marks the field as holding invalid input, or takes the mark away; a
+  // screen reader hears `reason` (by default: an invalid calculation).
+  void MarkInvalid(bool invalid, const std::u16string& reason = {});
 
   bool CanBind(const QWidget* widget) const override;
 };

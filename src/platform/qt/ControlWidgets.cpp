@@ -32,7 +32,12 @@ void EditField::SetTextNotifying(const QString& text) {
   emit updated();
 }
 
-void EditField::SetInvalidMark(bool on) {
+void EditField::SetInvalidMark(bool on, const QString& reason) {
+  if (on && m_invalid) {  // marked anew, for another reason
+    setPalette(QPalette());
+    setAccessibleDescription(m_validDescription);
+    m_invalid = false;
+  }
   if (on == m_invalid) return;
   m_invalid = on;
   if (on) {
@@ -45,8 +50,12 @@ void EditField::SetInvalidMark(bool on) {
     marked.setColor(QPalette::Base, QColor(tint(base.red(), 255), tint(base.green(), 0), tint(base.blue(), 0)));
     setPalette(marked);
     m_validDescription = accessibleDescription();
-    setAccessibleDescription(
-        QCoreApplication::translate("Framework", "%1, invalid calculation").arg(m_validDescription));
+    if (reason.isEmpty()) {
+      setAccessibleDescription(
+          QCoreApplication::translate("Framework", "%1, invalid calculation").arg(m_validDescription));
+    } else {
+      setAccessibleDescription(m_validDescription.isEmpty() ? reason : m_validDescription + QStringLiteral(", ") + reason);
+    }
   } else {
     setPalette(QPalette());  // the class's palette again
     setAccessibleDescription(m_validDescription);

@@ -32,7 +32,9 @@ class EditField : public QLineEdit {
   // Shows the field as holding invalid input, or no longer: a tinted
   // background, as desktop forms mark a field to correct, and a screen
   // reader hears it in the field's description.
-  void SetInvalidMark(bool on);
+  // Tints the field and adds `reason` to its description for a screen
+  // reader; without a reason, that it holds an invalid calculation.
+  void SetInvalidMark(bool on, const QString& reason = {});
   bool InvalidMarked() const { return m_invalid; }
 
   // The narrowest width at which this field, in its style and font, shows

@@ -19,6 +19,10 @@ class ListSearch {
   // Shown above the open list and read out by a screen reader: the typed text
   // and how many items it finds.
   virtual QString Summary(const QString& typed, int matches) const = 0;
+  // The positions of the items that the open list shows first, above all of
+  // them, while nothing is typed: the user's recent ones, newest first. The
+  // list itself keeps its order. None unless the search knows of such items.
+  virtual std::vector<int> Recent(const QStringList& /*items*/) { return {}; }
 };
 
 }  // namespace platform

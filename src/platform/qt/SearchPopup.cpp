@@ -2,12 +2,15 @@
 #include "platform/qt/SearchPopup.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -18,37 +21,83 @@
 namespace platform {
 
 // The found items, each row standing for one position of the list; the
-// texts are the list's own (a shared copy of its string list).
+// texts are the list's own (a shared copy of its string list). While nothing
+// is typed the search's recent items may lead, newest first, set apart from
+// the whole list by a row that stands for no item.
 class MatchModel : public QAbstractListModel {
  public:
+  static constexpr int kSeparatorRole = Qt::UserRole + 1;
+
   explicit MatchModel(QObject* parent) : QAbstractListModel(parent) {}
 
-  void Show(QStringList items, std::vector<int> positions) {
+  void Show(QStringList items, std::vector<int> lead, std::vector<int> positions) {
     beginResetModel();
     m_items = std::move(items);
+    m_lead = std::move(lead);
     m_positions = std::move(positions);
     endResetModel();
   }
-  int PositionAt(int row) const { return row >= 0 && row < Rows() ? m_positions[static_cast<std::size_t>(row)] : -1; }
+  // The leading rows and the separator after them.
+  int LeadRows() const { return m_lead.empty() ? 0 : static_cast<int>(m_lead.size()) + 1; }
+  bool IsSeparator(int row) const { return !m_lead.empty() && row == static_cast<int>(m_lead.size()); }
+  int PositionAt(int row) const {
+    if (row < 0 || row >= Rows() || IsSeparator(row)) return -1;
+    if (row < LeadRows()) return m_lead[static_cast<std::size_t>(row)];
+    return m_positions[static_cast<std::size_t>(row - LeadRows())];
+  }
+  // The row of `position` in the whole list's part.
   int RowOf(int position) const {
     const auto found = std::lower_bound(m_positions.begin(), m_positions.end(), position);
-    return found != m_positions.end() && *found == position ? static_cast<int>(found - m_positions.begin()) : -1;
+    return found != m_positions.end() && *found == position ? static_cast<int>(found - m_positions.begin()) + LeadRows()
+                                                            : -1;
   }
-  int Rows() const { return static_cast<int>(m_positions.size()); }
+  // The row of `position` among the leading ones.
+  int LeadRowOf(int position) const {
+    const auto found = std::find(m_lead.begin(), m_lead.end(), position);
+    return found != m_lead.end() ? static_cast<int>(found - m_lead.begin()) : -1;
+  }
+  int Matches() const { return static_cast<int>(m_positions.size()); }
+  int Rows() const { return LeadRows() + Matches(); }
 
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows(); }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return IsSeparator(index.row()) ? Qt::NoItemFlags : QAbstractListModel::flags(index);
+  }
   QVariant data(const QModelIndex& index, int role) const override {
+    if (role == kSeparatorRole) return IsSeparator(index.row());
     const int position = PositionAt(index.row());
     if (position < 0 || position >= m_items.size() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
       return {};
+    }
+    if (role == Qt::AccessibleTextRole && index.row() < LeadRows()) {
+      return QCoreApplication::translate("Framework", "%1, recent").arg(m_items[position]);
     }
     return m_items[position];
   }
 
  private:
   QStringList m_items;
+  std::vector<int> m_lead;       // newest first
   std::vector<int> m_positions;  // ascending, as the list orders its items
 };
+
+namespace {
+
+// Draws the row that sets the recent items apart as a line across the list.
+class SeparatorDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!index.data(MatchModel::kSeparatorRole).toBool()) return QStyledItemDelegate::paint(painter, option, index);
+    const int y = option.rect.center().y();
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawLine(option.rect.left() + 3, y, option.rect.right() - 3, y);
+    painter->restore();
+  }
+};
+
+}  // namespace
 
 bool TypesSearchText(const QKeyEvent& key) {
   if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
@@ -72,6 +121,7 @@ SearchPopup::SearchPopup(DropDownList* list, ListSearch* search)
   m_summary->setIndent(3);
   layout->addWidget(m_summary);
   m_view->setModel(m_matches);
+  m_view->setItemDelegate(new SeparatorDelegate(m_view));
   // Every row is one line of text: the view lays out thousands at the cost
   // of one.
   m_view->setUniformItemSizes(true);
@@ -105,21 +155,34 @@ void SearchPopup::Narrow(const QString& typed) { Narrow(typed, m_matches->Positi
 void SearchPopup::Narrow(const QString& typed, int keep) {
   m_typed = typed;
   const QStringList items = m_list->ItemTexts();
-  m_matches->Show(items, m_search->Matches(items, m_typed));
-  const QString summary = m_search->Summary(m_typed, m_matches->Rows());
+  std::vector<int> recent = m_typed.isEmpty() ? m_search->Recent(items) : std::vector<int>();
+  m_matches->Show(items, std::move(recent), m_search->Matches(items, m_typed));
+  const QString summary = m_search->Summary(m_typed, m_matches->Matches());
   m_summary->setText(summary);
   // The list's name carries the summary: a reader says it as it changes
   // on the focused list, before the current item.
   m_view->setAccessibleName(summary);
-  // `keep` stays the current item while it is found; else the list's own
-  // item, else the first.
-  int row = m_matches->RowOf(keep);
-  if (row < 0) row = m_matches->RowOf(m_list->currentIndex());
-  if (row < 0 && m_matches->Rows() > 0) row = 0;
+  // With recent items the first of them is current, or the list's own item
+  // among them, and they are in sight. Otherwise `keep` stays the current
+  // item while it is found; else the list's own item, else the first.
+  int row = -1;
+  if (m_matches->LeadRows() > 0) {
+    row = m_matches->LeadRowOf(keep);
+    if (row < 0) row = m_matches->LeadRowOf(m_list->currentIndex());
+    if (row < 0) row = 0;
+  } else {
+    row = m_matches->RowOf(keep);
+    if (row < 0) row = m_matches->RowOf(m_list->currentIndex());
+    if (row < 0 && m_matches->Rows() > 0) row = 0;
+  }
   if (row >= 0) {
     const QModelIndex index = m_matches->index(row, 0);
     m_view->setCurrentIndex(index);
-    m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    if (m_matches->LeadRows() > 0) {
+      m_view->scrollToTop();
+    } else {
+      m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
   }
 }
 

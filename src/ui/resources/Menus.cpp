@@ -14,6 +14,8 @@ MenuTemplate MainMenu() {
                                    MenuItemTemplate{IDM_AUTO_UPDATE, TemplateText("Resources", "Update Au&tomatically"),
                                                     false, true},
                                    MenuItemTemplate{IDM_HISTORY, TemplateText("Resources", "&History"), false},
+                                   MenuItemTemplate{IDM_CUSTOM_CURRENCIES,
+                                                    TemplateText("Resources", "&Custom Currencies…"), false},
                                    MenuItemTemplate{0, u"", true},
                                    MenuItemTemplate{IDM_ABOUT, TemplateText("Resources", "&About"), false},
                                }}};
@@ -43,6 +45,26 @@ AcceleratorTable MainKeys() {
                               {u"Ctrl+H", IDM_HISTORY},
                               {u"Ctrl+Q", IDCANCEL},
                           }};
+}
+
+}  // namespace ui::resources
+
+namespace ui::resources {
+
+// The custom currencies' two soft keys, on the main menu (they open none of it).
+MenuBarTemplate SettingsBar() {
+  SoftKeyTemplate ok;
+  ok.command = IDOK;
+  ok.textStringId = IDS_OK;
+  SoftKeyTemplate cancel;
+  cancel.command = IDCANCEL;
+  cancel.textStringId = IDS_CANCEL;
+  return MenuBarTemplate{IDR_SETTINGS_BAR, IDR_MENUBAR, {ok, cancel}};
+}
+
+// Enter keeps what was typed, Escape leaves everything as it was.
+AcceleratorTable SettingsKeys() {
+  return AcceleratorTable{IDR_SETTINGS_BAR, {{u"Return", IDOK}, {u"Enter", IDOK}, {u"Escape", IDCANCEL}}};
 }
 
 }  // namespace ui::resources

@@ -5,7 +5,7 @@
 
 // Dialogs.
 constexpr int IDD_TARVELO_DIALOG = 102;
-constexpr int IDD_SETTINGS = 135;  // in the resources, never opened
+constexpr int IDD_SETTINGS = 135;  // the custom currencies
 
 // Menu 134, the menu bar 134 that opens it, and key table 134 for both.
 constexpr int IDR_MENUBAR = 134;
@@ -14,11 +14,17 @@ constexpr int IDM_UPDATE = 1002;
 constexpr int IDM_HISTORY = 1010;
 constexpr int IDM_AUTO_UPDATE = 1011;
 constexpr int IDM_ABOUT = 1009;
+constexpr int IDM_CUSTOM_CURRENCIES = 1014;
+
+// The soft keys of dialog 135 (on menu 134) and its key table.
+constexpr int IDR_SETTINGS_BAR = 136;
 
 constexpr int IDI_TARVELO = 128;
 
 // Strings.
 constexpr int IDS_MENU = 32773;
+constexpr int IDS_OK = 32774;
+constexpr int IDS_CANCEL = 32775;
 
 // Controls of dialog 102, by column k = 1, 2, 3.
 constexpr int IDC_AMOUNT1 = 1005;
@@ -40,3 +46,7 @@ constexpr int IDC_CUSTOM_LIST = 1031;
 constexpr int IDC_CUSTOM_CURRENCY = 1032;
 constexpr int IDC_CUSTOM_CODE = 1033;
 constexpr int IDC_CUSTOM_RATE = 1034;
+constexpr int IDC_CUSTOM_RATE_UNIT = 1035;
+constexpr int IDC_CUSTOM_USD_LINE = 1036;
+constexpr int IDC_CUSTOM_CODE_LINE = 1037;
+constexpr int IDC_CUSTOM_PROBLEM = 1038;

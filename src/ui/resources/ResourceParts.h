@@ -25,6 +25,8 @@ DialogTemplate SettingsDialog();
 MenuTemplate MainMenu();
 MenuBarTemplate MainMenuBar();
 AcceleratorTable MainKeys();
+MenuBarTemplate SettingsBar();
+AcceleratorTable SettingsKeys();
 std::map<int, std::u16string> StringTable();
 IconResource AppIcon();
 

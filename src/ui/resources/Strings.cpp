@@ -4,6 +4,10 @@
 
 namespace ui::resources {
 
-std::map<int, std::u16string> StringTable() { return {{IDS_MENU, TemplateText("Resources", "Menu")}}; }
+std::map<int, std::u16string> StringTable() {
+  return {{IDS_MENU, TemplateText("Resources", "Menu")},
+          {IDS_OK, TemplateText("Resources", "OK")},
+          {IDS_CANCEL, TemplateText("Resources", "Cancel")}};
+}
 
 }  // namespace ui::resources

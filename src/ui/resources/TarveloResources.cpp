@@ -9,12 +9,12 @@ const ResourceModule& TarveloResources() {
   static const ResourceModule module{
       {resources::MainDialog(), resources::SettingsDialog()},
       {resources::MainMenu()},
-      {resources::MainMenuBar()},
+      {resources::MainMenuBar(), resources::SettingsBar()},
       resources::StringTable(),
       {resources::AppIcon()},
       // The program draws itself for the screen's real density.
       {MarkerResource{u"CEUX", u"HI_RES_AWARE", 1}},
-      {resources::MainKeys()},
+      {resources::MainKeys(), resources::SettingsKeys()},
   };
   return module;
 }

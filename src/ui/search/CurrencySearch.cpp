@@ -12,6 +12,21 @@ namespace ui {
 
 CurrencySearch::CurrencySearch(CountrySource countries) : m_source(std::move(countries)) {}
 
+std::vector<int> CurrencySearch::Recent(const QStringList& items) {
+  std::vector<int> positions;
+  if (!m_recent) return positions;
+  for (const std::u16string& code : m_recent()) {
+    const QString wanted = QString::fromStdU16String(code) + u' ';
+    for (int p = 0; p < items.size(); ++p) {
+      if (items[p].startsWith(wanted)) {
+        positions.push_back(p);
+        break;
+      }
+    }
+  }
+  return positions;
+}
+
 void CurrencySearch::Index(const QStringList& items) {
   if (!m_countries) m_countries = m_source();
   m_indexed = items;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/ListSearch.h"
@@ -27,6 +29,13 @@ class CurrencySearch : public platform::ListSearch {
 
   std::vector<int> Matches(const QStringList& items, const QString& typed) override;
   QString Summary(const QString& typed, int matches) const override;
+  // The items of the codes that `SetRecent`'s source gives, in its order.
+  std::vector<int> Recent(const QStringList& items) override;
+
+  // The codes of the currencies last picked, newest first; asked as a list
+  // opens with nothing typed, not before.
+  using RecentSource = std::function<std::vector<std::u16string>()>;
+  void SetRecent(RecentSource recent) { m_recent = std::move(recent); }
 
  private:
   // An item's folded text and its words' starts lie in m_texts and
@@ -43,6 +52,7 @@ class CurrencySearch : public platform::ListSearch {
   bool Finds(const Entry& entry, const QString& folded) const;
 
   CountrySource m_source;
+  RecentSource m_recent;
   std::optional<CurrencyCountries> m_countries;
   std::map<QString, std::vector<QString>> m_countryKeys;  // by currency code; its values stay put
   QStringList m_indexed;
