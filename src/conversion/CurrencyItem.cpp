@@ -20,8 +20,8 @@ std::vector<std::u16string> CurrencyItemTexts(const CCurrencyTable& table) {
   texts.reserve(std::min(codes.size(), names.size()));
   for (std::size_t i = 0; i < codes.size() && i < names.size(); ++i) {
     if (table.IsOwnRow(i)) {
-      texts.push_back(CurrencyItemText(
-          codes[i], platform::Filled(platform::ShownText("CurrencyItem", "%1 (your rate)"), {names[i]})));
+      texts.push_back(CurrencyItemText(codes[i], platform::Filled(platform::ShownText("CurrencyItem", "%1 (your rate)"),
+                                                                  {names[i]})));
     } else {
       texts.push_back(CurrencyItemText(codes[i], names[i]));
     }

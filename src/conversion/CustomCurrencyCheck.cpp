@@ -46,7 +46,8 @@ CustomCheck CheckCustomCurrency(const std::array<TypedCustomCurrency, kCustomSlo
     return Refused(CustomProblem::CodeTaken, CustomField::Code, *row);
   }
   for (std::size_t other = 0; other < index; ++other) {
-    if (CustomCodeAsMeant(typed.at(other).code) == code) return Refused(CustomProblem::CodeTwice, CustomField::Code, other);
+    if (CustomCodeAsMeant(typed.at(other).code) == code)
+      return Refused(CustomProblem::CodeTwice, CustomField::Code, other);
   }
   const std::optional<double> rate = ReadTypedNumber(rateText, decimalComma);
   if (!rate) return Refused(CustomProblem::RateForm, CustomField::Rate);

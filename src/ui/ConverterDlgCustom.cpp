@@ -11,9 +11,9 @@ void CConverterDlg::OnCustomCurrenciesCommand() {
   // Slots that could not be read as the program started are read now, so
   // that nothing the store holds is written over unseen.
   if (!g_customCurrencies.known && !ReloadCustomCurrencies()) {
-    MessageBox(tr("Your currencies cannot be read now: the settings are in use. Try again in a moment.")
-                   .toStdU16String(),
-               MB_OK);
+    MessageBox(
+        tr("Your currencies cannot be read now: the settings are in use. Try again in a moment.").toStdU16String(),
+        MB_OK);
     return;
   }
   CustomCurrenciesDlg dialog(this);

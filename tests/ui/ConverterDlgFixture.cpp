@@ -170,9 +170,11 @@ bool ListIsOpen(CConverterDlg& dialog, int k) {
 void Pick(CConverterDlg& dialog, int k, int position) {
   QAbstractItemView* items = OpenList(dialog, k);
   ASSERT_NE(items, nullptr);
-  // The list opens with nothing typed: its rows are the list's positions. A
-  // long list shows only some of them at a time.
-  const QModelIndex item = items->model()->index(position, 0);
+  // The list opens with nothing typed: its rows are the recent currencies,
+  // a row that sets them apart, then the list's positions. A long list shows
+  // only some of them at a time.
+  const int lead = items->model()->rowCount() - CurrencyListBox(dialog, k)->count();
+  const QModelIndex item = items->model()->index(lead + position, 0);
   items->scrollTo(item);
   const QRect place = items->visualRect(item);
   QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, place.center());

@@ -80,7 +80,7 @@ TEST(Resources, menuAndMenuBar134) {
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->popups.size(), 1u);
   const std::vector<MenuItemTemplate>& items = menu->popups[0].items;
-  ASSERT_EQ(items.size(), 5u);
+  ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[0].text, u"&Update");
   EXPECT_EQ(items[0].command, 1002);
   EXPECT_EQ(items[1].text, u"Update Au&tomatically");
@@ -88,10 +88,12 @@ TEST(Resources, menuAndMenuBar134) {
   EXPECT_TRUE(items[1].checkable);
   EXPECT_EQ(items[2].text, u"&History");
   EXPECT_EQ(items[2].command, 1010);
-  EXPECT_TRUE(items[3].separator);
-  EXPECT_EQ(items[4].text, u"&About");
-  EXPECT_EQ(items[4].command, 1009);
-  for (const std::size_t i : {0u, 2u, 4u}) EXPECT_FALSE(items[i].checkable) << i;
+  EXPECT_EQ(items[3].text, u"&Custom Currencies…");
+  EXPECT_EQ(items[3].command, 1014);
+  EXPECT_TRUE(items[4].separator);
+  EXPECT_EQ(items[5].text, u"&About");
+  EXPECT_EQ(items[5].command, 1009);
+  for (const std::size_t i : {0u, 2u, 3u, 5u}) EXPECT_FALSE(items[i].checkable) << i;
 
   const MenuBarTemplate* bar = R().FindMenuBar(IDR_MENUBAR);
   ASSERT_NE(bar, nullptr);
@@ -161,7 +163,7 @@ TEST(Resources, theSettingsDialogIsKeptAsData) {
   }
   EXPECT_EQ(names, (std::vector<std::u16string>{u"Currency", u"Code", u"Rate"}));
 
-  // The data builds into a working dialog, though the program never opens it.
+  // The data builds into a working dialog.
   CDialog dialog(R(), IDD_SETTINGS);
   QTimer start;
   start.setSingleShot(true);

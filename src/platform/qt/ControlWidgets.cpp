@@ -54,7 +54,8 @@ void EditField::SetInvalidMark(bool on, const QString& reason) {
       setAccessibleDescription(
           QCoreApplication::translate("Framework", "%1, invalid calculation").arg(m_validDescription));
     } else {
-      setAccessibleDescription(m_validDescription.isEmpty() ? reason : m_validDescription + QStringLiteral(", ") + reason);
+      setAccessibleDescription(m_validDescription.isEmpty() ? reason
+                                                            : m_validDescription + QStringLiteral(", ") + reason);
     }
   } else {
     setPalette(QPalette());  // the class's palette again

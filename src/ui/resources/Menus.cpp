@@ -8,17 +8,16 @@ namespace ui::resources {
 MenuTemplate MainMenu() {
   MenuTemplate menu;
   menu.id = IDR_MENUBAR;
-  menu.popups = {PopupTemplate{TemplateText("Resources", "Menu"),
-                               {
-                                   MenuItemTemplate{IDM_UPDATE, TemplateText("Resources", "&Update"), false},
-                                   MenuItemTemplate{IDM_AUTO_UPDATE, TemplateText("Resources", "Update Au&tomatically"),
-                                                    false, true},
-                                   MenuItemTemplate{IDM_HISTORY, TemplateText("Resources", "&History"), false},
-                                   MenuItemTemplate{IDM_CUSTOM_CURRENCIES,
-                                                    TemplateText("Resources", "&Custom Currencies…"), false},
-                                   MenuItemTemplate{0, u"", true},
-                                   MenuItemTemplate{IDM_ABOUT, TemplateText("Resources", "&About"), false},
-                               }}};
+  menu.popups = {PopupTemplate{
+      TemplateText("Resources", "Menu"),
+      {
+          MenuItemTemplate{IDM_UPDATE, TemplateText("Resources", "&Update"), false},
+          MenuItemTemplate{IDM_AUTO_UPDATE, TemplateText("Resources", "Update Au&tomatically"), false, true},
+          MenuItemTemplate{IDM_HISTORY, TemplateText("Resources", "&History"), false},
+          MenuItemTemplate{IDM_CUSTOM_CURRENCIES, TemplateText("Resources", "&Custom Currencies…"), false},
+          MenuItemTemplate{0, u"", true},
+          MenuItemTemplate{IDM_ABOUT, TemplateText("Resources", "&About"), false},
+      }}};
   return menu;
 }
 
