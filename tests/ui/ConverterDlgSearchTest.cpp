@@ -287,3 +287,54 @@ TEST_F(ConverterDlgSearchTest, aPickFromTheNarrowedListIsThePickFromTheWholeList
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::ConverterDlgTest;
+
+// Opened with nothing typed, a list shows the currencies last picked in any
+// list first, newest first and set apart, and a reader hears them as recent;
+// the whole list, its positions and the picks stay as they are, and the
+// recent ones are there at the next start.
+TEST_F(ConverterDlgSearchTest, theRecentPicksLeadTheListOpenedWithNothingTyped) {
+  const int jpy = static_cast<int>(kAllCodes.indexOf("JPY"));
+  const int eur = static_cast<int>(kAllCodes.indexOf("EUR"));
+  const QStringList recentThenAll = QStringList{"EUR", "JPY", ""} + kAllCodes;
+  RunDialog([&](CConverterDlg& dialog) {
+    Pick(dialog, 1, jpy);
+    Pick(dialog, 2, eur);
+    for (const auto& opener : {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+      PressKey(dialog, opener.first, opener.second, List(dialog, 3));
+      QAbstractItemView* items = List(dialog, 3)->OpenItemView();
+      ASSERT_NE(items, nullptr);
+      EXPECT_EQ(ShownCodes(items), recentThenAll);
+      EXPECT_EQ(items->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), "EUR Euro, recent");
+      EXPECT_EQ(items->model()->index(3, 0).data(Qt::AccessibleTextRole).toString(), "ARS Argentine Peso");
+      EXPECT_FALSE(items->model()->flags(items->model()->index(2, 0)) & Qt::ItemIsSelectable) << "the separator";
+      EXPECT_EQ(Summary(items), "Type a code, name or country");
+      EXPECT_EQ(CurrentCode(items), "EUR");
+      Press(items, Qt::Key_Down);
+      EXPECT_EQ(CurrentCode(items), "JPY");
+      Press(items, Qt::Key_Down);
+      EXPECT_EQ(CurrentCode(items), "ARS") << "Down passes the separator";
+      Press(items, Qt::Key_Escape);
+    }
+    // Typed, the list finds as ever, without them.
+    QAbstractItemView* items = TypeIntoList(dialog, 3, "e");
+    EXPECT_FALSE(ShownCodes(items).contains(""));
+    Press(items, Qt::Key_Escape);
+    // A pick among the recent ones is the pick of that currency.
+    items = OpenList(dialog, 3);
+    ASSERT_NE(items, nullptr);
+    Press(items, Qt::Key_Down);
+    Press(items, Qt::Key_Return);
+    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{jpy, eur, jpy}));
+  });
+  EXPECT_EQ(Saved(u"Recent Currencies"), u"JPY EUR");
+  EXPECT_EQ(Saved(u"Currency3"), QString::number(jpy).toStdU16String());
+  RunDialog([&](CConverterDlg& dialog) {
+    EXPECT_EQ(ShownCodes(OpenList(dialog, 1)), (QStringList{"JPY", "EUR", ""} + kAllCodes));
+  });
+}
+
+}  // namespace
