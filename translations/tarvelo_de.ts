@@ -27,6 +27,10 @@
         <source>Rates: %1</source>
         <translation>Kurse: %1</translation>
     </message>
+    <message>
+        <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
+        <translation>Ihre Währungen lassen sich gerade nicht lesen: Die Einstellungen werden verwendet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>CRateUpdater</name>
@@ -60,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>CurrencyItem</name>
+    <message>
+        <source>%1 (your rate)</source>
+        <translation>%1 (Ihr Kurs)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCurrenciesDlg</name>
+    <message>
+        <source>1 %1 = %2 USD</source>
+        <translation>1 %1 = %2 USD</translation>
+    </message>
+    <message>
+        <source>1 USD = %1 %2</source>
+        <translation>1 USD = %1 %2</translation>
+    </message>
+    <message>
+        <source>The name needs 1 to %1 characters, without tabs or line breaks.</source>
+        <translation>Der Name braucht 1 bis %1 Zeichen, ohne Tabulatoren oder Zeilenumbrüche.</translation>
+    </message>
+    <message>
+        <source>The code is three capital letters or digits, such as ARB.</source>
+        <translation>Der Code besteht aus drei Großbuchstaben oder Ziffern, etwa ARB.</translation>
+    </message>
+    <message>
+        <source>The list already has %1: %2. Choose another code.</source>
+        <translation>Die Liste enthält %1 bereits: %2. Wählen Sie einen anderen Code.</translation>
+    </message>
+    <message>
+        <source>Custom currency %1 has the code %2 already.</source>
+        <translation>Die eigene Währung %1 hat den Code %2 bereits.</translation>
+    </message>
+    <message>
+        <source>The rate is the number of units that one US dollar buys, such as 1450.5 or 1000/0.69.</source>
+        <translation>Der Kurs ist die Zahl der Einheiten, die ein US-Dollar kauft, etwa 1450,5 oder 1000/0,69.</translation>
+    </message>
+    <message>
+        <source>The rate must lie between %1 and %2 units per US dollar.</source>
+        <translation>Der Kurs muss zwischen %1 und %2 Einheiten je US-Dollar liegen.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings are busy or read-only. Try OK again.</source>
+        <translation>Nicht gespeichert: Die Einstellungen sind belegt oder schreibgeschützt. Wählen Sie noch einmal OK.</translation>
+    </message>
+</context>
+<context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
@@ -82,6 +132,10 @@
     <message>
         <source>%1, invalid calculation</source>
         <translation>%1, ungültige Berechnung</translation>
+    </message>
+    <message>
+        <source>%1, recent</source>
+        <translation>%1, zuletzt gewählt</translation>
     </message>
 </context>
 <context>
@@ -108,6 +162,10 @@
     <message>
         <source>, %1 days ago</source>
         <translation>, vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>your rate</source>
+        <translation>Ihr Kurs</translation>
     </message>
 </context>
 <context>
@@ -223,6 +281,22 @@
     <message>
         <source>Custom Currency 3</source>
         <translation>Eigene Währung 3</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Currencies…</source>
+        <translation>&amp;Eigene Währungen…</translation>
+    </message>
+    <message>
+        <source>units per US dollar</source>
+        <translation>Einheiten je US-Dollar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

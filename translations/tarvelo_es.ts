@@ -27,6 +27,10 @@
         <source>Rates: %1</source>
         <translation>Tipos: %1</translation>
     </message>
+    <message>
+        <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
+        <translation>Ahora no se pueden leer sus monedas: los ajustes están en uso. Vuelva a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>CRateUpdater</name>
@@ -60,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>CurrencyItem</name>
+    <message>
+        <source>%1 (your rate)</source>
+        <translation>%1 (su tipo)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCurrenciesDlg</name>
+    <message>
+        <source>1 %1 = %2 USD</source>
+        <translation>1 %1 = %2 USD</translation>
+    </message>
+    <message>
+        <source>1 USD = %1 %2</source>
+        <translation>1 USD = %1 %2</translation>
+    </message>
+    <message>
+        <source>The name needs 1 to %1 characters, without tabs or line breaks.</source>
+        <translation>El nombre debe tener de 1 a %1 caracteres, sin tabulaciones ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>The code is three capital letters or digits, such as ARB.</source>
+        <translation>El código son tres letras mayúsculas o dígitos, como ARB.</translation>
+    </message>
+    <message>
+        <source>The list already has %1: %2. Choose another code.</source>
+        <translation>La lista ya contiene %1: %2. Elija otro código.</translation>
+    </message>
+    <message>
+        <source>Custom currency %1 has the code %2 already.</source>
+        <translation>La moneda propia %1 ya tiene el código %2.</translation>
+    </message>
+    <message>
+        <source>The rate is the number of units that one US dollar buys, such as 1450.5 or 1000/0.69.</source>
+        <translation>El tipo es el número de unidades que compra un dólar estadounidense, como 1450,5 o 1000/0,69.</translation>
+    </message>
+    <message>
+        <source>The rate must lie between %1 and %2 units per US dollar.</source>
+        <translation>El tipo debe estar entre %1 y %2 unidades por dólar estadounidense.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings are busy or read-only. Try OK again.</source>
+        <translation>No se ha guardado: los ajustes están ocupados o son de solo lectura. Pulse Aceptar de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
@@ -82,6 +132,10 @@
     <message>
         <source>%1, invalid calculation</source>
         <translation>%1, cálculo no válido</translation>
+    </message>
+    <message>
+        <source>%1, recent</source>
+        <translation>%1, reciente</translation>
     </message>
 </context>
 <context>
@@ -108,6 +162,10 @@
     <message>
         <source>, %1 days ago</source>
         <translation>, hace %1 días</translation>
+    </message>
+    <message>
+        <source>your rate</source>
+        <translation>su tipo de cambio</translation>
     </message>
 </context>
 <context>
@@ -223,6 +281,22 @@
     <message>
         <source>Custom Currency 3</source>
         <translation>Divisa personalizada 3</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Currencies…</source>
+        <translation>&amp;Monedas propias…</translation>
+    </message>
+    <message>
+        <source>units per US dollar</source>
+        <translation>unidades por dólar EE. UU.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

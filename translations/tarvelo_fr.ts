@@ -27,6 +27,10 @@
         <source>Rates: %1</source>
         <translation>Taux&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
+        <translation>Vos devises ne peuvent pas être lues pour l’instant : les réglages sont en cours d’utilisation. Réessayez dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>CRateUpdater</name>
@@ -60,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>CurrencyItem</name>
+    <message>
+        <source>%1 (your rate)</source>
+        <translation>%1 (votre taux)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCurrenciesDlg</name>
+    <message>
+        <source>1 %1 = %2 USD</source>
+        <translation>1 %1 = %2 USD</translation>
+    </message>
+    <message>
+        <source>1 USD = %1 %2</source>
+        <translation>1 USD = %1 %2</translation>
+    </message>
+    <message>
+        <source>The name needs 1 to %1 characters, without tabs or line breaks.</source>
+        <translation>Le nom doit compter de 1 à %1 caractères, sans tabulation ni saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The code is three capital letters or digits, such as ARB.</source>
+        <translation>Le code se compose de trois lettres majuscules ou chiffres, par exemple ARB.</translation>
+    </message>
+    <message>
+        <source>The list already has %1: %2. Choose another code.</source>
+        <translation>La liste contient déjà %1 : %2. Choisissez un autre code.</translation>
+    </message>
+    <message>
+        <source>Custom currency %1 has the code %2 already.</source>
+        <translation>La devise personnalisée %1 a déjà le code %2.</translation>
+    </message>
+    <message>
+        <source>The rate is the number of units that one US dollar buys, such as 1450.5 or 1000/0.69.</source>
+        <translation>Le taux est le nombre d’unités qu’achète un dollar américain, par exemple 1450,5 ou 1000/0,69.</translation>
+    </message>
+    <message>
+        <source>The rate must lie between %1 and %2 units per US dollar.</source>
+        <translation>Le taux doit être compris entre %1 et %2 unités par dollar américain.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings are busy or read-only. Try OK again.</source>
+        <translation>Non enregistré : les réglages sont occupés ou en lecture seule. Appuyez à nouveau sur OK.</translation>
+    </message>
+</context>
+<context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
@@ -82,6 +132,10 @@
     <message>
         <source>%1, invalid calculation</source>
         <translation>%1, calcul non valide</translation>
+    </message>
+    <message>
+        <source>%1, recent</source>
+        <translation>%1, récente</translation>
     </message>
 </context>
 <context>
@@ -108,6 +162,10 @@
     <message>
         <source>, %1 days ago</source>
         <translation>, il y a %1 jours</translation>
+    </message>
+    <message>
+        <source>your rate</source>
+        <translation>votre taux</translation>
     </message>
 </context>
 <context>
@@ -223,6 +281,22 @@
     <message>
         <source>Custom Currency 3</source>
         <translation>Devise personnalisée 3</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Currencies…</source>
+        <translation>&amp;Devises personnalisées…</translation>
+    </message>
+    <message>
+        <source>units per US dollar</source>
+        <translation>unités par dollar US</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>Rates: %1</source>
         <translation>Tassi: %1</translation>
     </message>
+    <message>
+        <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
+        <translation>Al momento non è possibile leggere le tue valute: le impostazioni sono in uso. Riprova tra poco.</translation>
+    </message>
 </context>
 <context>
     <name>CRateUpdater</name>
@@ -60,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>CurrencyItem</name>
+    <message>
+        <source>%1 (your rate)</source>
+        <translation>%1 (il tuo cambio)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCurrenciesDlg</name>
+    <message>
+        <source>1 %1 = %2 USD</source>
+        <translation>1 %1 = %2 USD</translation>
+    </message>
+    <message>
+        <source>1 USD = %1 %2</source>
+        <translation>1 USD = %1 %2</translation>
+    </message>
+    <message>
+        <source>The name needs 1 to %1 characters, without tabs or line breaks.</source>
+        <translation>Il nome deve avere da 1 a %1 caratteri, senza tabulazioni né a capo.</translation>
+    </message>
+    <message>
+        <source>The code is three capital letters or digits, such as ARB.</source>
+        <translation>Il codice è formato da tre lettere maiuscole o cifre, ad esempio ARB.</translation>
+    </message>
+    <message>
+        <source>The list already has %1: %2. Choose another code.</source>
+        <translation>L’elenco contiene già %1: %2. Scegli un altro codice.</translation>
+    </message>
+    <message>
+        <source>Custom currency %1 has the code %2 already.</source>
+        <translation>La valuta personalizzata %1 ha già il codice %2.</translation>
+    </message>
+    <message>
+        <source>The rate is the number of units that one US dollar buys, such as 1450.5 or 1000/0.69.</source>
+        <translation>Il cambio è il numero di unità che si comprano con un dollaro statunitense, ad esempio 1450,5 o 1000/0,69.</translation>
+    </message>
+    <message>
+        <source>The rate must lie between %1 and %2 units per US dollar.</source>
+        <translation>Il cambio deve essere compreso tra %1 e %2 unità per dollaro statunitense.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings are busy or read-only. Try OK again.</source>
+        <translation>Non salvato: le impostazioni sono occupate o di sola lettura. Premi di nuovo OK.</translation>
+    </message>
+</context>
+<context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
@@ -82,6 +132,10 @@
     <message>
         <source>%1, invalid calculation</source>
         <translation>%1, calcolo non valido</translation>
+    </message>
+    <message>
+        <source>%1, recent</source>
+        <translation>%1, recente</translation>
     </message>
 </context>
 <context>
@@ -108,6 +162,10 @@
     <message>
         <source>, %1 days ago</source>
         <translation>, %1 giorni fa</translation>
+    </message>
+    <message>
+        <source>your rate</source>
+        <translation>il tuo cambio</translation>
     </message>
 </context>
 <context>
@@ -223,6 +281,22 @@
     <message>
         <source>Custom Currency 3</source>
         <translation>Valuta personalizzata 3</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Currencies…</source>
+        <translation>&amp;Valute personalizzate…</translation>
+    </message>
+    <message>
+        <source>units per US dollar</source>
+        <translation>unità per dollaro USA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

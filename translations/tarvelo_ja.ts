@@ -27,6 +27,10 @@
         <source>Rates: %1</source>
         <translation>レート: %1</translation>
     </message>
+    <message>
+        <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
+        <translation>独自の通貨を今は読み込めません。設定が使用中です。少し待ってからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>CRateUpdater</name>
@@ -60,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>CurrencyItem</name>
+    <message>
+        <source>%1 (your rate)</source>
+        <translation>%1（独自レート）</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCurrenciesDlg</name>
+    <message>
+        <source>1 %1 = %2 USD</source>
+        <translation>1 %1 = %2 USD</translation>
+    </message>
+    <message>
+        <source>1 USD = %1 %2</source>
+        <translation>1 USD = %1 %2</translation>
+    </message>
+    <message>
+        <source>The name needs 1 to %1 characters, without tabs or line breaks.</source>
+        <translation>名前は1～%1文字で、タブや改行を含めないでください。</translation>
+    </message>
+    <message>
+        <source>The code is three capital letters or digits, such as ARB.</source>
+        <translation>コードは英大文字または数字の3文字です（例: ARB）。</translation>
+    </message>
+    <message>
+        <source>The list already has %1: %2. Choose another code.</source>
+        <translation>%1 はすでにリストにあります（%2）。別のコードを選んでください。</translation>
+    </message>
+    <message>
+        <source>Custom currency %1 has the code %2 already.</source>
+        <translation>独自の通貨 %1 がすでにコード %2 を使っています。</translation>
+    </message>
+    <message>
+        <source>The rate is the number of units that one US dollar buys, such as 1450.5 or 1000/0.69.</source>
+        <translation>レートは1米ドルで買える単位の数です（例: 1450.5、1000/0.69）。</translation>
+    </message>
+    <message>
+        <source>The rate must lie between %1 and %2 units per US dollar.</source>
+        <translation>レートは1米ドルあたり%1～%2単位の範囲にしてください。</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings are busy or read-only. Try OK again.</source>
+        <translation>保存できませんでした。設定が使用中か読み取り専用です。もう一度 OK を押してください。</translation>
+    </message>
+</context>
+<context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
@@ -82,6 +132,10 @@
     <message>
         <source>%1, invalid calculation</source>
         <translation>%1、無効な計算</translation>
+    </message>
+    <message>
+        <source>%1, recent</source>
+        <translation>%1、最近使用</translation>
     </message>
 </context>
 <context>
@@ -108,6 +162,10 @@
     <message>
         <source>, %1 days ago</source>
         <translation>、%1日前</translation>
+    </message>
+    <message>
+        <source>your rate</source>
+        <translation>独自レート</translation>
     </message>
 </context>
 <context>
@@ -223,6 +281,22 @@
     <message>
         <source>Custom Currency 3</source>
         <translation>カスタム通貨 3</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Currencies…</source>
+        <translation>独自の通貨(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>units per US dollar</source>
+        <translation>1米ドルあたりの単位数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

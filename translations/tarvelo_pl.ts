@@ -27,6 +27,10 @@
         <source>Rates: %1</source>
         <translation>Kursy: %1</translation>
     </message>
+    <message>
+        <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
+        <translation>Nie można teraz odczytać Twoich walut: ustawienia są w użyciu. Spróbuj ponownie za chwilę.</translation>
+    </message>
 </context>
 <context>
     <name>CRateUpdater</name>
@@ -60,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>CurrencyItem</name>
+    <message>
+        <source>%1 (your rate)</source>
+        <translation>%1 (Twój kurs)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCurrenciesDlg</name>
+    <message>
+        <source>1 %1 = %2 USD</source>
+        <translation>1 %1 = %2 USD</translation>
+    </message>
+    <message>
+        <source>1 USD = %1 %2</source>
+        <translation>1 USD = %1 %2</translation>
+    </message>
+    <message>
+        <source>The name needs 1 to %1 characters, without tabs or line breaks.</source>
+        <translation>Nazwa musi mieć od 1 do %1 znaków, bez tabulatorów i podziałów wiersza.</translation>
+    </message>
+    <message>
+        <source>The code is three capital letters or digits, such as ARB.</source>
+        <translation>Kod to trzy wielkie litery lub cyfry, na przykład ARB.</translation>
+    </message>
+    <message>
+        <source>The list already has %1: %2. Choose another code.</source>
+        <translation>Lista zawiera już %1: %2. Wybierz inny kod.</translation>
+    </message>
+    <message>
+        <source>Custom currency %1 has the code %2 already.</source>
+        <translation>Własna waluta %1 ma już kod %2.</translation>
+    </message>
+    <message>
+        <source>The rate is the number of units that one US dollar buys, such as 1450.5 or 1000/0.69.</source>
+        <translation>Kurs to liczba jednostek, które można kupić za jednego dolara amerykańskiego, na przykład 1450,5 lub 1000/0,69.</translation>
+    </message>
+    <message>
+        <source>The rate must lie between %1 and %2 units per US dollar.</source>
+        <translation>Kurs musi wynosić od %1 do %2 jednostek za dolara amerykańskiego.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings are busy or read-only. Try OK again.</source>
+        <translation>Nie zapisano: ustawienia są zajęte lub tylko do odczytu. Naciśnij OK jeszcze raz.</translation>
+    </message>
+</context>
+<context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
@@ -82,6 +132,10 @@ Odebrane bajty: %1</translation>
     <message>
         <source>%1, invalid calculation</source>
         <translation>%1, nieprawidłowe obliczenie</translation>
+    </message>
+    <message>
+        <source>%1, recent</source>
+        <translation>%1, ostatnio wybrana</translation>
     </message>
 </context>
 <context>
@@ -108,6 +162,10 @@ Odebrane bajty: %1</translation>
     <message>
         <source>, %1 days ago</source>
         <translation>, %1 dni temu</translation>
+    </message>
+    <message>
+        <source>your rate</source>
+        <translation>Twój kurs</translation>
     </message>
 </context>
 <context>
@@ -223,6 +281,22 @@ Odebrane bajty: %1</translation>
     <message>
         <source>Custom Currency 3</source>
         <translation>Własna waluta 3</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Currencies…</source>
+        <translation>&amp;Własne waluty…</translation>
+    </message>
+    <message>
+        <source>units per US dollar</source>
+        <translation>jednostek za dolara USA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

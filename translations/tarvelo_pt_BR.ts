@@ -27,6 +27,10 @@
         <source>Rates: %1</source>
         <translation>Taxas: %1</translation>
     </message>
+    <message>
+        <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
+        <translation>Não é possível ler suas moedas agora: as configurações estão em uso. Tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>CRateUpdater</name>
@@ -60,6 +64,52 @@
     </message>
 </context>
 <context>
+    <name>CurrencyItem</name>
+    <message>
+        <source>%1 (your rate)</source>
+        <translation>%1 (sua cotação)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCurrenciesDlg</name>
+    <message>
+        <source>1 %1 = %2 USD</source>
+        <translation>1 %1 = %2 USD</translation>
+    </message>
+    <message>
+        <source>1 USD = %1 %2</source>
+        <translation>1 USD = %1 %2</translation>
+    </message>
+    <message>
+        <source>The name needs 1 to %1 characters, without tabs or line breaks.</source>
+        <translation>O nome precisa ter de 1 a %1 caracteres, sem tabulações nem quebras de linha.</translation>
+    </message>
+    <message>
+        <source>The code is three capital letters or digits, such as ARB.</source>
+        <translation>O código tem três letras maiúsculas ou algarismos, como ARB.</translation>
+    </message>
+    <message>
+        <source>The list already has %1: %2. Choose another code.</source>
+        <translation>A lista já tem %1: %2. Escolha outro código.</translation>
+    </message>
+    <message>
+        <source>Custom currency %1 has the code %2 already.</source>
+        <translation>A moeda própria %1 já tem o código %2.</translation>
+    </message>
+    <message>
+        <source>The rate is the number of units that one US dollar buys, such as 1450.5 or 1000/0.69.</source>
+        <translation>A cotação é o número de unidades que um dólar americano compra, como 1450,5 ou 1000/0,69.</translation>
+    </message>
+    <message>
+        <source>The rate must lie between %1 and %2 units per US dollar.</source>
+        <translation>A cotação deve ficar entre %1 e %2 unidades por dólar americano.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings are busy or read-only. Try OK again.</source>
+        <translation>Não salvo: as configurações estão ocupadas ou são somente leitura. Pressione OK novamente.</translation>
+    </message>
+</context>
+<context>
     <name>Framework</name>
     <message>
         <source>Menu bar</source>
@@ -82,6 +132,10 @@
     <message>
         <source>%1, invalid calculation</source>
         <translation>%1, cálculo inválido</translation>
+    </message>
+    <message>
+        <source>%1, recent</source>
+        <translation>%1, recente</translation>
     </message>
 </context>
 <context>
@@ -108,6 +162,10 @@
     <message>
         <source>, %1 days ago</source>
         <translation>, há %1 dias</translation>
+    </message>
+    <message>
+        <source>your rate</source>
+        <translation>sua cotação</translation>
     </message>
 </context>
 <context>
@@ -223,6 +281,22 @@
     <message>
         <source>Custom Currency 3</source>
         <translation>Moeda personalizada 3</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Currencies…</source>
+        <translation>&amp;Moedas próprias…</translation>
+    </message>
+    <message>
+        <source>units per US dollar</source>
+        <translation>unidades por dólar dos EUA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

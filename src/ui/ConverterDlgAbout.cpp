@@ -14,7 +14,6 @@
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/WarningText.h"
 #include "platform/sysinfo/LocalDate.h"
-#include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
 #include "ui/language/LocaleDates.h"
 #include "ui/resources/ResourceIds.h"
@@ -27,8 +26,7 @@ void CConverterDlg::ShowLastUpdate() {
   // A rate of the user's own has no date: the line says whose it is.
   for (int k = 1; k <= 3; ++k) {
     if (!g_currencyTable.IsOwnCode(CurrencyItemCode(GetCurrencyText(k)))) continue;
-    SetDlgItemText(IDC_LAST_UPDATE, platform::Filled(platform::ShownText("LastUpdateLine", "Last Update: %1"),
-                                                     {tr("your rate").toStdU16String()}));
+    SetDlgItemText(IDC_LAST_UPDATE, OwnRateLastUpdateLine());
     if (CWnd* label = GetDlgItem(IDC_LAST_UPDATE); label != nullptr && label->widget() != nullptr) {
       platform::ShowAsWarning(*label->widget(), false);
     }

@@ -202,10 +202,7 @@ void CustomCurrenciesDlg::OnOK() {
   }
   if (held != g_customCurrencies.held || !g_customCurrencies.known) {
     if (!SaveCustomCurrencies(held)) {
-      m_problem.SetWindowText(
-          tr("Your currencies could not be saved: the settings are in use or cannot be written. Nothing was "
-             "changed; try OK again.")
-              .toStdU16String());
+      m_problem.SetWindowText(tr("Not saved: the settings are busy or read-only. Try OK again.").toStdU16String());
       return;
     }
   }

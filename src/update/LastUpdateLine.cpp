@@ -36,3 +36,8 @@ std::u16string LastUpdateLine(std::u16string_view listDate, const std::vector<Sh
   if (!older.empty()) line += u" (" + older + u")";
   return line;
 }
+
+std::u16string OwnRateLastUpdateLine() {
+  return platform::Filled(platform::ShownText("LastUpdateLine", "Last Update: %1"),
+                          {platform::ShownText("LastUpdateLine", "your rate")});
+}

@@ -21,5 +21,9 @@ struct ShownCurrency {
 // The words are the user's language's (ShownText); `shownDate`, when given,
 // writes each date of the list's words as the user reads it.
 using DateShower = std::function<std::u16string(std::u16string_view)>;
+
+// The line while a currency of the user's own is shown, whose rate has no
+// date: "Last Update: your rate".
+std::u16string OwnRateLastUpdateLine();
 std::u16string LastUpdateLine(std::u16string_view listDate, const std::vector<ShownCurrency>& shown,
                               const DateShower& shownDate = {});

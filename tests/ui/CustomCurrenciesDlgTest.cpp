@@ -225,7 +225,7 @@ TEST_F(CustomCurrenciesDlgTest, aHostileStoredSlotIsEmptyAndABusyStoreIsToldWith
       ASSERT_TRUE(otherProgram.locked());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       ASSERT_TRUE(settings->isVisible());
-      EXPECT_TRUE(Label(settings, IDC_CUSTOM_PROBLEM).startsWith("Your currencies could not be saved"));
+      EXPECT_TRUE(Label(settings, IDC_CUSTOM_PROBLEM).startsWith("Not saved: the settings are busy"));
       otherProgram.Release();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       EXPECT_FALSE(settings->isVisible());
