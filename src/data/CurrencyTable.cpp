@@ -37,6 +37,8 @@ void CCurrencyTable::RemoveOwnRows() {
 }
 
 bool CCurrencyTable::IsOwnCode(std::u16string_view code) const {
+  // Asked of every item as the lists fill: without own rows, no look-up.
+  if (ownRowsFrom_ >= codes_.size()) return false;
   const std::optional<std::size_t> row = FindCode(code);
   return row && IsOwnRow(*row);
 }
