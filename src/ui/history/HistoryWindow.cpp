@@ -95,7 +95,7 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
   // A button of its own text: the standard Close button looks its icon up
   // in the desktop's theme, a search of icon folders at every opening.
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   ApplyLook();
