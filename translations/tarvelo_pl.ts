@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Developed by Pellworth</source>
-        <translation>Opracowane przez Pellworth</translation>
+        <translation>Autor: Pellworth</translation>
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>Błąd wczytywania pliku walut. Pobrać teraz aktualizacje?</translation>
+        <translation>Błąd wczytywania pliku walut. Pobrać teraz aktualne kursy?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>Nie udało się pobrać aktualizacji.</translation>
+        <translation>Nie udało się pobrać kursów.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>Nie udało się zapisać aktualizacji.</translation>
+        <translation>Nie udało się zapisać kursów.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
@@ -103,7 +103,7 @@ Odebrane bajty: %1</translation>
     <name>LastUpdateLine</name>
     <message>
         <source>Last Update: %1</source>
-        <translation>Aktualizacja: %1</translation>
+        <translation>Stan na %1</translation>
     </message>
     <message>
         <source>, %1 days ago</source>
@@ -150,11 +150,11 @@ Odebrane bajty: %1</translation>
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation>Preferencja panelu wprowadzania</translation>
+        <translation>Ustawienie panelu wprowadzania</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation>Zaktualizowano: 23 grudnia 2006</translation>
+        <translation>Zaktualizowano 23 grudnia 2006</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -245,7 +245,7 @@ Odebrane bajty: %1</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>Strzałki w lewo i w prawo przesuwają odczyt o dzień, Home i End na pierwszy i ostatni dzień</translation>
+        <translation>Strzałki w lewo i w prawo przesuwają znacznik o dzień, a Home i End przenoszą na pierwszy i ostatni dzień</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
@@ -258,6 +258,10 @@ Odebrane bajty: %1</translation>
     <message>
         <source>%1: 1 %2 = %3</source>
         <translation>%1: 1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
