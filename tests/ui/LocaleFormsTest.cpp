@@ -47,6 +47,12 @@ TEST(LocaleAmounts, showGroupedAndUngroupedAndReadBackAsTheEngineWroteThem) {
       {"pl_PL", Spaced("18_531,00315", u'\u00a0'), "18531,00315"},
       {"pt_BR", "18.531,00315", "18531,00315"},
       {"ja_JP", "18,531.00315", "18531.00315"},
+      {"zh_CN", "18,531.00315", "18531.00315"},
+      {"ru_RU", Spaced("18_531,00315", u'\u00a0'), "18531,00315"},
+      {"uk_UA", Spaced("18_531,00315", u'\u00a0'), "18531,00315"},
+      {"nl_NL", "18.531,00315", "18531,00315"},
+      {"tr_TR", "18.531,00315", "18531,00315"},
+      {"ko_KR", "18,531.00315", "18531.00315"},
   };
   for (const auto& c : cases) {
     Forms forms(c.locale);
@@ -108,6 +114,12 @@ TEST(LocaleDates, aListsDateInEachLocaleAndAnUnreadableOneAsWritten) {
       {"pl_PL", "6 July 2026", "6 lipca 2026"},
       {"pt_BR", "6 July 2026", "6 de julho de 2026"},
       {"ja_JP", "6 July 2026", "2026年7月6日"},
+      {"zh_CN", "6 July 2026", "2026年7月6日"},
+      {"ru_RU", "6 July 2026", "6 июля 2026 г."},
+      {"uk_UA", "6 July 2026", "6 липня 2026 р."},
+      {"nl_NL", "6 July 2026", "6 juli 2026"},
+      {"tr_TR", "6 July 2026", "6 Temmuz 2026"},
+      {"ko_KR", "6 July 2026", "2026년 7월 6일"},
       {"de_DE", "sometime in July", "sometime in July"},
       {"de_DE", "31 February 2026", "31 February 2026"},
       {"de_DE", "6 Juli 2026", "6 Juli 2026"},
@@ -159,6 +171,12 @@ TEST(IsoNames, currenciesAndCountriesInTheLanguageWithTheListsNameToFallBackOn) 
       {"de_DE", u"Pfund Sterling", u"Xyz (list)", u"Deutschland"},
       {"fr_FR", u"Livre sterling", u"Xyz (list)", u"Allemagne"},
       {"pt_BR", u"Libra esterlina", u"Xyz (list)", u"Alemanha"},
+      {"zh_CN", u"英镑", u"Xyz (list)", u"德国"},
+      {"ru_RU", u"Фунт стерлингов", u"Xyz (list)", u"Германия"},
+      {"uk_UA", u"Фунт стерлінгів", u"Xyz (list)", u"Німеччина"},
+      {"nl_NL", u"pond sterling", u"Xyz (list)", u"Duitsland"},
+      {"tr_TR", u"İngiliz Sterlini", u"Xyz (list)", u"Almanya"},
+      {"ko_KR", u"파운드 스털링", u"Xyz (list)", u"독일"},
       // A language that iso-codes does not translate into.
       {"tlh", u"Pound (list)", u"Xyz (list)", u"Germany (list)"},
   };
