@@ -190,9 +190,9 @@ TEST_F(Installed, theDesktopFindsTheEntryTheIconsAndTheMetadata) {
                            "Keywords[zh_CN]=货币;", "Keywords[ru]=валюта;", "GenericName[ko]=환율 계산기"}) {
     EXPECT_NE(entry.find(std::string("\n") + line), std::string::npos) << line;
   }
-  for (const char* element : {"<summary xml:lang=\"uk\">", "<p xml:lang=\"nl\">Tarvelo is een",
-                              "<caption xml:lang=\"tr\">", "<keyword xml:lang=\"es\">divisa</keyword>",
-                              "<keyword xml:lang=\"ja\">通貨</keyword>"}) {
+  for (const char* element :
+       {"<summary xml:lang=\"uk\">", "<p xml:lang=\"nl\">Tarvelo is een", "<caption xml:lang=\"tr\">",
+        "<keyword xml:lang=\"es\">divisa</keyword>", "<keyword xml:lang=\"ja\">通貨</keyword>"}) {
     EXPECT_NE(metainfo.find(element), std::string::npos) << element;
   }
 }

@@ -96,7 +96,7 @@ HEARD = {
         "search found": "\u201cja\u201d: 1 currency",
     },
     "de_DE": {
-        "input panel": "Einstellung des Eingabefelds",
+        "input panel": "Einstellung des Eingabebereichs",
         "soft keys": ["Beenden", "Men\u00fc"],
         "exit": "Beenden",
         "first update": "Stand: 14. M\u00e4rz 2008",
@@ -105,7 +105,7 @@ HEARD = {
         "amount": ["Betrag in der ersten W\u00e4hrung", "Betrag in der zweiten W\u00e4hrung",
                    "Betrag in der dritten W\u00e4hrung"],
         "list": ["Erste W\u00e4hrung", "Zweite W\u00e4hrung", "Dritte W\u00e4hrung"],
-        "history": "Tarvelo \u2013 Verlauf",
+        "history": "Tarvelo \u2013 Kursverlauf",
         "readout": "Die Kurse am Tag unter dem Zeiger",
         "newest day": "Fr., 18. Dezember 2026: 1 EUR = 162,0",
         "day before": "Do., 17. Dezember 2026: 1 EUR = 161,",
