@@ -405,6 +405,7 @@ TEST_F(HttpClient, withoutAUsableModuleARequestFailsWithTheReasonAndTheNextOneLo
   server_.SetDefaultReply(ScriptedReply::Ok("<list/>"));
   testing_support::TempDir dir;
   const std::string missing = dir.File("tarvelo-http.so");
+  const std::string history = platform::ModuleBesideProgram("modules/tarvelo-history.so");
   const struct {
     const char* name;
     std::string path;
@@ -412,7 +413,8 @@ TEST_F(HttpClient, withoutAUsableModuleARequestFailsWithTheReasonAndTheNextOneLo
   } cases[] = {
       {"no module", missing, "tarvelo: the HTTP client cannot be loaded: " + missing},
       {"not a library", dir.Write("text.so", "not a library"), "tarvelo: the HTTP client cannot be loaded: "},
-      {"another library", "libm.so.6", "tarvelo: libm.so.6 is not the HTTP client module\n"},
+      {"a library the build did not make", "libm.so.6", "libm.so.6: No such file or directory"},
+      {"another of the program's modules", history, "tarvelo: " + history + " is not the HTTP client module\n"},
   };
   for (const auto& c : cases) {
     {
