@@ -30,6 +30,10 @@ class JudgedModule {
 
   // "/proc/self/fd/N".
   std::string LoaderPath() const;
+  // Keeps the file open for the rest of the process, once it is loaded: the
+  // dynamic loader knows a library by the name it was loaded under too, so
+  // that name must never come to stand for another file.
+  void KeepOpen() { fd_ = -1; }
 
  private:
   int fd_ = -1;

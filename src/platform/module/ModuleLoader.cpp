@@ -51,22 +51,21 @@ const void* LoadJudgedModuleEntry(const std::string& path, const ModuleJudge& ju
   void* handle = Loaded().Find(path);
   if (handle == nullptr) {
     std::string refusal;
-    const std::optional<JudgedModule> module = OpenJudgedModule(path, judge.built, judge.topFolder, judge.owner, refusal);
+    std::optional<JudgedModule> module = OpenJudgedModule(path, judge.built, judge.topFolder, judge.owner, refusal);
     if (!module) {
       problem = "the " + what + " cannot be loaded: " + refusal;
       return nullptr;
     }
     if (afterJudgement) afterJudgement();
     // The open file that was judged, by its descriptor's name. RTLD_LOCAL: a
-    // module's symbols do not leak into the next one loaded. The dynamic
-    // loader knows a file it has loaded by its device and inode, so a second
-    // name for the same file finds the same handle.
+    // module's symbols do not leak into the next one loaded.
     handle = dlopen(module->LoaderPath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       const char* reason = dlerror();
       problem = "the " + what + " cannot be loaded: " + (reason != nullptr ? reason : path);
       return nullptr;
     }
+    module->KeepOpen();
     Loaded().Add(path, handle);
   }
   const void* entry = dlsym(handle, symbol);

@@ -181,3 +181,17 @@ TEST(ModuleLoadSwap, aSecondRequestFindsTheLoadedModule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name under which one module was loaded never comes to stand for the
+// next: each module loaded in turn gives its own entry.
+TEST(ModuleLoadTurns, modulesLoadedOneAfterAnotherAreEachTheirOwn) {
+  const Program quiet(TARVELO_QUIET_MODULE, "tarvelo-quiet.so");
+  const Program planted(TARVELO_PLANTED_MODULE, "tarvelo-planted.so");
+  std::string problem;
+  ASSERT_NE(quiet.Load("tarvelo_quiet_module", problem), nullptr) << problem;
+  EXPECT_NE(planted.Load("tarvelo_http_module", problem), nullptr) << problem;
+}
+
+}  // namespace
