@@ -18,8 +18,8 @@ void CheckPlausibleShare(const DollarDay& day, const CodeSet& expected, const st
   for (const char* code : kNeighbourCodes) {
     if (!given.contains(code)) throw FeedError(what + " has no rate for " + code);
   }
-  const auto kept = std::count_if(expected.begin(), expected.end(),
-                                  [&](const std::string& code) { return given.contains(code); });
+  const auto kept =
+      std::count_if(expected.begin(), expected.end(), [&](const std::string& code) { return given.contains(code); });
   if (static_cast<std::size_t>(kept) * 2 < expected.size()) {
     throw FeedError(what + " has rates for " + std::to_string(kept) + " of the " + std::to_string(expected.size()) +
                     " currencies it gave before, fewer than half");

@@ -11,9 +11,9 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
-#include "platform/diagnostics/StandardError.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
 #include "platform/text/Utf.h"
@@ -265,8 +265,7 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::ReplaceOutcome outcome = platform::ReplaceProgramFile(path, platform::EncodeCodePage(text), files);
   if (outcome.failed == platform::ReplaceStep::None) return true;
-  platform::TellStandardError(
-      {"the update could not be stored: ", platform::ReplaceFailure(outcome.target, outcome)});
+  platform::TellStandardError({"the update could not be stored: ", platform::ReplaceFailure(outcome.target, outcome)});
   if (!quiet) m_ui.MessageBox(StoreFailed(), kFailure);
   return false;
 }

@@ -212,7 +212,8 @@ TEST_F(TwoSources, bothFailingIsAFailedDownloadThatChangesNothing) {
   ExpectFailedAndKept();
   // Every address, each with its own reason, in the order they were tried.
   const auto reference = said.find(": the server answered with status 503\n");
-  const auto first = said.find(platform::ToUtf8(g_appGlobals.currencyApiUrl) + ": the server answered with status 404\n");
+  const auto first =
+      said.find(platform::ToUtf8(g_appGlobals.currencyApiUrl) + ": the server answered with status 404\n");
   const auto fallback =
       said.find(platform::ToUtf8(g_appGlobals.currencyApiFallbackUrl) + ": the server answered with status 500\n");
   EXPECT_NE(reference, std::string::npos) << said;
@@ -295,10 +296,11 @@ TEST_P(OlderFiles, neverReplaceNewerRates) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OlderFiles,
     ::testing::Values(
-        OlderFile{"theCurrencyApisFirstDay",
-                  feed_testing::DailyRateFile("2026-04-01", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}}),
-                  R"({"date":"1999-01-04","usd":{"eur":0.7,"gbp":0.6,"jpy":110,"vnd":1,"chf":2}})",
-                  {{u"VND", Stored{u"24000.0", u""}}, {u"CHF", Stored{u"0.800000", u""}}, {u"EUR", {u"0.900000", u""}}}},
+        OlderFile{
+            "theCurrencyApisFirstDay",
+            feed_testing::DailyRateFile("2026-04-01", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}}),
+            R"({"date":"1999-01-04","usd":{"eur":0.7,"gbp":0.6,"jpy":110,"vnd":1,"chf":2}})",
+            {{u"VND", Stored{u"24000.0", u""}}, {u"CHF", Stored{u"0.800000", u""}}, {u"EUR", {u"0.900000", u""}}}},
         OlderFile{"aNewerDollarFileBesideAnOlderReference",
                   feed_testing::DailyRateFile("2026-04-01", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}}),
                   R"({"date":"2026-04-02","usd":{"eur":0.7,"gbp":0.6,"jpy":110,"vnd":1,"chf":2}})",

@@ -101,47 +101,46 @@ TEST_P(PlantedModuleLoad, runsNoLineOfAFileItRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlantedModuleLoad,
-    ::testing::Values(
-        LoadCase{"theRecordedFileLoads", [](const Program&) {}, ""},
-        // Opened as it was before, the FIFO kept the loader waiting for a
-        // writer for ever.
-        LoadCase{"aFifo",
-                 [](const Program& p) {
-                   fs::remove(p.Module());
-                   ASSERT_EQ(::mkfifo(p.Module().c_str(), 0644), 0);
-                 },
-                 "is not a regular file"},
-        LoadCase{"aFileAGroupMayWrite", [](const Program& p) { OpenToAGroup(p.Module()); },
-                 "tarvelo-planted.so can be written by group"},
-        LoadCase{"aFolderAGroupMayWrite", [](const Program& p) { OpenToAGroup(p.modules); },
-                 "/modules can be written by group"},
-        // The link lies in a folder a group may change; it leads to a
-        // folder nobody else may.
-        LoadCase{"aLinkInAnOpenFolder",
-                 [](const Program& p) {
-                   fs::create_directory(p.top.path() + "/safe");
-                   fs::rename(p.Module(), p.top.path() + "/safe/" + p.fileName);
-                   fs::create_symlink(p.top.path() + "/safe/" + p.fileName, p.Module());
-                   OpenToAGroup(p.modules);
-                 },
-                 "/modules can be written by group"},
-        // The other way round: a safe folder's link into an open one.
-        LoadCase{"aLinkIntoAnOpenFolder",
-                 [](const Program& p) {
-                   fs::create_directory(p.top.path() + "/open");
-                   OpenToAGroup(p.top.path() + "/open");
-                   fs::rename(p.Module(), p.top.path() + "/open/" + p.fileName);
-                   fs::create_symlink(p.top.path() + "/open/" + p.fileName, p.Module());
-                 },
-                 "/open can be written by group"},
-        LoadCase{"aLinkIntoAFolderOthersMayWrite",
-                 [](const Program& p) {
-                   fs::create_directory(p.top.path() + "/open");
-                   ASSERT_EQ(::chmod((p.top.path() + "/open").c_str(), 0777), 0);
-                   fs::rename(p.Module(), p.top.path() + "/open/" + p.fileName);
-                   fs::create_symlink(p.top.path() + "/open/" + p.fileName, p.Module());
-                 },
-                 "/open can be written by other users"}),
+    ::testing::Values(LoadCase{"theRecordedFileLoads", [](const Program&) {}, ""},
+                      // Opened as it was before, the FIFO kept the loader waiting for a
+                      // writer for ever.
+                      LoadCase{"aFifo",
+                               [](const Program& p) {
+                                 fs::remove(p.Module());
+                                 ASSERT_EQ(::mkfifo(p.Module().c_str(), 0644), 0);
+                               },
+                               "is not a regular file"},
+                      LoadCase{"aFileAGroupMayWrite", [](const Program& p) { OpenToAGroup(p.Module()); },
+                               "tarvelo-planted.so can be written by group"},
+                      LoadCase{"aFolderAGroupMayWrite", [](const Program& p) { OpenToAGroup(p.modules); },
+                               "/modules can be written by group"},
+                      // The link lies in a folder a group may change; it leads to a
+                      // folder nobody else may.
+                      LoadCase{"aLinkInAnOpenFolder",
+                               [](const Program& p) {
+                                 fs::create_directory(p.top.path() + "/safe");
+                                 fs::rename(p.Module(), p.top.path() + "/safe/" + p.fileName);
+                                 fs::create_symlink(p.top.path() + "/safe/" + p.fileName, p.Module());
+                                 OpenToAGroup(p.modules);
+                               },
+                               "/modules can be written by group"},
+                      // The other way round: a safe folder's link into an open one.
+                      LoadCase{"aLinkIntoAnOpenFolder",
+                               [](const Program& p) {
+                                 fs::create_directory(p.top.path() + "/open");
+                                 OpenToAGroup(p.top.path() + "/open");
+                                 fs::rename(p.Module(), p.top.path() + "/open/" + p.fileName);
+                                 fs::create_symlink(p.top.path() + "/open/" + p.fileName, p.Module());
+                               },
+                               "/open can be written by group"},
+                      LoadCase{"aLinkIntoAFolderOthersMayWrite",
+                               [](const Program& p) {
+                                 fs::create_directory(p.top.path() + "/open");
+                                 ASSERT_EQ(::chmod((p.top.path() + "/open").c_str(), 0777), 0);
+                                 fs::rename(p.Module(), p.top.path() + "/open/" + p.fileName);
+                                 fs::create_symlink(p.top.path() + "/open/" + p.fileName, p.Module());
+                               },
+                               "/open can be written by other users"}),
     testing_support::ParamName());
 
 // Root's group may write: a system folder kept by an administrators' group
