@@ -71,12 +71,18 @@ TEST(CurrencyApiRates, keepsTheCurrenciesInCirculation) {
   const feed::DollarDay day =
       feed::ActiveCurrencies(feed::ReadCurrencyApiRates(feed_testing::RepositoryFile(kSnapshotFile), "usd.json"),
                              feed::CurrencyNames());
-  // 165 with the dollar, which the list's base row gives.
-  EXPECT_EQ(day.rates.size(), 164U);
+  // 164 with the dollar, which the list's base row gives.
+  EXPECT_EQ(day.rates.size(), 163U);
   for (const char* kept : {"VND", "ARS", "EGP", "KES", "PEN", "AED", "XAU", "XAG", "XPT", "XPD", "XDR"}) {
     EXPECT_TRUE(Holds(day.rates, kept)) << kept;
   }
-  for (const char* left : {"BTC", "ETH", "DEM", "FIM", "BYR", "ATS"}) EXPECT_FALSE(Holds(day.rates, left)) << left;
+  // Crypto-assets, withdrawn codes, and current codes that are no money:
+  // test and no-currency codes, bond units, fund codes.
+  for (const char* left : {"BTC", "ETH", "DEM", "FIM", "BYR", "ATS", "XTS", "XXX", "XBA", "XBD", "XSU",
+                           "XUA", "USN", "CHE", "CHW", "BOV", "CLF", "COU", "MXV", "UYI", "UYW"}) {
+    EXPECT_FALSE(feed::CurrencyNames().IsActive(left)) << left;
+    EXPECT_FALSE(Holds(day.rates, left)) << left;
+  }
 }
 
 using RefusedFile = feed_testing::RefusedText;
