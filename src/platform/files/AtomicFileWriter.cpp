@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/files/DevicePath.h"
@@ -82,9 +83,31 @@ ReplaceOutcome ReplaceNativeFile(const std::string& path, std::string_view bytes
   return outcome;
 }
 
+std::string ReplaceFailure(const std::string& path, const ReplaceOutcome& outcome) {
+  const std::string& target = outcome.target.empty() ? path : outcome.target;
+  const std::string cause = std::strerror(outcome.error);
+  switch (outcome.failed) {
+    case ReplaceStep::None: return "";
+    case ReplaceStep::Inspect: return path + ": " + cause;
+    case ReplaceStep::NotRegular: return path + ": exists and is not a regular file";
+    case ReplaceStep::Create: return target + ": cannot create a file in " + FolderOf(target) + ": " + cause;
+    case ReplaceStep::Write: return target + ": cannot write: " + cause;
+    case ReplaceStep::Sync: return target + ": cannot flush: " + cause;
+    case ReplaceStep::Close: return target + ": cannot close: " + cause;
+    case ReplaceStep::Rename: return target + ": cannot replace: " + cause;
+  }
+  return target + ": " + cause;
+}
+
+ReplaceOutcome ReplaceProgramFile(std::u16string_view devicePath, std::string_view bytes, FileOperations& operations) {
+  ReplaceOutcome outcome =
+      ReplaceNativeFile(PrepareWritePath(ToNativePath(devicePath)), bytes, LinkRule::ReplaceTheLink, operations);
+  if (outcome.target.empty()) outcome.target = ToNativePath(devicePath);
+  return outcome;
+}
+
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes, FileOperations& operations) {
-  const std::string path = PrepareWritePath(ToNativePath(devicePath));
-  switch (ReplaceNativeFile(path, bytes, LinkRule::ReplaceTheLink, operations).failed) {
+  switch (ReplaceProgramFile(devicePath, bytes, operations).failed) {
     case ReplaceStep::None: return StoreResult::Stored;
     case ReplaceStep::Inspect:
     case ReplaceStep::Create: return StoreResult::NotCreated;

@@ -54,6 +54,10 @@ struct ReplaceOutcome {
 ReplaceOutcome ReplaceNativeFile(const std::string& path, std::string_view bytes, LinkRule links,
                                  FileOperations& operations = SystemFileOperations());
 
+// Why a replacement of `path` failed, in words ("<target>: cannot write: No
+// space left on device"); "" when it did not.
+std::string ReplaceFailure(const std::string& path, const ReplaceOutcome& outcome);
+
 // ---- the program's store
 
 enum class StoreResult {
@@ -69,5 +73,8 @@ enum class StoreResult {
 // the name, read the new list all the same.
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
                                 FileOperations& operations = SystemFileOperations());
+// The same, with where and why it stopped.
+ReplaceOutcome ReplaceProgramFile(std::u16string_view devicePath, std::string_view bytes,
+                                  FileOperations& operations = SystemFileOperations());
 
 }  // namespace platform
