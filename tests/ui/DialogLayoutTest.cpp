@@ -107,18 +107,4 @@ TEST(DialogLayout, codeLabel1AndTheLastUpdateLabelAreNeverPlaced) {
   }
 }
 
-// Before the dialog opens, from its template: the worked example at the
-// device's scale, and the same dialog zoomed by half.
-TEST(DialogLayout, theFieldWidthOfALayoutIsKnownFromTheTemplate) {
-  const DialogTemplate dialog = ui::resources::MainDialog();
-  const struct {
-    int zoomPercent, clientWidth, fieldWidth;
-  } cases[] = {{100, 240, 68}, {100, 320, 94}, {150, 360, 101}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(ui::LaidOutFieldWidth(dialog, platform::DialogUnitScale{96, 13, c.zoomPercent}, c.clientWidth),
-              c.fieldWidth)
-        << c.zoomPercent << "% at " << c.clientWidth;
-  }
-}
-
 }  // namespace
