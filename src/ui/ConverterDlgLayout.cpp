@@ -51,8 +51,10 @@ void CConverterDlg::LayoutControls() {
   CWnd* line = GetDlgItem(IDC_LAST_UPDATE);
   const auto* lineLabel = line != nullptr ? qobject_cast<const QLabel*>(line->widget()) : nullptr;
   ui::FitNeeds needs{AmountFieldNeed(), nullptr};
-  if (lineLabel != nullptr) needs.lastUpdateHeight = [lineLabel](int width) { return lineLabel->heightForWidth(width); };
-  const ui::FittedLayout fitted = ui::FitPlacements(m_templateRects, m_lastUpdateRect, client.right, taskBarHeight, needs);
+  if (lineLabel != nullptr)
+    needs.lastUpdateHeight = [lineLabel](int width) { return lineLabel->heightForWidth(width); };
+  const ui::FittedLayout fitted =
+      ui::FitPlacements(m_templateRects, m_lastUpdateRect, client.right, taskBarHeight, needs);
   for (const ui::ControlPlacement& p : fitted.calls) {
     if (CWnd* control = GetDlgItem(p.controlId)) control->SetWindowPos(p.insertAfter, p.x, p.y, p.cx, p.cy, p.flags);
   }

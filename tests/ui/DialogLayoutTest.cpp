@@ -108,7 +108,6 @@ TEST(DialogLayout, codeLabel1AndTheLastUpdateLabelAreNeverPlaced) {
   }
 }
 
-
 // The last-update line's rectangle as captured with the others.
 constexpr RECT kLastUpdateAt96{9, 145 + 26, 198, 158 + 26};
 

@@ -18,9 +18,7 @@ int HorizontalUnitsToPixels(int units, const DialogUnitScale& scale) {
   return MulDiv(units, 6 * scale.logPixelsX, 4 * 96);
 }
 
-int VerticalUnitsToPixels(int units, const DialogUnitScale& scale) {
-  return MulDiv(units, scale.fontHeight, 8);
-}
+int VerticalUnitsToPixels(int units, const DialogUnitScale& scale) { return MulDiv(units, scale.fontHeight, 8); }
 
 PixelRect DialogRectToPixels(int x, int y, int cx, int cy, const DialogUnitScale& scale) {
   const int left = HorizontalUnitsToPixels(x, scale);

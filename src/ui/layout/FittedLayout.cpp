@@ -64,8 +64,7 @@ FittedLayout FitPlacements(const TemplateRects& r, const RECT& lastUpdate, int c
 
   // The last-update line as wide as the lists, never shorter than its one
   // row of the template, and the group box around it grown by what it grew.
-  const int lineHeight =
-      std::max(Height(lastUpdate), needs.lastUpdateHeight ? needs.lastUpdateHeight(listWidth) : 0);
+  const int lineHeight = std::max(Height(lastUpdate), needs.lastUpdateHeight ? needs.lastUpdateHeight(listWidth) : 0);
   const int growth = lineHeight - Height(lastUpdate);
   calls[kCurrenciesGroup].cy += growth;
 
@@ -77,10 +76,9 @@ FittedLayout FitPlacements(const TemplateRects& r, const RECT& lastUpdate, int c
     calls.push_back({kCapturedControls[list], top, r[list].left, r[list].top - taskBarHeight + shift, 0, 0, kMoveOnly});
   }
   const RECT& group = r[kRectCurrenciesGroup];
-  calls.push_back(
-      {IDC_CURRENCIES_GROUP, top, group.left, group.top - taskBarHeight + shift, 0, 0, kMoveOnly});
-  calls.push_back({IDC_LAST_UPDATE, top, lastUpdate.left, lastUpdate.top - taskBarHeight + shift, listWidth,
-                   lineHeight, SWP_NOZORDER});
+  calls.push_back({IDC_CURRENCIES_GROUP, top, group.left, group.top - taskBarHeight + shift, 0, 0, kMoveOnly});
+  calls.push_back({IDC_LAST_UPDATE, top, lastUpdate.left, lastUpdate.top - taskBarHeight + shift, listWidth, lineHeight,
+                   SWP_NOZORDER});
 
   fitted.contentBottom = group.bottom - taskBarHeight + shift + growth + r[kRectConversionGroup].left;
   return fitted;

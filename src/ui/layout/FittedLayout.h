@@ -16,7 +16,6 @@
 
 namespace ui {
 
-
 struct FittedLayout {
   // LayoutPlacements' ten calls (changed where the fields go one a row, and
   // the second group box as tall as the last-update line needs), then the
