@@ -41,13 +41,15 @@ void CConverterDlg::ShowLastUpdate() {
   AgedLastUpdate shownLine = line(ui::MonthName::Whole);
   CWnd* label = GetDlgItem(IDC_LAST_UPDATE);
   QWidget* row = label != nullptr ? label->widget() : nullptr;
-  // The line has room for one row: long months' names ("września") are
-  // abbreviated where the whole ones would be cut off.
+  // Long months' names ("września") are abbreviated where the whole ones
+  // would take the line a row more.
   if (row != nullptr &&
       row->fontMetrics().horizontalAdvance(QString::fromStdU16String(shownLine.text)) > row->width()) {
     shownLine = line(ui::MonthName::Abbreviated);
   }
   SetDlgItemText(IDC_LAST_UPDATE, shownLine.text);
+  // As many rows as the text takes, and the controls around them.
+  LayoutControls();
   // Old rates are told by the text itself too, for a reader that hears no colour.
   if (row != nullptr) platform::ShowAsWarning(*row, shownLine.stale);
 }

@@ -122,6 +122,7 @@ bool CConverterDlg::OnDialogInit() {
   SetCodeLabelsFromLists();
   LayoutControls();
   ShowLastUpdate();
+  OpenAtFittingSize();
   ui::ReportStartupWhenIdle(widget());
   // Off the start's path: the setting and any fetch wait for the shown window.
   ui::WhenDrawnAndIdle(widget(), [this] {

@@ -73,17 +73,6 @@ int EditField::WidthShowing(const QString& text) const {
   return std::max(byContentsRect, bySize);
 }
 
-int EditWidthForDigits(const QFont& font, int digits) {
-  const QFontMetrics metrics(font);
-  QChar widest = u'0';
-  for (char16_t d = u'1'; d <= u'9'; ++d) {
-    if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest)) widest = QChar(d);
-  }
-  EditField probe(nullptr);
-  probe.setFont(font);
-  return probe.WidthShowing(QString(digits, widest) + u'.');
-}
-
 std::u16string_view ListItemText(const QString& text) {
   return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
 }

@@ -5,7 +5,6 @@
 // device's behaviour where Qt's differs.
 
 #include <QComboBox>
-#include <QFont>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <string_view>
@@ -47,10 +46,6 @@ class EditField : public QLineEdit {
   bool m_invalid = false;
   QString m_validDescription;  // the description without the invalid mark
 };
-
-// The narrowest framed edit field, in the application's style and `font`,
-// that shows `digits` of the font's widest digit and a decimal point whole.
-int EditWidthForDigits(const QFont& font, int digits);
 
 // The text of a list item, as the list order compares it.
 std::u16string_view ListItemText(const QString& text);
