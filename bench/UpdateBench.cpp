@@ -219,7 +219,8 @@ void BM_ReferenceFloor(benchmark::State& state) {
   // made into the list from memory.
   const std::u16string dollarRates = platform::DecodeCodePage(setting.dollarRates);
   UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [&](const std::string& body) {
-    return platform::EncodeCodePage(ReferenceListText({platform::DecodeCodePage(body), dollarRates}, u""));
+    return platform::EncodeCodePage(
+        ReferenceListText({platform::DecodeCodePage(body), dollarRates}, [] { return std::u16string(); }));
   });
 }
 

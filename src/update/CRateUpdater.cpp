@@ -69,10 +69,10 @@ class CommandWait {
 
 // A download kept as the currency list: the list host's as it came; or the
 // reference rates and the currency API's rates per dollar (from its
-// fallback address when the first fails) made into one, over `previous`,
-// the list shown until now, for a source that fails. None unless it is a
-// list.
-CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previous) {
+// fallback address when the first fails) made into one, over the list shown
+// until now for a source that fails, whose file is read only then. None
+// unless it is a list.
+CRateUpdater::Finish ListFinish(const RateSource& source) {
   if (!source.reference) {
     return [source](const CRateUpdater::Fetcher& fetch) {
       std::u16string text = fetch(source);
@@ -82,10 +82,10 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previou
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = std::move(previous)](const CRateUpdater::Fetcher& fetch) {
+  return [source, dollar, fallback](const CRateUpdater::Fetcher& fetch) {
     ReferenceDownloads downloads{fetch(source), fetch(dollar)};
     if (!ReadsAsDollarRates(downloads.dollarRates)) downloads.dollarRates = fetch(fallback);
-    std::u16string text = ReferenceListText(downloads, previous);
+    std::u16string text = ReferenceListText(downloads, ReadListText);
     if (!IsAcceptableList(text)) text.clear();
     return text;
   };
@@ -235,7 +235,7 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
 
 void CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
-  Fetch(source, ListFinish(source, ReadListText()), [&](const std::u16string& list) {
+  Fetch(source, ListFinish(source), [&](const std::u16string& list) {
     if (!Store(g_appGlobals.currencyFilePath, list)) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
     if (g_currencyTable.names().empty()) return;
@@ -350,7 +350,7 @@ std::unique_ptr<CRateUpdater::QuietUpdate> CRateUpdater::PrepareQuietUpdate() {
   auto update = std::make_unique<QuietUpdate>();
   update->source = ConfiguredSource();
   update->request = MakeRequest(update->source);
-  update->finish = ListFinish(update->source, ReadListText());
+  update->finish = ListFinish(update->source);
   m_bQuietCancelled = false;
   ResetEvent(m_hCancel);
   return update;

@@ -84,7 +84,8 @@ bool ReadsAsDollarRates(std::u16string_view text) {
   }
 }
 
-std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList) {
+std::u16string ReferenceListText(const ReferenceDownloads& downloads,
+                                 const std::function<std::u16string()>& previousList) {
   // The code page gives back the bytes that came, so the feed reads them as
   // the tool reads the downloaded files.
   const std::string referenceBytes = EncodeCodePage(downloads.referenceRates);
@@ -101,7 +102,7 @@ std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16st
   if (reference) sources.push_back(*reference);
   if (dollar) sources.push_back(*dollar);
   // Last, so that a source that came wins on the same day.
-  if (!reference || !dollar) sources.push_back(PreviousRates(previousList));
+  if (!reference || !dollar) sources.push_back(PreviousRates(previousList()));
   try {
     return platform::DecodeCodePage(feed::ListFromDatedRates(feed::MergeRates(sources), Names(), "").bytes);
   } catch (const feed::FeedError&) {

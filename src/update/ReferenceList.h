@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ bool ReadsAsDollarRates(std::u16string_view text);
 // The currency list that tarvelo-feed makes of both files, with the same
 // names, except that it has no "<version>". When one file is refused, the
 // currencies that the other does not give keep their rates and dates from
-// `previousList` (the list shown until now), and standard error says which
-// source failed and why. Empty when both are refused.
-std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList);
+// the list shown until now, which `previousList` reads only then, and
+// standard error says which source failed and why. Empty when both are
+// refused.
+std::u16string ReferenceListText(const ReferenceDownloads& downloads,
+                                 const std::function<std::u16string()>& previousList);
