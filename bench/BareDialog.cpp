@@ -61,6 +61,10 @@ void BuildDialog(QDialog& dialog) {
   for (int k = 0; k < 3; ++k) {
     auto* list = new QComboBox;
     list->setModel(model);
+    // Its width from a fixed length, as the dialog's lists have theirs from
+    // the template: not from the widest of all the items.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(24);
     list->setCurrentIndex(0);
     lists->addWidget(list);
   }
