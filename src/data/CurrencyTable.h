@@ -17,6 +17,8 @@ class CCurrencyTable {
   // Empties codes, names and rates, in that order, and the index.
   void Clear();
   void AppendRow(std::u16string code, std::u16string name, std::u16string rate);
+  // Room for `rows` rows, so that a long list is not moved as it grows.
+  void Reserve(std::size_t rows);
 
   const std::vector<std::u16string>& codes() const { return codes_; }
   const std::vector<std::u16string>& names() const { return names_; }

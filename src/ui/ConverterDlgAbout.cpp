@@ -3,7 +3,7 @@
 // the last-update line.
 #include <QFontMetrics>
 #include <QWidget>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "conversion/CurrencyItem.h"
@@ -24,13 +24,11 @@ void CConverterDlg::ShowLastUpdate() {
   m_listDate = ReadFileHeader();
   std::vector<ShownCurrency> shown;
   if (!m_listDate.empty()) {
-    // The list's records, for the dates of the three currencies shown.
-    const std::vector<ListEntry> entries = ParseListEntries(ReadListText());
+    // The dates of the three currencies shown, as the list's load kept them.
     for (int k = 1; k <= 3; ++k) {
-      const std::u16string code(CurrencyItemCode(GetCurrencyText(k)));
-      const auto entry =
-          std::find_if(entries.begin(), entries.end(), [&](const ListEntry& e) { return e.code == code; });
-      if (entry != entries.end()) shown.push_back({code, entry->asOf});
+      std::u16string code(CurrencyItemCode(GetCurrencyText(k)));
+      std::u16string asOf = ShownRecordDate(code);
+      if (!asOf.empty()) shown.push_back({std::move(code), std::move(asOf)});
     }
   }
   const auto line = [&](ui::MonthName month) {

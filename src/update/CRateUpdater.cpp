@@ -92,8 +92,9 @@ SourceRead FirstThatReads(const CRateUpdater::Fetcher& fetch, std::initializer_l
 // A download kept as the currency list: the list host's as it came; or the
 // reference rates and the currency API's rates per dollar (from its
 // fallback address when the first fails or is refused) made into one over
-// `previous`, the list shown until now. None unless it is a list.
-CRateUpdater::Finish ListFinish(const RateSource& source, const std::u16string& previousList) {
+// the list shown until now, which only this merge reads. None unless it is a
+// list.
+CRateUpdater::Finish ListFinish(const RateSource& source) {
   if (!source.reference) {
     return [source](const CRateUpdater::Fetcher& fetch) {
       const FetchedText fetched = fetch(source);
@@ -109,7 +110,7 @@ CRateUpdater::Finish ListFinish(const RateSource& source, const std::u16string& 
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = PreviousRates(previousList)](const CRateUpdater::Fetcher& fetch) {
+  return [source, dollar, fallback, previous = PreviousRates(ReadListText())](const CRateUpdater::Fetcher& fetch) {
     CRateUpdater::Downloaded download;
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
     const SourceRead rates = FirstThatReads(
@@ -272,7 +273,7 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
 
 void CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
-  Fetch(source, ListFinish(source, ReadListText()), [&](const std::u16string& list) {
+  Fetch(source, ListFinish(source), [&](const std::u16string& list) {
     if (!Store(g_appGlobals.currencyFilePath, list)) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
     if (g_currencyTable.names().empty()) return;
@@ -391,7 +392,7 @@ std::unique_ptr<CRateUpdater::QuietUpdate> CRateUpdater::PrepareQuietUpdate() {
   auto update = std::make_unique<QuietUpdate>();
   update->source = ConfiguredSource();
   update->request = MakeRequest(update->source);
-  update->finish = ListFinish(update->source, ReadListText());
+  update->finish = ListFinish(update->source);
   m_bQuietCancelled = false;
   ResetEvent(m_hCancel);
   return update;

@@ -13,6 +13,7 @@
 #include "data/ServicesScope.h"
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
+#include "support/FileOpens.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
 #include "update/RateUpdateHarness.h"
@@ -52,6 +53,20 @@ TEST_F(RateUpdateTest, aGoodListIsStoredReloadedShownAndReported) {
       return call.kind == doubles::CallKind::Establish && call.request.bDisabled == FALSE;
     });
   }));
+}
+
+// The stored list is read once, by its reload: the line after it and the
+// update before it take what the table's load kept.
+TEST_F(RateUpdateTest, anUpdateReadsTheStoredListOnce) {
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  server_.Enqueue(ScriptedReply::Ok(ListText("0.7.4", {"GBP"})));
+  testing_support::FileOpens opens(dir_.path());
+
+  RunUpdate();
+
+  EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"GBP"}));
+  EXPECT_EQ(opens.Of("currency.xml"), 1);
 }
 
 TEST_F(RateUpdateTest, theServerSeesOneGetOfTheListWithTheProgramsAgent) {
