@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/files/DevicePath.h"
+#include "platform/files/ExclusiveLock.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TemporaryFiles.h"
 
@@ -84,6 +85,11 @@ ReplaceOutcome ReplaceNativeFile(const std::string& path, std::string_view bytes
 
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes, FileOperations& operations) {
   const std::string path = PrepareWritePath(ToNativePath(devicePath));
+  // One program stores into a folder at a time: a window's update and one
+  // run from a timer may end together. A folder where no lock can be made
+  // is written unlocked, or fails as it would have.
+  const ExclusiveLock lock(path.substr(0, path.find_last_of('/') + 1) + kStoreLockName, kStoreLockWait);
+  if (lock.busy()) return StoreResult::Busy;
   switch (ReplaceNativeFile(path, bytes, LinkRule::ReplaceTheLink, operations).failed) {
     case ReplaceStep::None: return StoreResult::Stored;
     case ReplaceStep::Inspect:
