@@ -10,6 +10,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
@@ -72,7 +73,9 @@ class CommandWait {
 // fallback address when the first fails) made into one, over `previous`,
 // the list shown until now, for a source that fails. None unless it is a
 // list.
-CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previous) {
+// `unusable`, when given, learns the sources the list was made without.
+CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previous,
+                                std::vector<std::string>* unusable = nullptr) {
   if (!source.reference) {
     return [source](const CRateUpdater::Fetcher& fetch) {
       std::u16string text = fetch(source);
@@ -82,10 +85,10 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previou
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = std::move(previous)](const CRateUpdater::Fetcher& fetch) {
+  return [source, dollar, fallback, previous = std::move(previous), unusable](const CRateUpdater::Fetcher& fetch) {
     ReferenceDownloads downloads{fetch(source), fetch(dollar)};
     if (!ReadsAsDollarRates(downloads.dollarRates)) downloads.dollarRates = fetch(fallback);
-    std::u16string text = ReferenceListText(downloads, previous);
+    std::u16string text = ReferenceListText(downloads, previous, unusable);
     if (!IsAcceptableList(text)) text.clear();
     return text;
   };
@@ -229,19 +232,25 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   // refused rename) tells the user that the download was in vain.
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::StoreResult stored = platform::ReplaceFileContents(path, platform::EncodeCodePage(text), files);
-  if (stored == platform::StoreResult::Failed && !quiet) m_ui.MessageBox(StoreFailed(), kFailure);
+  if (stored == platform::StoreResult::Busy) platform::TellStandardError({"another program was storing rates: nothing stored"});
+  const bool told = stored == platform::StoreResult::Failed || stored == platform::StoreResult::Busy;
+  if (told && !quiet) m_ui.MessageBox(StoreFailed(), kFailure);
   return stored == platform::StoreResult::Stored;
 }
 
-void CRateUpdater::UpdateRates() {
+bool CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
-  Fetch(source, ListFinish(source, ReadListText()), [&](const std::u16string& list) {
-    if (!Store(g_appGlobals.currencyFilePath, list)) return;
+  bool stored = false;
+  m_unusableSources.clear();
+  Fetch(source, ListFinish(source, ReadListText(), &m_unusableSources), [&](const std::u16string& list) {
+    stored = Store(g_appGlobals.currencyFilePath, list);
+    if (!stored) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
     if (g_currencyTable.names().empty()) return;
     // A reference list names no version; an older list's version is no offer.
     ReloadAndReport(!source.reference);
   });
+  return stored;
 }
 
 CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,

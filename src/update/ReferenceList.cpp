@@ -84,7 +84,8 @@ bool ReadsAsDollarRates(std::u16string_view text) {
   }
 }
 
-std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList) {
+std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList,
+                                 std::vector<std::string>* unusable) {
   // The code page gives back the bytes that came, so the feed reads them as
   // the tool reads the downloaded files.
   const std::string referenceBytes = EncodeCodePage(downloads.referenceRates);
@@ -95,6 +96,11 @@ std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16st
   const auto dollar = SourceRates(kDollarRates, [&] {
     return feed::Dated(feed::CurrencyApiDay({dollarBytes, kDollarRates}, Names()));
   });
+  if (unusable != nullptr) {
+    unusable->clear();
+    if (!reference) unusable->emplace_back(kReferenceRates);
+    if (!dollar) unusable->emplace_back(kDollarRates);
+  }
   if (!reference && !dollar) return {};
 
   std::vector<std::vector<DatedRate>> sources;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What came from the two sources of the reference update, each as the
 // download decoded it; empty where nothing came.
@@ -18,5 +19,7 @@ bool ReadsAsDollarRates(std::u16string_view text);
 // names, except that it has no "<version>". When one file is refused, the
 // currencies that the other does not give keep their rates and dates from
 // `previousList` (the list shown until now), and standard error says which
-// source failed and why. Empty when both are refused.
-std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList);
+// source failed and why, as `unusable` does when given ("the reference
+// rates", "the currency API's rates"). Empty when both are refused.
+std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList,
+                                 std::vector<std::string>* unusable = nullptr);
