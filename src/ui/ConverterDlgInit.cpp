@@ -22,6 +22,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
+#include "ui/OpeningRequest.h"
 #include "ui/StartupReport.h"
 #include "ui/WhenIdle.h"
 #include "ui/resources/TarveloResources.h"
@@ -139,11 +140,23 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
   const auto& values = g_appGlobals.settingValues;
   std::vector<std::u16string> items;
   for (int i = 0; i < CurrencyList(1).GetCount(); ++i) items.push_back(CurrencyList(1).GetLBText(i));
-  const std::array<int, 3> positions = StartPositions(items);
+  std::array<int, 3> positions = StartPositions(items);
+  std::u16string amount = values[AppGlobals::Amount];
+  if (const std::optional<ui::OpeningRequest> request = std::exchange(ui::RequestedOpening(), std::nullopt)) {
+    const auto positionOf = [&items](const std::u16string& code, int otherwise) {
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!code.empty() && CurrencyItemCode(items[i]) == code) return static_cast<int>(i);
+      }
+      return otherwise;
+    };
+    positions[0] = positionOf(request->from, positions[0]);
+    positions[1] = positionOf(request->to, positions[1]);
+    amount = request->amount;
+  }
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);
   // Each write raises the field's EN_UPDATE; it converts only when a download
   // at the load-failure prompt has armed the engine already.
-  ShowAmount(1, values[AppGlobals::Amount], false);
+  ShowAmount(1, amount, false);
   ShowAmount(2, u"", false);
   ShowAmount(3, u"", false);
 }
