@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/outside/SearchAnswers.h"
 
+#include <QDate>
+
 #include "ui/language/LocaleDates.h"
 #include "ui/language/LocaleNumbers.h"
 #include "ui/outside/SearchTerms.h"
@@ -27,7 +29,9 @@ std::optional<SearchResult> SearchAnswers::Make(const std::u16string& amount, st
   result.id = result.amount + kIdSeparator + result.from + kIdSeparator + result.to;
   const QString value = ShownAmount(rate.value, true);
   result.name = ShownAmount(answer->amount, true) + u' ' + result.from + QStringLiteral(" = ") + value + u' ' + result.to;
-  result.description = tr("Rates of %1").arg(ShownListDate(QString::fromStdString(rate.date)));
+  const QString written = QString::fromStdString(rate.date);
+  const QDate day = QDate::fromString(written, Qt::ISODate);
+  result.description = tr("Rates of %1").arg(day.isValid() ? ShownDate(day) : written);
   result.copied = ShownAmount(rate.value, false);
   return result;
 }
