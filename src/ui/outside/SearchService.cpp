@@ -7,9 +7,9 @@
 #include <QDBusMetaType>
 #include <QGuiApplication>
 #include <QProcess>
-#include <cstdio>
 #include <utility>
 
+#include "platform/diagnostics/StandardError.h"
 #include "ui/language/Language.h"
 #include "ui/outside/SearchAdaptors.h"
 
@@ -130,7 +130,7 @@ int RunSearchService(int argc, char** argv) {
   UseLanguage(QLocale::system());
   SearchService service(QCoreApplication::applicationFilePath());
   if (!PublishSearchService(service)) {
-    std::fputs("tarvelo: cannot offer the search on the session bus\n", stderr);
+    platform::TellStandardError({"cannot offer the search on the session bus"});
     return 1;
   }
   return QGuiApplication::exec();
