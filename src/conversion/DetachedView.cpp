@@ -3,7 +3,9 @@
 
 #include "platform/window/ListOrder.h"
 
-DetachedView::Column& DetachedView::At(int k) { return columns_[k >= 1 && k <= 3 ? static_cast<std::size_t>(k - 1) : 0]; }
+DetachedView::Column& DetachedView::At(int k) {
+  return columns_[k >= 1 && k <= 3 ? static_cast<std::size_t>(k - 1) : 0];
+}
 
 std::u16string DetachedView::GetAmountText(int k) { return At(k).amount; }
 

@@ -90,13 +90,13 @@ class AutomaticUpdate {
   bool m_started = false;
   int m_commands = 0;
   int m_checks = 0;
-  bool m_checkDue = false;  // a check fell due during a command
+  bool m_checkDue = false;   // a check fell due during a command
   bool m_pickUpDue = false;  // a stored list changed during a command
   QTimer m_checkTimer;
   QTimer m_applyTimer;
   QTimer m_pickUpTimer;
   QFileSystemWatcher m_listWatch;
-  std::string m_listPath;   // the stored list's Linux path, as the window reads it
+  std::string m_listPath;  // the stored list's Linux path, as the window reads it
   QByteArray m_shownList;  // the stored list's bytes when the window last read or stored them
   std::unique_ptr<CRateUpdater::QuietUpdate> m_update;
   platform::BackgroundTask m_task;  // last: it ends the fetch before the rest goes

@@ -232,7 +232,8 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   // refused rename) tells the user that the download was in vain.
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::StoreResult stored = platform::ReplaceFileContents(path, platform::EncodeCodePage(text), files);
-  if (stored == platform::StoreResult::Busy) platform::TellStandardError({"another program was storing rates: nothing stored"});
+  if (stored == platform::StoreResult::Busy)
+    platform::TellStandardError({"another program was storing rates: nothing stored"});
   const bool told = stored == platform::StoreResult::Failed || stored == platform::StoreResult::Busy;
   if (told && !quiet) m_ui.MessageBox(StoreFailed(), kFailure);
   return stored == platform::StoreResult::Stored;

@@ -42,18 +42,18 @@ class ConvertCommand : public ::testing::Test {
   // The program with these arguments after "--convert", in the locale that
   // LANG names (LC_ALL and LC_NUMERIC as given).
   ProgramRun Convert(const std::vector<std::string>& arguments, const std::string& lang = "C.UTF-8",
-                     std::optional<std::string> numeric = std::nullopt, const std::string& program = TARVELO_EXECUTABLE) {
+                     std::optional<std::string> numeric = std::nullopt,
+                     const std::string& program = TARVELO_EXECUTABLE) {
     std::vector<std::string> argv{program, "--convert"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return testing_support::RunProgram(
-        argv, EnvironmentWith({{"DISPLAY", std::nullopt},
-                               {"WAYLAND_DISPLAY", std::nullopt},
-                               {"QT_QPA_PLATFORM", std::nullopt},
-                               {"LC_ALL", std::nullopt},
-                               {"LC_NUMERIC", numeric},
-                               {"LANG", lang},
-                               {"XDG_CONFIG_HOME", hive.configHome().path()},
-                               {"XDG_DATA_HOME", data.path()}}));
+    return testing_support::RunProgram(argv, EnvironmentWith({{"DISPLAY", std::nullopt},
+                                                              {"WAYLAND_DISPLAY", std::nullopt},
+                                                              {"QT_QPA_PLATFORM", std::nullopt},
+                                                              {"LC_ALL", std::nullopt},
+                                                              {"LC_NUMERIC", numeric},
+                                                              {"LANG", lang},
+                                                              {"XDG_CONFIG_HOME", hive.configHome().path()},
+                                                              {"XDG_DATA_HOME", data.path()}}));
   }
 
   testing_support::TempHive hive;
@@ -108,10 +108,9 @@ TEST_F(ConvertCommand, writesOneJsonObjectWithEachRatesDate) {
     // The JSON keeps the engine's numbers whatever the locale writes.
     const ProgramRun run = Convert(arguments, "de_DE.UTF-8");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out,
-              R"({"amount":100,"from":"EUR","results":[{"code":"USD","date":"2026-05-01","value":125},)"
-              R"({"code":"CHF","date":"2026-04-28","value":112.5}]})"
-              "\n");
+    EXPECT_EQ(run.out, R"({"amount":100,"from":"EUR","results":[{"code":"USD","date":"2026-05-01","value":125},)"
+                       R"({"code":"CHF","date":"2026-04-28","value":112.5}]})"
+                       "\n");
   }
 }
 
@@ -123,16 +122,22 @@ TEST_F(ConvertCommand, refusesWhatItCannotConvertInOneLineWithItsStatus) {
     int exitCode;
     std::string err;
   } cases[] = {
-      {"nothing to convert", {}, 2,
+      {"nothing to convert",
+       {},
+       2,
        "tarvelo: --convert needs an amount and the currency it is in: --convert AMOUNT FROM [TO...]\n"},
-      {"no currency", {"100"}, 2,
+      {"no currency",
+       {"100"},
+       2,
        "tarvelo: --convert needs an amount and the currency it is in: --convert AMOUNT FROM [TO...]\n"},
       {"an unknown code", {"100", "eur", "xyz"}, 2, "tarvelo: unknown currency code 'xyz'\n"},
       {"an unknown source", {"100", "euro", "usd"}, 2, "tarvelo: unknown currency code 'euro'\n"},
       {"no number", {"abc", "eur", "usd"}, 2, "tarvelo: cannot read the amount 'abc'\n"},
       {"an incomplete calculation", {"(2*", "eur", "usd"}, 2, "tarvelo: cannot read the amount '(2*'\n"},
       {"a division by zero", {"1/0", "eur", "usd"}, 2, "tarvelo: cannot read the amount '1/0'\n"},
-      {"a calculation nested too deep", {hostile + "1", "eur", "usd"}, 2,
+      {"a calculation nested too deep",
+       {hostile + "1", "eur", "usd"},
+       2,
        "tarvelo: cannot read the amount '" + hostile + "1'\n"},
   };
   for (const auto& c : cases) {

@@ -100,16 +100,26 @@ TEST_F(UpdateCommand, storesWhatUpdateStoresAndSaysSoInOneLine) {
     std::vector<std::string> stored;  // codes the stored list holds
     std::vector<std::string> absent;
   } cases[] = {
-      {"both sources", false, false, "Stored the rates of 30 September 2026 for 5 currencies.\n",
-       {"EUR", "JPY", "GBP", "VND"}, {"CHF"}},
-      {"the reference rates failing", true, false,
+      {"both sources",
+       false,
+       false,
+       "Stored the rates of 30 September 2026 for 5 currencies.\n",
+       {"EUR", "JPY", "GBP", "VND"},
+       {"CHF"}},
+      {"the reference rates failing",
+       true,
+       false,
        "Stored the rates of 29 September 2026 for 5 currencies; kept from the list before in place of the "
        "reference rates.\n",
-       {"EUR", "JPY", "VND", "CHF"}, {"GBP"}},
-      {"the currency API failing", false, true,
+       {"EUR", "JPY", "VND", "CHF"},
+       {"GBP"}},
+      {"the currency API failing",
+       false,
+       true,
        "Stored the rates of 30 September 2026 for 5 currencies; kept from the list before in place of the "
        "currency API's rates.\n",
-       {"EUR", "JPY", "GBP", "CHF"}, {"VND"}},
+       {"EUR", "JPY", "GBP", "CHF"},
+       {"VND"}},
   };
   for (const auto& c : cases) {
     std::ofstream(StoredList(), std::ios::binary) << kListBefore;

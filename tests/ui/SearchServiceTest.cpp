@@ -73,11 +73,13 @@ class SearchService : public ::testing::Test {
       testing_support::PutValue(key, name, {REG_SZ, testing_support::Utf16Bytes(value, 260)});
     }
     // What the bus hands the program it starts.
-    QDBusMessage environment = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+    QDBusMessage environment =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"),
+                                       QStringLiteral("UpdateActivationEnvironment"));
     QMap<QString, QString> variables{{QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(data->path())},
-                                     {QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(hive->configHome().path())},
+                                     {QStringLiteral("XDG_CONFIG_HOME"),
+                                      QString::fromStdString(hive->configHome().path())},
                                      {QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY")},
                                      {QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}};
     environment << QVariant::fromValue(variables);
@@ -143,12 +145,15 @@ TEST_F(SearchService, answersGnomeShellsSearchesThatAreConversions) {
   } cases[] = {
       {"into the named currency", {"100", "eur", "usd"}, {"100 EUR = 125 USD|" + day}},
       {"a sign and a word", {"100", "€", "in", "yen"}, {"100 EUR = 18750 JPY|" + day}},
-      {"the currency first, into the user's three", {"chf", "50"},
+      {"the currency first, into the user's three",
+       {"chf", "50"},
        {"50 CHF = 44.44444 EUR|" + day, "50 CHF = 8333.33333 JPY|" + day, "50 CHF = 55.55556 USD|" + day}},
-      {"a calculation", {"2*50", "gbp"}, {"100 GBP = 160 EUR|" + day, "100 GBP = 30000 JPY|" + day,
-                                          "100 GBP = 200 USD|" + day}},
-      {"a sign stuck to the number, not into itself", {"€100"}, {"100 EUR = 18750 JPY|" + day,
-                                                                "100 EUR = 125 USD|" + day}},
+      {"a calculation",
+       {"2*50", "gbp"},
+       {"100 GBP = 160 EUR|" + day, "100 GBP = 30000 JPY|" + day, "100 GBP = 200 USD|" + day}},
+      {"a sign stuck to the number, not into itself",
+       {"€100"},
+       {"100 EUR = 18750 JPY|" + day, "100 EUR = 125 USD|" + day}},
   };
   for (const auto& c : cases) {
     const QStringList ids = Initial(c.terms);
@@ -213,7 +218,11 @@ TEST_F(SearchService, activatingCopiesTheAmountAndSaysSo) {
     QString copied;
     QString told;
   } cases[] = {
-      {"GNOME Shell", kGnome, "ActivateResult", {"100|EUR|USD", QStringList{"100", "eur", "usd"}, 0u}, "125",
+      {"GNOME Shell",
+       kGnome,
+       "ActivateResult",
+       {"100|EUR|USD", QStringList{"100", "eur", "usd"}, 0u},
+       "125",
        "Copied 125 USD|100 EUR = 125 USD"},
       {"KRunner", kKRunner, "Run", {"2|GBP|JPY", ""}, "600", "Copied 600 JPY|2 GBP = 600 JPY"},
   };

@@ -70,10 +70,9 @@ inline constexpr const char* kStoreLockName = "store.lock";
 inline constexpr std::chrono::milliseconds kStoreLockWait{2000};
 
 // Replaces the program's file at `devicePath` (through the program folder,
-// ProgramFolder.h), holding the store lock of the folder written. A symbolic link there is replaced, not followed: whoever
-// may put a link into a data folder (one on a shared card, say) cannot steer
-// the download onto another file of the user's, and the readers, which open
-// the name, read the new list all the same.
+// ProgramFolder.h), holding the store lock of the folder written. A symbolic link there is replaced, not followed:
+// whoever may put a link into a data folder (one on a shared card, say) cannot steer the download onto another file of
+// the user's, and the readers, which open the name, read the new list all the same.
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
                                 FileOperations& operations = SystemFileOperations());
 

@@ -39,8 +39,8 @@ QString Shown(const std::u16string& engine) { return ShownAmount(engine, true); 
 void PrintLines(const ListRates::Answer& answer, const std::u16string& from) {
   const QString amount = Shown(answer.amount) + u' ' + QString::fromStdU16String(from);
   for (const ConvertedRate& result : answer.results) {
-    const QString line = amount + QStringLiteral(" = ") + Shown(result.value) + u' ' +
-                         QString::fromStdU16String(result.code) + u'\n';
+    const QString line =
+        amount + QStringLiteral(" = ") + Shown(result.value) + u' ' + QString::fromStdU16String(result.code) + u'\n';
     std::fputs(line.toLocal8Bit().constData(), stdout);
   }
 }

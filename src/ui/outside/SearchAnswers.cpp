@@ -28,7 +28,8 @@ std::optional<SearchResult> SearchAnswers::Make(const std::u16string& amount, st
   result.amount = QString::fromStdU16String(answer->amount);
   result.id = result.amount + kIdSeparator + result.from + kIdSeparator + result.to;
   const QString value = ShownAmount(rate.value, true);
-  result.name = ShownAmount(answer->amount, true) + u' ' + result.from + QStringLiteral(" = ") + value + u' ' + result.to;
+  result.name =
+      ShownAmount(answer->amount, true) + u' ' + result.from + QStringLiteral(" = ") + value + u' ' + result.to;
   const QString written = QString::fromStdString(rate.date);
   const QDate day = QDate::fromString(written, Qt::ISODate);
   result.description = tr("Rates of %1").arg(day.isValid() ? ShownDate(day) : written);

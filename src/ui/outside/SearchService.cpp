@@ -95,12 +95,12 @@ void SearchService::Copy(const SearchResult& result) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(result.copied);
   // Sent without waiting for an answer: a desktop without a notification
   // service must not hold the shell's call up.
-  QDBusMessage notify = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+  QDBusMessage notify =
+      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"),
+                                     QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
   notify << QStringLiteral("Tarvelo") << 0u << QStringLiteral(TARVELO_APP_ID)
-         << tr("Copied %1 %2").arg(result.copied, result.to) << result.name << QStringList() << QVariantMap()
-         << -1;
+         << tr("Copied %1 %2").arg(result.copied, result.to) << result.name << QStringList() << QVariantMap() << -1;
   notify.setAutoStartService(true);
   QDBusConnection::sessionBus().send(notify);
 }

@@ -108,7 +108,8 @@ std::optional<ConversionTerms> ReadConversionTerms(const std::vector<std::u16str
     if (!amount.empty()) amount += u' ';
     amount += word;
   }
-  if (currencies.empty() || std::none_of(amount.begin(), amount.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+  if (currencies.empty() ||
+      std::none_of(amount.begin(), amount.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
     return std::nullopt;
   }
   ConversionTerms terms{amount, currencies.front(), {}};
