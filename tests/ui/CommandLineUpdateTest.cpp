@@ -148,9 +148,8 @@ TEST_F(UpdateCommand, storesNothingAndFailsWhenBothSourcesFail) {
 }
 
 TEST_F(UpdateCommand, leavesTheListToAnotherProgramThatIsStoringOne) {
-  // Another program in the middle of its store: its lock is held past the wait.
-  const fs::path lockFile = StoredList().parent_path() / "store.lock";
-  const int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // Another program in the middle of its store: it holds the folder locked past the wait.
+  const int lock = ::open(StoredList().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(lock, 0);
   ASSERT_EQ(::flock(lock, LOCK_EX), 0);
   const ProgramRun run = Update(ScriptedReply::Ok(kReferenceDay), ScriptedReply::Ok(kDollarDay));

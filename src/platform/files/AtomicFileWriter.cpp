@@ -88,7 +88,9 @@ StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view
   // One program stores into a folder at a time: a window's update and one
   // run from a timer may end together. A folder where no lock can be made
   // is written unlocked, or fails as it would have.
-  const ExclusiveLock lock(path.substr(0, path.find_last_of('/') + 1) + kStoreLockName, kStoreLockWait);
+  const std::size_t slash = path.find_last_of('/');
+  const ExclusiveLock lock(slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1), kStoreLockWait,
+                           ExclusiveLock::On::Folder);
   if (lock.busy()) return StoreResult::Busy;
   switch (ReplaceNativeFile(path, bytes, LinkRule::ReplaceTheLink, operations).failed) {
     case ReplaceStep::None: return StoreResult::Stored;

@@ -61,16 +61,15 @@ enum class StoreResult {
   Stored,
   NotCreated,  // the target could not be looked at, or the new file not made beside it: nothing was written
   Failed,      // something else has the name, or writing, flushing or renaming the new file failed
-  Busy,        // another program held the folder's store lock past the wait: nothing was written
+  Busy,        // another program stored into the folder past the wait: nothing was written
 };
 
-// The lock file beside the program's files that a store holds, and how long
-// a store waits for another program's.
-inline constexpr const char* kStoreLockName = "store.lock";
+// How long a store waits for another program's store into the same folder.
 inline constexpr std::chrono::milliseconds kStoreLockWait{2000};
 
 // Replaces the program's file at `devicePath` (through the program folder,
-// ProgramFolder.h), holding the store lock of the folder written. A symbolic link there is replaced, not followed:
+// ProgramFolder.h), holding the folder written locked (flock on the folder
+// itself, so that nothing is left in it) against other programs' stores. A symbolic link there is replaced, not followed:
 // whoever may put a link into a data folder (one on a shared card, say) cannot steer the download onto another file of
 // the user's, and the readers, which open the name, read the new list all the same.
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,

@@ -11,11 +11,12 @@
 
 namespace platform {
 
-ExclusiveLock::ExclusiveLock(const std::string& path, std::chrono::milliseconds wait) {
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+ExclusiveLock::ExclusiveLock(const std::string& path, std::chrono::milliseconds wait, On on) {
+  const int flags = on == On::Folder ? O_RDONLY | O_DIRECTORY : O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY;
+  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
   if (fd_ < 0) return;
   struct stat st {};
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd_, &st) != 0 || (on == On::File && !S_ISREG(st.st_mode))) {
     ::close(fd_);
     fd_ = -1;
     return;

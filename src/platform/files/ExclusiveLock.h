@@ -6,15 +6,17 @@
 
 namespace platform {
 
-// An advisory lock (flock) on a file of its own, held by one process at a
-// time for the object's lifetime: the lock file is made when missing (mode
-// 0600) and left in place. Waits at most `wait` for a holder to let go.
-// Never waits on the open itself (a FIFO at the name would), and holds only
-// a regular file: anything else at the name is not such a lock, and the
-// object then holds nothing; so does one that could not be opened.
+// An advisory lock (flock), held by one process at a time for the object's
+// lifetime, on a lock file of its own (made when missing, mode 0600, and
+// left in place) or on a folder itself, which leaves nothing in it. Waits
+// at most `wait` for a holder to let go. Never waits on the open itself (a
+// FIFO at the name would), and holds only what it was asked for: anything
+// else at the name is not such a lock, and the object then holds nothing;
+// so does one that could not be opened.
 class ExclusiveLock {
  public:
-  ExclusiveLock(const std::string& path, std::chrono::milliseconds wait);
+  enum class On { File, Folder };
+  ExclusiveLock(const std::string& path, std::chrono::milliseconds wait, On on = On::File);
   ExclusiveLock(const ExclusiveLock&) = delete;
   ExclusiveLock& operator=(const ExclusiveLock&) = delete;
   ~ExclusiveLock();
