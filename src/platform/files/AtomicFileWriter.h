@@ -69,9 +69,9 @@ inline constexpr std::chrono::milliseconds kStoreLockWait{2000};
 
 // Replaces the program's file at `devicePath` (through the program folder,
 // ProgramFolder.h), holding the folder written locked (flock on the folder
-// itself, so that nothing is left in it) against other programs' stores. A symbolic link there is replaced, not followed:
-// whoever may put a link into a data folder (one on a shared card, say) cannot steer the download onto another file of
-// the user's, and the readers, which open the name, read the new list all the same.
+// itself, so that nothing is left in it) against other programs' stores. A symbolic link there is replaced, not
+// followed: whoever may put a link into a data folder (one on a shared card, say) cannot steer the download onto
+// another file of the user's, and the readers, which open the name, read the new list all the same.
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
                                 FileOperations& operations = SystemFileOperations());
 
