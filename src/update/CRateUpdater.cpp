@@ -94,7 +94,8 @@ SourceRead FirstThatReads(const CRateUpdater::Fetcher& fetch, std::initializer_l
 // fallback address when the first fails or is refused) made into one over
 // the list shown until now, which only this merge reads. None unless it is a
 // list.
-CRateUpdater::Finish ListFinish(const RateSource& source) {
+// `unusable`, when given, learns the sources the list was made without.
+CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::string>* unusable = nullptr) {
   if (!source.reference) {
     return [source](const CRateUpdater::Fetcher& fetch) {
       const FetchedText fetched = fetch(source);
@@ -110,12 +111,18 @@ CRateUpdater::Finish ListFinish(const RateSource& source) {
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = PreviousRates(ReadListText())](const CRateUpdater::Fetcher& fetch) {
+  return [source, dollar, fallback, previous = PreviousRates(ReadListText()),
+          unusable](const CRateUpdater::Fetcher& fetch) {
     CRateUpdater::Downloaded download;
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
     const SourceRead rates = FirstThatReads(
         fetch, {&dollar, &fallback},
         [&](std::u16string_view text) { return ReadDollarSource(text, previous, reference); }, download.failures);
+    if (unusable != nullptr) {
+      unusable->clear();
+      if (!reference.rates) unusable->emplace_back("the reference rates");
+      if (!rates.rates) unusable->emplace_back("the currency API's rates");
+    }
     download.text = ReferenceListText(reference, rates, previous);
     if (!IsAcceptableList(download.text)) download.text.clear();
     return download;
@@ -271,15 +278,19 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   return false;
 }
 
-void CRateUpdater::UpdateRates() {
+bool CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
-  Fetch(source, ListFinish(source), [&](const std::u16string& list) {
-    if (!Store(g_appGlobals.currencyFilePath, list)) return;
+  bool stored = false;
+  m_unusableSources.clear();
+  Fetch(source, ListFinish(source, &m_unusableSources), [&](const std::u16string& list) {
+    stored = Store(g_appGlobals.currencyFilePath, list);
+    if (!stored) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
     if (g_currencyTable.names().empty()) return;
     // A reference list names no version; an older list's version is no offer.
     ReloadAndReport(!source.reference);
   });
+  return stored;
 }
 
 CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
