@@ -80,8 +80,8 @@
 %1 バイト受信しました</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1、無効な計算</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1、無効な金額</translation>
     </message>
 </context>
 <context>

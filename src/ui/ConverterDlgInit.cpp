@@ -13,6 +13,7 @@
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
 #include "conversion/FirstPicks.h"
+#include "conversion/KeptAmount.h"
 #include "data/AppGlobals.h"
 #include "data/AutoUpdateSetting.h"
 #include "data/CurrencyListFile.h"
@@ -165,7 +166,8 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);
   // Each write raises the field's EN_UPDATE; it converts only when a download
   // at the load-failure prompt has armed the engine already.
-  ShowAmount(1, values[AppGlobals::Amount], false);
+  const StartAmount amount = RestoreKeptAmount(*this, 1, values[AppGlobals::Amount]);
+  ShowAmount(1, amount.text, amount.written);
   ShowAmount(2, u"", false);
   ShowAmount(3, u"", false);
 }

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversion/KeptAmount.h"
+
+#include "conversion/AmountFormat.h"
+#include "data/NumberText.h"
+
+std::u16string AmountToKeep(ConverterView& view, int k) {
+  std::u16string shown = view.GetAmountText(k);
+  const auto exact = view.WrittenAmounts().Behind(k, shown);
+  const double read = StringToDouble(shown);
+  // A field that shows 0 keeps what it shows, as a typed 0 does.
+  if (!exact || read == *exact || read == 0.0) return shown;
+  return PrintExactAmount(*exact);
+}
+
+StartAmount RestoreKeptAmount(ConverterView& view, int k, const std::u16string& kept) {
+  if (!HoldsExactDigits(kept)) return {kept, false};
+  const double amount = StringToDouble(kept);
+  std::u16string text = PrintAmount(amount);
+  view.WrittenAmounts().Note(k, text, amount);
+  return {text, true};
+}
