@@ -13,10 +13,8 @@ std::u16string AmountToKeep(ConverterView& view, int k) {
   return PrintExactAmount(*exact);
 }
 
-StartAmount RestoreKeptAmount(ConverterView& view, int k, const std::u16string& kept) {
-  if (!HoldsExactDigits(kept)) return {kept, false};
+StartAmount StartAmountOf(const std::u16string& kept) {
+  if (!HoldsExactDigits(kept)) return {kept, std::nullopt};
   const double amount = StringToDouble(kept);
-  std::u16string text = PrintAmount(amount);
-  view.WrittenAmounts().Note(k, text, amount);
-  return {text, true};
+  return {PrintAmount(amount), amount};
 }

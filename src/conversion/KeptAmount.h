@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "conversion/ConverterView.h"
@@ -13,11 +14,11 @@
 // amount the engine noted behind it, in full (PrintExactAmount).
 std::u16string AmountToKeep(ConverterView& view, int k);
 
-// What field k shows at start for the `kept` text. `written`: it is an
-// amount kept in full, which shows as a result (rounded, the exact amount
-// noted behind it); otherwise the text as kept, as typed.
+// What field 1 shows at start for the `kept` text: the text as kept, as
+// typed; or, for an amount kept in full, that amount as a result shows it,
+// with the `exact` amount to note behind it (ExactAmounts.h) once written.
 struct StartAmount {
   std::u16string text;
-  bool written;
+  std::optional<double> exact;
 };
-StartAmount RestoreKeptAmount(ConverterView& view, int k, const std::u16string& kept);
+StartAmount StartAmountOf(const std::u16string& kept);

@@ -166,8 +166,9 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);
   // Each write raises the field's EN_UPDATE; it converts only when a download
   // at the load-failure prompt has armed the engine already.
-  const StartAmount amount = RestoreKeptAmount(*this, 1, values[AppGlobals::Amount]);
-  ShowAmount(1, amount.text, amount.written);
+  const StartAmount amount = StartAmountOf(values[AppGlobals::Amount]);
+  ShowAmount(1, amount.text, amount.exact.has_value());
+  if (amount.exact) WrittenAmounts().Note(1, amount.text, *amount.exact);
   ShowAmount(2, u"", false);
   ShowAmount(3, u"", false);
 }
