@@ -42,8 +42,8 @@ std::u16string PrintFixed(double amount, int decimals) {
 // rounding to them (9.9999996e-3 to six digits is 1.00000e-2, power -2).
 int LeadingPower(double amount, int digits) {
   std::array<char, 32> buffer{};
-  const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount,
-                                     std::chars_format::scientific, digits - 1);
+  const auto printed =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount, std::chars_format::scientific, digits - 1);
   const char* exponent = std::find(buffer.data(), printed.ptr, 'e');
   int power = 0;
   if (exponent != printed.ptr) std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), printed.ptr, power);

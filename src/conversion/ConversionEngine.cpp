@@ -97,8 +97,9 @@ std::optional<double> HeldAmount(ConverterView& view, int j, const std::u16strin
 }
 
 // Writes `result` into field j, noting the exact amount behind its text. A
-// field that holds the same amount already keeps its text and its amount,
-// so that a pick undone, or made again, leaves every field as it was.
+// field that holds the same amount already is written its own text again,
+// with the amount it stood for, so that a pick undone, or made again, leaves
+// every field as it was.
 void WriteResult(ConverterView& view, int j, double result) {
   if (!std::isfinite(result)) return ClearField(view, j);
   std::u16string text = view.GetAmountText(j);

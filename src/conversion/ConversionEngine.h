@@ -41,6 +41,7 @@ void CompleteCalculation(ConverterView& view, int k);
 
 // The amount, taken in the currency of table row fromRow, in the currency of
 // toRow, written as PrintAmount writes it (AmountFormat.h): five decimals less
-// trailing zeros, more for a result below 0.1. A result that is not finite (infinite or undefined) and a row outside the
-// table give the empty text, so the field stays empty.
+// trailing zeros, more for a result below 0.1. A result that is not finite
+// (infinite or undefined) and a row outside the table give the empty text, so
+// the field stays empty.
 std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow, std::size_t toRow);

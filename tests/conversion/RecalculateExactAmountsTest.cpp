@@ -64,8 +64,7 @@ TEST_P(RecalculateRoundTrips, leaveEveryFieldAsItWas) {
   EXPECT_EQ(view.Amounts(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Picks, RecalculateRoundTrips, ::testing::ValuesIn(kRoundTrips),
-                         testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(Picks, RecalculateRoundTrips, ::testing::ValuesIn(kRoundTrips), testing_support::ParamName());
 
 class ExactAmountsBehindFields : public WithConverter<> {
  protected:

@@ -89,8 +89,7 @@ void EditField::SetInvalidMark(bool on) {
     marked.setColor(QPalette::Base, QColor(tint(base.red(), 255), tint(base.green(), 0), tint(base.blue(), 0)));
     setPalette(marked);
     m_validDescription = accessibleDescription();
-    setAccessibleDescription(
-        QCoreApplication::translate("Framework", "%1, invalid amount").arg(m_validDescription));
+    setAccessibleDescription(QCoreApplication::translate("Framework", "%1, invalid amount").arg(m_validDescription));
   } else {
     setPalette(QPalette());  // the class's palette again
     setAccessibleDescription(m_validDescription);
