@@ -26,6 +26,9 @@ constexpr const char* kUsage =
     "trailing % (\"200+10%\" is 220): the other fields show its result at once,\n"
     "and Enter or leaving the field puts the result in its place.\n"
     "\n"
+    "Results of 0.1 and more show five decimals, less trailing zeros; below 0.1,\n"
+    "six significant digits, with at most fifteen decimals.\n"
+    "\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n";
 
