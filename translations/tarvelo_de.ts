@@ -80,8 +80,8 @@
 %1 Bytes empfangen</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, ungültige Berechnung</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, ungültiger Betrag</translation>
     </message>
 </context>
 <context>

@@ -80,8 +80,8 @@
 %1 bytes recibidos</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, cálculo no válido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, importe no válido</translation>
     </message>
 </context>
 <context>

@@ -80,8 +80,8 @@
 %1 octets reçus</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, calcul non valide</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, montant non valide</translation>
     </message>
 </context>
 <context>

@@ -80,8 +80,8 @@
 %1 byte ricevuti</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, calcolo non valido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, importo non valido</translation>
     </message>
 </context>
 <context>

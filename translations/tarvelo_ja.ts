@@ -80,8 +80,8 @@
 受信済み: %1 バイト</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1、計算式が正しくありません</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1、無効な金額</translation>
     </message>
 </context>
 <context>

@@ -66,10 +66,6 @@
         <translation>메뉴 표시줄</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, 잘못된 계산</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>연결하는 중…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>다운로드하는 중…
 받은 바이트: %1</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, 잘못된 금액</translation>
     </message>
 </context>
 <context>

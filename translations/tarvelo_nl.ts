@@ -66,10 +66,6 @@
         <translation>Menubalk</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, ongeldige berekening</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>Verbinden…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>Downloaden…
 %1 bytes ontvangen</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, ongeldig bedrag</translation>
     </message>
 </context>
 <context>

@@ -80,8 +80,8 @@
 Odebrane bajty: %1</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, nieprawidłowe obliczenie</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, nieprawidłowa kwota</translation>
     </message>
 </context>
 <context>

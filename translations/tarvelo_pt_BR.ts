@@ -80,8 +80,8 @@
 %1 bytes recebidos</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, cálculo inválido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, valor inválido</translation>
     </message>
 </context>
 <context>

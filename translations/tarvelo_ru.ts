@@ -66,10 +66,6 @@
         <translation>Строка меню</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, неверное вычисление</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>Подключение…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>Скачивание…
 Получено байт: %1</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, неверная сумма</translation>
     </message>
 </context>
 <context>

@@ -66,10 +66,6 @@
         <translation>Menü çubuğu</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, geçersiz hesaplama</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>Bağlanıyor…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>İndiriliyor…
 %1 bayt alındı</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, geçersiz tutar</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
     <name>ui::SearchService</name>
     <message>
         <source>Open in Tarvelo</source>
-        <translation>Tarvelo'da aç</translation>
+        <translation>Tarvelo&apos;da aç</translation>
     </message>
     <message>
         <source>Copied %1 %2</source>

@@ -66,10 +66,6 @@
         <translation>Панель меню</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, неправильне обчислення</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>З’єднання…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>Завантаження…
 Отримано байтів: %1</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, неправильна сума</translation>
     </message>
 </context>
 <context>

@@ -66,10 +66,6 @@
         <translation>菜单栏</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1，计算无效</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>正在连接…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>正在下载…
 已接收 %1 字节</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1，金额无效</translation>
     </message>
 </context>
 <context>

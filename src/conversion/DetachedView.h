@@ -14,6 +14,8 @@
 class DetachedView final : public ConverterView {
  public:
   std::u16string GetAmountText(int k) override;
+  // An amount comes here whole, as a paste does, never a key at a time.
+  bool AmountPasted(int) override { return true; }
   void SetAmountText(int k, const std::u16string& text) override;
   void MarkAmountInvalid(int k, bool invalid) override;
   void PlaceAmountCaret(int, std::size_t) override {}

@@ -73,6 +73,7 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
   void LayoutControls();
 
   std::u16string GetAmountText(int k) override;
+  bool AmountPasted(int k) override;
   void SetAmountText(int k, const std::u16string& text) override;
   void MarkAmountInvalid(int k, bool invalid) override;
   void PlaceAmountCaret(int k, std::size_t p) override;

@@ -9,6 +9,7 @@
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
+#include "conversion/KeptAmount.h"
 #include "conversion/StartPicks.h"
 #include "data/AppGlobals.h"
 #include "data/AutoUpdateSetting.h"
@@ -142,7 +143,7 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
   std::vector<std::u16string> items;
   for (int i = 0; i < CurrencyList(1).GetCount(); ++i) items.push_back(CurrencyList(1).GetLBText(i));
   std::array<int, 3> positions = StartPositions(items);
-  std::u16string amount = values[AppGlobals::Amount];
+  StartAmount amount = StartAmountOf(values[AppGlobals::Amount]);
   if (const std::optional<ui::OpeningRequest> request = std::exchange(ui::RequestedOpening(), std::nullopt)) {
     const auto positionOf = [&items](const std::u16string& code, int otherwise) {
       for (std::size_t i = 0; i < items.size(); ++i) {
@@ -152,12 +153,13 @@ void CConverterDlg::RestoreSelectionsAndAmount() {
     };
     positions[0] = positionOf(request->from, positions[0]);
     positions[1] = positionOf(request->to, positions[1]);
-    amount = request->amount;
+    amount = StartAmount{request->amount, std::nullopt};
   }
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);
   // Each write raises the field's EN_UPDATE; it converts only when a download
   // at the load-failure prompt has armed the engine already.
-  ShowAmount(1, amount, false);
+  ShowAmount(1, amount.text, amount.exact.has_value());
+  if (amount.exact) WrittenAmounts().Note(1, amount.text, *amount.exact);
   ShowAmount(2, u"", false);
   ShowAmount(3, u"", false);
 }

@@ -70,7 +70,7 @@ TEST_F(ConvertCommand, printsOneLinePerCurrencyAsTheWindowReadsAndWritesAmounts)
   } cases[] = {
       {"a pair", {"100", "eur", "usd"}, "C.UTF-8", {}, "100 EUR = 125 USD\n"},
       {"codes in any case", {"100", "Eur", "jPy", "GBP"}, "C.UTF-8", {}, "100 EUR = 18750 JPY\n100 EUR = 62.5 GBP\n"},
-      {"five decimals at most", {"1", "jpy", "eur"}, "C.UTF-8", {}, "1 JPY = 0.00533 EUR\n"},
+      {"six significant digits below 0.1", {"1", "jpy", "eur"}, "C.UTF-8", {}, "1 JPY = 0.00533333 EUR\n"},
       {"a pasted price", {"$1,000", "usd", "eur"}, "C.UTF-8", {}, "1000 USD = 800 EUR\n"},
       {"a price with its code", {"99.90 EUR", "eur", "usd"}, "C.UTF-8", {}, "99.90 EUR = 124.875 USD\n"},
       {"a calculation", {"2*50", "gbp", "usd"}, "C.UTF-8", {}, "100 GBP = 200 USD\n"},
