@@ -2,8 +2,9 @@
 // The floor of Tarvelo's start-up and idle memory: a plain Qt dialog with the
 // controls of the main dialog (two group boxes, three code labels, three
 // amount fields, three drop-down lists holding as many items as the shipped
-// list gives, the last-update line and the bar with "Menu" and "Exit"), built
-// directly in Qt with fixed texts. It reads no file, no settings and converts
+// list gives, or TARVELO_BARE_ITEMS, filled from one model, the last-update
+// line and the bar with "Menu" and "Exit"), built directly in Qt with fixed
+// texts. It reads no file, no settings and converts
 // nothing; what Tarvelo spends beyond it is the program's own.
 //
 // With TARVELO_REPORT_STARTUP=1 it prints "startup-ready" on standard output
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,7 +30,13 @@
 namespace {
 
 // The base row and the 164 records of the shipped default list.
-constexpr int kListItems = 165;
+constexpr int kShippedItems = 165;
+
+int ListItems() {
+  bool read = false;
+  const int items = qEnvironmentVariableIntValue("TARVELO_BARE_ITEMS", &read);
+  return read && items > 0 ? items : kShippedItems;
+}
 
 void BuildDialog(QDialog& dialog) {
   dialog.setWindowTitle(QStringLiteral("Tarvelo"));
@@ -45,11 +53,18 @@ void BuildDialog(QDialog& dialog) {
 
   auto* currencies = new QGroupBox(QStringLiteral("Select Currencies"));
   auto* lists = new QVBoxLayout(currencies);
+  QStringList items;
+  const int count = ListItems();
+  items.reserve(count);
+  for (int i = 0; i < count; ++i) items.append(QStringLiteral("C%1 Currency %1").arg(i, 3, 10, QLatin1Char('0')));
+  auto* model = new QStringListModel(items, &dialog);
   for (int k = 0; k < 3; ++k) {
     auto* list = new QComboBox;
-    for (int i = 0; i < kListItems; ++i) {
-      list->addItem(QStringLiteral("C%1 Currency %1").arg(i, 3, 10, QLatin1Char('0')));
-    }
+    list->setModel(model);
+    // Its width from a fixed length, as the dialog's lists have theirs from
+    // the template: not from the widest of all the items.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(24);
     list->setCurrentIndex(0);
     lists->addWidget(list);
   }

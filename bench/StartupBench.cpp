@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and idle memory of Tarvelo beside the bare Qt dialog with the
-// same controls (BareDialog.cpp), its floor, and of Tarvelo on lists of 3 000
-// and 30 000 currencies beside Tarvelo on the shipped list of 165.
+// same controls (BareDialog.cpp), its floor, on the shipped list of 165 and on
+// lists of 3 000, 30 000 and 100 000 currencies, each beside the bare dialog
+// whose lists hold as many items.
 //
-// The programs are started in turns (bare dialog, Tarvelo, Tarvelo on 3 000,
-// Tarvelo on 30 000, bare dialog, ...), so that whatever else the machine
+// The programs are started in turns (bare dialog, Tarvelo, bare dialog on
+// 3 000, Tarvelo on 3 000, ..., bare dialog, ...), so that whatever else the machine
 // does meets them all alike. Each start runs without a display
 // (QT_QPA_PLATFORM=offscreen; TARVELO_STARTUP_PLATFORM=xcb starts them on the
 // display instead, such as an Xvfb server's), with TARVELO_REPORT_STARTUP=1
@@ -64,14 +65,14 @@ struct Launch {
 // The calling environment with the variables that the measurement fixes.
 class ChildEnvironment {
  public:
-  explicit ChildEnvironment(const std::string& configFolder) {
+  ChildEnvironment(const std::string& configFolder, const std::string& extra) {
     const char* display = std::getenv("TARVELO_STARTUP_PLATFORM");
     const std::string platform = display != nullptr ? display : "offscreen";
     const std::vector<std::string> fixed = {"QT_QPA_PLATFORM=" + platform, "TARVELO_REPORT_STARTUP=1",
                                             "XDG_CONFIG_HOME=" + configFolder, "XDG_DATA_HOME=" + configFolder,
                                             // Its lists are old: an automatic update that began
                                             // before the end would find a closed port here.
-                                            "TARVELO_UPDATE_HOST=127.0.0.1:9"};
+                                            "TARVELO_UPDATE_HOST=127.0.0.1:9", extra};
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string_view entry(*e);
       const bool replaced = std::any_of(fixed.begin(), fixed.end(), [&](const std::string& f) {
@@ -191,6 +192,7 @@ std::string ProgramWithList(const fs::path& folder, const std::string& program, 
 struct Subject {
   std::string counter;  // the prefix of its counters
   std::string program;
+  std::string items;  // the bare dialog's TARVELO_BARE_ITEMS
   std::vector<double> seconds;
   std::vector<double> rssKb;
 };
@@ -210,16 +212,17 @@ std::string ReadAll(const std::string& path) {
 void StartupInTurns(benchmark::State& state) {
   const fs::path work = fs::temp_directory_path() / ("tarvelo-startup-" + std::to_string(getpid()));
   fs::create_directories(work / "config");
-  ChildEnvironment environment((work / "config").string());
 
-  std::vector<Subject> subjects = {{"bare", TARVELO_BARE_DIALOG, {}, {}}};
+  std::vector<Subject> subjects = {{"bare", TARVELO_BARE_DIALOG, "165", {}, {}}};
 #ifdef TARVELO_PROGRAM
   const std::string shipped = ReadAll(fs::path(TARVELO_PROGRAM).parent_path() / "default.xml");
-  subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), {}, {}});
-  for (const int count : {3000, 30000}) {
+  subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), "165", {}, {}});
+  // Each larger list beside the bare dialog's lists of the same size.
+  for (const int count : {3000, 30000, 100000}) {
     const std::string name = std::to_string(count);
+    subjects.push_back({"bare_" + name, TARVELO_BARE_DIALOG, name, {}, {}});
     subjects.push_back(
-        {"tarvelo_" + name, ProgramWithList(work / name, TARVELO_PROGRAM, GeneratedList(count)), {}, {}});
+        {"tarvelo_" + name, ProgramWithList(work / name, TARVELO_PROGRAM, GeneratedList(count)), name, {}, {}});
   }
 #endif
 
@@ -229,6 +232,7 @@ void StartupInTurns(benchmark::State& state) {
     for (int turn = 0; turn < turns; ++turn) {
       for (Subject& subject : subjects) {
         std::string error;
+        ChildEnvironment environment((work / "config").string(), "TARVELO_BARE_ITEMS=" + subject.items);
         const auto launch = LaunchOnce(subject.program, environment.get(), &error);
         if (!launch) {
           state.SkipWithError((subject.counter + ": " + error).c_str());

@@ -145,7 +145,7 @@ void BM_HttpClientFetch(benchmark::State& state) {
   request.host = g_appGlobals.updateHost;
   request.userAgent = u"Tarvelo;PPC;0.7.4; bench";
   std::size_t received = 0;
-  for (auto _ : state) received = FetchListText(request).size();
+  for (auto _ : state) received = FetchListText(request).text.size();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
@@ -219,7 +219,8 @@ void BM_ReferenceFloor(benchmark::State& state) {
   // made into the list from memory.
   const std::u16string dollarRates = platform::DecodeCodePage(setting.dollarRates);
   UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [&](const std::string& body) {
-    return platform::EncodeCodePage(ReferenceListText({platform::DecodeCodePage(body), dollarRates}, u""));
+    const SourceRead reference = ReadReferenceSource(platform::DecodeCodePage(body));
+    return platform::EncodeCodePage(ReferenceListText(reference, ReadDollarSource(dollarRates, {}, reference), {}));
   });
 }
 

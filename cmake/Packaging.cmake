@@ -48,8 +48,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVELO_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Wayland plugin of Qt, the browser start (xdg-open), the currency names
 # of tarvelo-feed and of the lists in the user's language, and sqlite3 for
-# tarvelo-set-location. Qt's own catalogues translate its standard buttons.
+# tarvelo-set-location. Qt's own catalogues translate its standard buttons,
+# and Chinese, Japanese and Korean need a font that has their characters.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, xdg-utils, iso-codes, sqlite3")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin")
 include(CPack)

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation>Der Verlauf kann nicht angezeigt werden: Sein Fenster ist nicht installiert.</translation>
+        <translation>Der Kursverlauf kann nicht angezeigt werden: Das Fenster dafür ist nicht installiert.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>Fehler beim Laden der Währungsdatei. Jetzt Aktualisierungen herunterladen?</translation>
+        <translation>Fehler beim Laden der Währungsdatei. Jetzt aktuelle Kurse herunterladen?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>Die Aktualisierung konnte nicht heruntergeladen werden.</translation>
+        <translation>Die aktuellen Kurse konnten nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>Die Aktualisierung konnte nicht gespeichert werden.</translation>
+        <translation>Die aktuellen Kurse konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
@@ -126,12 +126,12 @@
     <message>
         <source>Downloading…
 %1 bytes received</source>
-        <translation>Herunterladen…
+        <translation>Wird heruntergeladen…
 %1 Bytes empfangen</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, ungültige Berechnung</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, ungültiger Betrag</translation>
     </message>
     <message>
         <source>%1, recent</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation>Einstellung des Eingabefelds</translation>
+        <translation>Einstellung des Eingabebereichs</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation>Aktualisiert am: 23. Dezember 2006</translation>
+        <translation>Aktualisiert am 23. Dezember 2006</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>&amp;Verlauf</translation>
+        <translation>&amp;Kursverlauf</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Kurse vom %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -307,7 +314,7 @@
     </message>
     <message>
         <source>Tarvelo – History</source>
-        <translation>Tarvelo – Verlauf</translation>
+        <translation>Tarvelo – Kursverlauf</translation>
     </message>
     <message>
         <source>Rates up to %1</source>
@@ -319,7 +326,7 @@
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>Links und Rechts verschieben die Anzeige um einen Tag, Pos1 und Ende zum ersten und letzten Tag</translation>
+        <translation>Pfeil links/rechts verschiebt die Markierung um einen Tag, Pos1/Ende springt zum ersten bzw. letzten Tag</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
@@ -332,6 +339,10 @@
     <message>
         <source>%1: 1 %2 = %3</source>
         <translation>%1: 1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -354,6 +365,17 @@
             <numerusform>„%1“: %n Währung</numerusform>
             <numerusform>„%1“: %n Währungen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>In Tarvelo öffnen</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 kopiert</translation>
     </message>
 </context>
 </TS>

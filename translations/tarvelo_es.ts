@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>Error al cargar el archivo de divisas. ¿Descargar las actualizaciones ahora?</translation>
+        <translation>Error al cargar el archivo de divisas. ¿Descargar ahora las cotizaciones actuales?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
-        <translation>los tipos de referencia del Banco Central Europeo y la API abierta de divisas (fawazahmed0/currency-api)</translation>
+        <translation>los tipos de cambio de referencia del euro del Banco Central Europeo y la API abierta de divisas (fawazahmed0/currency-api)</translation>
     </message>
     <message>
         <source>Rates: %1</source>
-        <translation>Tipos: %1</translation>
+        <translation>Cotizaciones: %1</translation>
     </message>
     <message>
         <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
@@ -48,15 +48,15 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>No se pudo descargar la actualización.</translation>
+        <translation>No se pudieron descargar las cotizaciones.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>No se pudo guardar la actualización.</translation>
+        <translation>No se pudieron guardar las cotizaciones.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation>¡Tipos de cambio actualizados correctamente!</translation>
+        <translation>¡Cotizaciones actualizadas correctamente!</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
@@ -130,8 +130,8 @@
 %1 bytes recibidos</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, cálculo no válido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, importe no válido</translation>
     </message>
     <message>
         <source>%1, recent</source>
@@ -142,7 +142,7 @@
     <name>HistoryChart</name>
     <message>
         <source>The rate history has no rates of %1, so nothing can be drawn.</source>
-        <translation>El historial de tipos no tiene tipos de %1, así que no se puede dibujar nada.</translation>
+        <translation>El historial de cotizaciones no tiene cotizaciones de %1, así que no se puede dibujar nada.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -150,14 +150,14 @@
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation>No está en el historial de tipos: %1.</translation>
+        <translation>No está en el historial de cotizaciones: %1.</translation>
     </message>
 </context>
 <context>
     <name>LastUpdateLine</name>
     <message>
         <source>Last Update: %1</source>
-        <translation>Actualizado: %1</translation>
+        <translation>Datos del %1</translation>
     </message>
     <message>
         <source>, %1 days ago</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation>Actualizado el: 23 de diciembre de 2006</translation>
+        <translation>Actualizado el 23 de diciembre de 2006</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -260,11 +260,11 @@
     </message>
     <message>
         <source>Rate:</source>
-        <translation>Tipo:</translation>
+        <translation>Cotización:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation>Tipo</translation>
+        <translation>Cotización</translation>
     </message>
     <message>
         <source>Custom Currencies</source>
@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Tipos de cambio del %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -311,27 +318,31 @@
     </message>
     <message>
         <source>Rates up to %1</source>
-        <translation>Tipos hasta el %1</translation>
+        <translation>Cotizaciones hasta el %1</translation>
     </message>
     <message>
         <source>Rate history chart</source>
-        <translation>Gráfico del historial de tipos</translation>
+        <translation>Gráfico del historial de cotizaciones</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>Izquierda y Derecha mueven la lectura un día; Inicio y Fin, al primer y al último día</translation>
+        <translation>Las flechas izquierda y derecha mueven el indicador un día; Inicio y Fin, al primer y al último día</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
-        <translation>Los tipos del día bajo el puntero</translation>
+        <translation>Las cotizaciones del día bajo el puntero</translation>
     </message>
     <message>
         <source>no rate in %1</source>
-        <translation>sin tipo en %1</translation>
+        <translation>sin cotización en %1</translation>
     </message>
     <message>
         <source>%1: 1 %2 = %3</source>
         <translation>%1: 1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -354,6 +365,17 @@
             <numerusform>«%1»: %n divisa</numerusform>
             <numerusform>«%1»: %n divisas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Abrir en Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Copiado: %1 %2</translation>
     </message>
 </context>
 </TS>

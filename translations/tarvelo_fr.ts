@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>Erreur lors du chargement du fichier des devises. Télécharger les mises à jour maintenant&#xa0;?</translation>
+        <translation>Erreur lors du chargement du fichier des devises. Télécharger les taux actuels maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
-        <translation>les taux de référence de la Banque centrale européenne et l’API de devises ouverte (fawazahmed0/currency-api)</translation>
+        <translation>les taux de référence de la Banque centrale européenne et l’API ouverte de taux de change (fawazahmed0/currency-api)</translation>
     </message>
     <message>
         <source>Rates: %1</source>
@@ -36,7 +36,7 @@
     <name>CRateUpdater</name>
     <message>
         <source>Allow connection to the internet?</source>
-        <translation>Autoriser la connexion à Internet&#xa0;?</translation>
+        <translation>Autoriser la connexion à Internet&#x202f;?</translation>
     </message>
     <message>
         <source>Failed to connect to internet.</source>
@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>Le téléchargement de la mise à jour a échoué.</translation>
+        <translation>Le téléchargement des taux actuels a échoué.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>L’enregistrement de la mise à jour a échoué.</translation>
+        <translation>L’enregistrement des taux actuels a échoué.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation>Taux de change mis à jour avec succès&#xa0;!</translation>
+        <translation>Les taux de change ont été mis à jour.</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
-        <translation>La version %1 est disponible. Voulez-vous visiter le site web pour la télécharger maintenant&#xa0;?</translation>
+        <translation>La version %1 est disponible. Voulez-vous ouvrir le site web pour la télécharger maintenant&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -130,8 +130,8 @@
 %1 octets reçus</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, calcul non valide</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, montant non valide</translation>
     </message>
     <message>
         <source>%1, recent</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation>Mis à jour le&#xa0;: 23 décembre 2006</translation>
+        <translation>Mis à jour le 23 décembre 2006</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Update Au&amp;tomatically</source>
-        <translation>Mise à jour au&amp;tomatique</translation>
+        <translation>Mettre à jour au&amp;tomatiquement</translation>
     </message>
     <message>
         <source>&amp;History</source>
@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Cours du %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -319,7 +326,7 @@
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>Gauche et Droite déplacent la lecture d’un jour, Début et Fin au premier et au dernier jour</translation>
+        <translation>Les flèches gauche et droite déplacent le repère d’un jour&#x202f;; Début et Fin mènent au premier et au dernier jour</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
@@ -332,6 +339,10 @@
     <message>
         <source>%1: 1 %2 = %3</source>
         <translation>%1&#xa0;: 1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -354,6 +365,17 @@
             <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n devise</numerusform>
             <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n devises</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Ouvrir dans Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 copié</translation>
     </message>
 </context>
 </TS>

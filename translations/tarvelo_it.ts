@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation>Impossibile mostrare lo storico: la sua finestra non è installata.</translation>
+        <translation>Impossibile mostrare lo storico: la finestra dello storico non è installata.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>Errore durante il caricamento del file delle valute. Scaricare ora gli aggiornamenti?</translation>
+        <translation>Errore durante il caricamento del file delle valute. Scaricare ora i tassi aggiornati?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>Impossibile scaricare l’aggiornamento.</translation>
+        <translation>Impossibile scaricare i tassi aggiornati.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>Impossibile salvare l’aggiornamento.</translation>
+        <translation>Impossibile salvare i tassi aggiornati.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
@@ -130,8 +130,8 @@
 %1 byte ricevuti</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, calcolo non valido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, importo non valido</translation>
     </message>
     <message>
         <source>%1, recent</source>
@@ -157,7 +157,7 @@
     <name>LastUpdateLine</name>
     <message>
         <source>Last Update: %1</source>
-        <translation>Aggiornato: %1</translation>
+        <translation>Aggiornato al %1</translation>
     </message>
     <message>
         <source>, %1 days ago</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation>Aggiornato il: 23 dicembre 2006</translation>
+        <translation>Aggiornato al 23 dicembre 2006</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Cambi del %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -319,7 +326,7 @@
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>Sinistra e Destra spostano la lettura di un giorno, Inizio e Fine al primo e all’ultimo giorno</translation>
+        <translation>Le frecce sinistra e destra spostano l’indicatore di un giorno; Inizio e Fine al primo e all’ultimo giorno</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
@@ -332,6 +339,10 @@
     <message>
         <source>%1: 1 %2 = %3</source>
         <translation>%1: 1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -354,6 +365,17 @@
             <numerusform>«%1»: %n valuta</numerusform>
             <numerusform>«%1»: %n valute</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Apri in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Copiato: %1 %2</translation>
     </message>
 </context>
 </TS>

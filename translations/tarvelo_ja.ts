@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>通貨ファイルを読み込めませんでした。今すぐ更新をダウンロードしますか?</translation>
+        <translation>通貨ファイルを読み込めませんでした。最新のレートを今すぐダウンロードしますか?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>更新をダウンロードできませんでした。</translation>
+        <translation>最新のレートをダウンロードできませんでした。</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>更新を保存できませんでした。</translation>
+        <translation>最新のレートを保存できませんでした。</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
-        <translation>バージョン %1 が公開されています。今すぐダウンロードするために Web サイトを開きますか?</translation>
+        <translation>バージョン %1 が公開されています。Web サイトを開いてダウンロードしますか?</translation>
     </message>
 </context>
 <context>
@@ -121,17 +121,17 @@
     </message>
     <message>
         <source>Reading…</source>
-        <translation>読み込み中…</translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>Downloading…
 %1 bytes received</source>
         <translation>ダウンロードしています…
-%1 バイト受信しました</translation>
+受信済み: %1 バイト</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1、無効な計算</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1、無効な金額</translation>
     </message>
     <message>
         <source>%1, recent</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation>レート履歴にありません: %1。</translation>
+        <translation>レート履歴にない通貨: %1</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>, %1 days ago</source>
-        <translation>、%1日前</translation>
+        <translation>、%1 日前</translation>
     </message>
     <message>
         <source>your rate</source>
@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 のレート</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -319,7 +326,7 @@
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>左右キーで表示を 1 日ずつ移動し、Home キーと End キーで最初と最後の日に移動します</translation>
+        <translation>左右キーでマーカーを 1 日ずつ移動し、Home キーと End キーで最初と最後の日に移動します</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
@@ -333,6 +340,10 @@
         <source>%1: 1 %2 = %3</source>
         <translation>%1: 1 %2 = %3</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>ui::CurrencySearch</name>
@@ -342,17 +353,28 @@
     </message>
     <message>
         <source>“%1”: no currency</source>
-        <translation>「%1」: 該当する通貨なし</translation>
+        <translation>「%1」に一致する通貨はありません</translation>
     </message>
     <message>
         <source>“%1”: 1 currency</source>
-        <translation>「%1」: 1 件の通貨</translation>
+        <translation>「%1」に一致する通貨: 1 件</translation>
     </message>
     <message numerus="yes">
         <source>“%1”: %n currencies</source>
         <translation>
-            <numerusform>「%1」: %n 件の通貨</numerusform>
+            <numerusform>「%1」に一致する通貨: %n 件</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Tarvelo で開く</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 をコピーしました</translation>
     </message>
 </context>
 </TS>

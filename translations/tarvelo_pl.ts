@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Developed by Pellworth</source>
-        <translation>Opracowane przez Pellworth</translation>
+        <translation>Autor: Pellworth</translation>
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>Błąd wczytywania pliku walut. Pobrać teraz aktualizacje?</translation>
+        <translation>Błąd wczytywania pliku walut. Pobrać teraz aktualne kursy?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>Nie udało się pobrać aktualizacji.</translation>
+        <translation>Nie udało się pobrać kursów.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>Nie udało się zapisać aktualizacji.</translation>
+        <translation>Nie udało się zapisać kursów.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
@@ -130,8 +130,8 @@
 Odebrane bajty: %1</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, nieprawidłowe obliczenie</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, nieprawidłowa kwota</translation>
     </message>
     <message>
         <source>%1, recent</source>
@@ -157,7 +157,7 @@ Odebrane bajty: %1</translation>
     <name>LastUpdateLine</name>
     <message>
         <source>Last Update: %1</source>
-        <translation>Aktualizacja: %1</translation>
+        <translation>Stan na %1</translation>
     </message>
     <message>
         <source>, %1 days ago</source>
@@ -208,11 +208,11 @@ Odebrane bajty: %1</translation>
     </message>
     <message>
         <source>Input panel preference</source>
-        <translation>Preferencja panelu wprowadzania</translation>
+        <translation>Ustawienie panelu wprowadzania</translation>
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation>Zaktualizowano: 23 grudnia 2006</translation>
+        <translation>Zaktualizowano 23 grudnia 2006</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -300,6 +300,13 @@ Odebrane bajty: %1</translation>
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Kursy z dnia %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -319,7 +326,7 @@ Odebrane bajty: %1</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>Strzałki w lewo i w prawo przesuwają odczyt o dzień, Home i End na pierwszy i ostatni dzień</translation>
+        <translation>Strzałki w lewo i w prawo przesuwają znacznik o dzień, a Home i End przenoszą na pierwszy i ostatni dzień</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
@@ -332,6 +339,10 @@ Odebrane bajty: %1</translation>
     <message>
         <source>%1: 1 %2 = %3</source>
         <translation>%1: 1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -355,6 +366,17 @@ Odebrane bajty: %1</translation>
             <numerusform>„%1”: %n waluty</numerusform>
             <numerusform>„%1”: %n walut</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Otwórz w Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Skopiowano %1 %2</translation>
     </message>
 </context>
 </TS>

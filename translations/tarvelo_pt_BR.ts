@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>The history cannot be shown: its window is not installed.</source>
-        <translation>Não é possível mostrar o histórico: a janela dele não está instalada.</translation>
+        <translation>Não é possível mostrar o histórico: a janela do histórico não está instalada.</translation>
     </message>
     <message>
         <source>Error loading currency file. Download updates now?</source>
-        <translation>Erro ao carregar o arquivo de moedas. Baixar as atualizações agora?</translation>
+        <translation>Erro ao carregar o arquivo de moedas. Baixar as cotações atuais agora?</translation>
     </message>
     <message>
         <source>the European Central Bank&apos;s reference rates and the open currency API (fawazahmed0/currency-api)</source>
-        <translation>as taxas de referência do Banco Central Europeu e a API aberta de moedas (fawazahmed0/currency-api)</translation>
+        <translation>as cotações de referência do Banco Central Europeu e a API aberta de moedas (fawazahmed0/currency-api)</translation>
     </message>
     <message>
         <source>Rates: %1</source>
-        <translation>Taxas: %1</translation>
+        <translation>Cotações: %1</translation>
     </message>
     <message>
         <source>Your currencies cannot be read now: the settings are in use. Try again in a moment.</source>
@@ -48,15 +48,15 @@
     </message>
     <message>
         <source>Failed to download update.</source>
-        <translation>Falha ao baixar a atualização.</translation>
+        <translation>Falha ao baixar as cotações.</translation>
     </message>
     <message>
         <source>Failed to store update.</source>
-        <translation>Falha ao salvar a atualização.</translation>
+        <translation>Falha ao salvar as cotações.</translation>
     </message>
     <message>
         <source>Currency Rates Updated Successfully!</source>
-        <translation>Taxas de câmbio atualizadas com sucesso!</translation>
+        <translation>Cotações atualizadas com sucesso!</translation>
     </message>
     <message>
         <source>Version %1 is now available. Do you wish to visit the website to download now?</source>
@@ -130,8 +130,8 @@
 %1 bytes recebidos</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, cálculo inválido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, valor inválido</translation>
     </message>
     <message>
         <source>%1, recent</source>
@@ -142,7 +142,7 @@
     <name>HistoryChart</name>
     <message>
         <source>The rate history has no rates of %1, so nothing can be drawn.</source>
-        <translation>O histórico de taxas não tem taxas de %1, então nada pode ser desenhado.</translation>
+        <translation>O histórico de cotações não tem cotações de %1, então nada pode ser desenhado.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Not in the rate history: %1.</source>
-        <translation>Fora do histórico de taxas: %1.</translation>
+        <translation>Fora do histórico de cotações: %1.</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Updated on: 23rd December 2006</source>
-        <translation>Atualizado em: 23 de dezembro de 2006</translation>
+        <translation>Atualizado em 23 de dezembro de 2006</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -260,11 +260,11 @@
     </message>
     <message>
         <source>Rate:</source>
-        <translation>Taxa:</translation>
+        <translation>Cotação:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation>Taxa</translation>
+        <translation>Cotação</translation>
     </message>
     <message>
         <source>Custom Currencies</source>
@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Cotações de %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -311,27 +318,31 @@
     </message>
     <message>
         <source>Rates up to %1</source>
-        <translation>Taxas até %1</translation>
+        <translation>Cotações até %1</translation>
     </message>
     <message>
         <source>Rate history chart</source>
-        <translation>Gráfico do histórico de taxas</translation>
+        <translation>Gráfico do histórico de cotações</translation>
     </message>
     <message>
         <source>Left and Right move the readout by a day, Home and End to the first and last day</source>
-        <translation>Esquerda e Direita movem a leitura um dia; Home e End, para o primeiro e o último dia</translation>
+        <translation>As setas esquerda e direita movem o marcador um dia; Home e End vão ao primeiro e ao último dia</translation>
     </message>
     <message>
         <source>The rates on the day under the pointer</source>
-        <translation>As taxas do dia sob o ponteiro</translation>
+        <translation>As cotações do dia sob o ponteiro</translation>
     </message>
     <message>
         <source>no rate in %1</source>
-        <translation>sem taxa em %1</translation>
+        <translation>sem cotação em %1</translation>
     </message>
     <message>
         <source>%1: 1 %2 = %3</source>
         <translation>%1: 1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -354,6 +365,17 @@
             <numerusform>“%1”: %n moeda</numerusform>
             <numerusform>“%1”: %n moedas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Abrir no Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 copiado</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,9 @@ void OnUpdateAmount(ConverterView& view, int k) {
   if (!g_bRecalcReady) return;
   const bool otherFieldRunning = g_nRecalcSource >= 1 && g_nRecalcSource <= 3 && g_nRecalcSource != k;
   if (otherFieldRunning) return;
+  // Changed by the user, or written by the window: no longer what the engine
+  // wrote, so read from its text.
+  view.WrittenAmounts().Forget(k);
   Recalculate(view, k);
 }
 

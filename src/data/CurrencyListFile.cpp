@@ -6,11 +6,14 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/CustomCurrencies.h"
 #include "data/ListTag.h"
+#include "data/LoadedListFacts.h"
 #include "data/NumberText.h"
 #include "data/RateRange.h"
 #include "platform/files/FileAccess.h"
@@ -133,16 +136,48 @@ void ForEachRecord(std::basic_string_view<Char> text, Take take) {
   }
 }
 
+// The number of records the text can hold at most: one per "</currency>".
 template <class Char>
-void ParseList(std::basic_string_view<Char> text) {
+std::size_t RecordBound(std::basic_string_view<Char> text) {
+  const auto& close = Tags<Char>::currency.close;
+  std::size_t count = 0;
+  for (auto at = close.FindIn(text); at != std::basic_string_view<Char>::npos; at = close.FindIn(text, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The "<asof>" text of a record, empty when it has none.
+template <class Char>
+std::u16string RecordAsOf(std::basic_string_view<Char> record) {
+  using T = Tags<Char>;
+  const Pos s = Find(record, T::asOf.open);
+  const Pos e = Find(record, T::asOf.close);
+  if (s == kAbsent || !(e > s)) return {};
+  return Decoded(Slice(record, s + static_cast<Pos>(T::asOf.open.size()), e));
+}
+
+// Rebuilds the table from the text; `asOf`, when given, gets the "<asof>" of
+// the first taken record of each code that has one.
+template <class Char>
+void ParseList(std::basic_string_view<Char> text, std::unordered_map<std::u16string, std::u16string>* asOf) {
   // A text without records leaves the table exactly as it was.
   if (!HoldsRecords(text)) return;
   g_currencyTable.Clear();
+  g_currencyTable.Reserve(RecordBound(text) + 1);
   g_currencyTable.AppendRow(platform::Widen("USD"), platform::Widen("United States Dollar"), platform::Widen("1"));
-  ForEachRecord(text, [](std::basic_string_view<Char> record) {
-    if (auto entry = TakeRecord(record)) {
-      g_currencyTable.AppendRow(std::move(entry->code), std::move(entry->name), std::move(entry->rate));
+  bool dollarRecordSeen = false;  // the base row holds the dollar's first row
+  ForEachRecord(text, [&](std::basic_string_view<Char> record) {
+    auto entry = TakeRecord(record);
+    if (!entry) return;
+    bool first = false;
+    if (asOf != nullptr) {
+      first = entry->code == u"USD" ? !std::exchange(dollarRecordSeen, true) : !g_currencyTable.FindCode(entry->code);
     }
+    if (first) {
+      if (std::u16string date = RecordAsOf(record); !date.empty()) asOf->emplace(entry->code, std::move(date));
+    }
+    g_currencyTable.AppendRow(std::move(entry->code), std::move(entry->name), std::move(entry->rate));
   });
   AppendCustomRows();
 }
@@ -205,15 +240,47 @@ std::string ReadListFileBytes(std::u16string_view path, bool* opened) {
   }
 }
 
+void TakeHeader(ListHeader header, ListFacts& facts) {
+  facts.date = std::move(header.date);
+  facts.version = std::move(header.version);
+}
+
+// The facts of the list whose header the dialog shows: those kept from its
+// load, or, for a file that was not loaded (a data folder named after the
+// lists were read), those read from it now into `read`.
+const ListFacts& ShownListFacts(ListFacts& read) {
+  const std::u16string path = ShownListPath();
+  if (path.empty()) return read;
+  if (const ListFacts* kept = KeptListFacts(path)) return *kept;
+  const std::string bytes = ReadListFileBytes(path, &read.opened);
+  const std::u16string text = platform::DecodeCodePage(bytes);
+  TakeHeader(ParseHeader(std::u16string_view(text)), read);
+  std::unordered_map<std::u16string, std::u16string> firstOfCode;
+  for (ListEntry& entry : ParseListEntries(text)) firstOfCode.try_emplace(std::move(entry.code), std::move(entry.asOf));
+  for (auto& [code, asOf] : firstOfCode) {
+    if (!asOf.empty()) read.asOf.emplace(code, std::move(asOf));
+  }
+  return read;
+}
+
 }  // namespace
 
-void ParseCurrencyList(std::u16string_view text) { ParseList(text); }
+void ParseCurrencyList(std::u16string_view text) { ParseList(text, nullptr); }
 
-void ParseCurrencyListBytes(std::string_view bytes) { ParseList(bytes.substr(0, bytes.find('\0'))); }
+void ParseCurrencyListBytes(std::string_view bytes) { ParseList(bytes.substr(0, bytes.find('\0')), nullptr); }
 
 // The bytes are parsed as they are, each field decoded as it is taken: the
-// same table as the decoded text gives, without decoding all of it.
-void LoadCurrencyFile(std::u16string_view path) { ParseCurrencyListBytes(ReadListFileBytes(path, nullptr)); }
+// same table as the decoded text gives, without decoding all of it. What the
+// last-update line needs of the file is kept on the way.
+void LoadCurrencyFile(std::u16string_view path) {
+  ListFacts facts;
+  facts.path = path;
+  const std::string bytes = ReadListFileBytes(path, &facts.opened);
+  const std::string_view text(bytes);
+  ParseList(text, &facts.asOf);
+  TakeHeader(ParseHeader(text), facts);
+  KeepListFacts(std::move(facts));
+}
 
 void LoadDefaultFile() {
   const std::u16string path = ListPath("\\default.xml");
@@ -226,27 +293,28 @@ void LoadCurrentFile() {
 }
 
 std::u16string ReadFileHeader() {
-  const std::u16string path = ShownListPath();
-  if (path.empty()) return {};
-  bool opened = false;
-  const std::string bytes = ReadListFileBytes(path, &opened);
-  if (!opened) return {};
-  ListHeader header = ParseHeader(std::string_view(bytes));
-  if (header.version) g_appGlobals.fileVersion = std::move(*header.version);
-  return std::move(header.date);
+  ListFacts read;
+  const ListFacts& facts = ShownListFacts(read);
+  if (!facts.opened) return {};
+  if (facts.version) g_appGlobals.fileVersion = *facts.version;
+  return facts.date;
+}
+
+std::u16string ShownRecordDate(std::u16string_view code) {
+  ListFacts read;
+  const ListFacts& facts = ShownListFacts(read);
+  const auto found = facts.asOf.find(std::u16string(code));
+  return found != facts.asOf.end() ? found->second : std::u16string();
 }
 
 ListHeader ParseListHeader(std::u16string_view text) { return ParseHeader(text); }
 
 std::vector<ListEntry> ParseListEntries(std::u16string_view text) {
-  using T = Tags<char16_t>;
   std::vector<ListEntry> entries;
   ForEachRecord(text, [&](std::u16string_view record) {
     auto entry = TakeRecord(record);
     if (!entry) return;
-    const Pos s = Find(record, T::asOf.open);
-    const Pos e = Find(record, T::asOf.close);
-    if (s != kAbsent && e > s) entry->asOf = Slice(record, s + static_cast<Pos>(T::asOf.open.size()), e);
+    entry->asOf = RecordAsOf(record);
     entries.push_back(std::move(*entry));
   });
   return entries;

@@ -24,7 +24,8 @@ void ParseCurrencyListBytes(std::string_view bytes);
 // HTTP client's default transfer limit). A larger one reads as empty text.
 inline constexpr std::uint64_t kMaxListFileBytes = 16u << 20;
 
-// Reads the file whole and hands its bytes to ParseCurrencyListBytes. Only a
+// Reads the file whole and hands its bytes to ParseCurrencyListBytes, keeping
+// what ReadFileHeader and ShownRecordDate give of it. Only a
 // regular file within kMaxListFileBytes is read; anything else (a folder, a
 // FIFO, a socket, a device, a link to one) reads as a file that cannot be
 // opened, without waiting.
@@ -43,7 +44,8 @@ struct ListHeader {
 ListHeader ParseListHeader(std::u16string_view text);
 
 // The date text of the current list (or of the default list when there is no
-// current one); refreshes fileVersion from the file's "<version>".
+// current one); refreshes fileVersion from the file's "<version>". A list that
+// was loaded is not read again: its header was kept by the load.
 std::u16string ReadFileHeader();
 
 // A record that the table takes, with what the table does not hold: its own
@@ -59,6 +61,11 @@ struct ListEntry {
 // The records of a list's text that ParseCurrencyList takes, in its order,
 // without the base row.
 std::vector<ListEntry> ParseListEntries(std::u16string_view text);
+
+// The "<asof>" text of the first record for `code` in the list that
+// ReadFileHeader reads (kept by its load, as the header is); empty when that
+// record has none or there is no such record.
+std::u16string ShownRecordDate(std::u16string_view code);
 
 // The text of the list that ReadFileHeader reads; empty when there is none.
 std::u16string ReadListText();

@@ -43,6 +43,13 @@ bool CCurrencyTable::IsOwnCode(std::u16string_view code) const {
   return row && IsOwnRow(*row);
 }
 
+void CCurrencyTable::Reserve(std::size_t rows) {
+  codes_.reserve(rows);
+  names_.reserve(rows);
+  rates_.reserve(rows);
+  firstRowOfCode_.reserve(rows);
+}
+
 std::optional<std::size_t> CCurrencyTable::FindCode(std::u16string_view code) const {
   const auto found = firstRowOfCode_.find(std::u16string(code));
   if (found == firstRowOfCode_.end()) return std::nullopt;

@@ -19,6 +19,8 @@ class CCurrencyTable {
   // Empties codes, names and rates, in that order, and the index.
   void Clear();
   void AppendRow(std::u16string code, std::u16string name, std::u16string rate);
+  // Room for `rows` rows, so that a long list is not moved as it grows.
+  void Reserve(std::size_t rows);
   // A row of the user's own, at a rate no list gave.
   void AppendOwnRow(std::u16string code, std::u16string name, std::u16string rate);
   // Takes the user's own rows away, leaving the file's as they are.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feed/CurrencyNames.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "feed/BuiltInCurrencies.h"
@@ -31,6 +33,17 @@ void AddEntries(const xmlNode* root, const char* element, std::map<std::string, 
     // first, win over historic ones.
     if (IsSafeFieldText(wide)) names->emplace(std::move(code), std::move(wide));
   }
+}
+
+// Current ISO 4217 codes that are no money a traveller pays with: the codes
+// for testing and for no currency, the bond-market units, the fund codes and
+// the units of account beside a country's own currency. The metals and the
+// special drawing right stay: they are priced like currencies.
+constexpr std::string_view kNotInCirculation[] = {"BOV", "CHE", "CHW", "CLF", "COU", "MXV", "USN", "UYI", "UYW",
+                                                  "XBA", "XBB", "XBC", "XBD", "XSU", "XTS", "XUA", "XXX"};
+
+bool InCirculation(std::string_view code) {
+  return std::find(std::begin(kNotInCirculation), std::end(kNotInCirculation), code) == std::end(kNotInCirculation);
 }
 
 }  // namespace
@@ -67,6 +80,7 @@ std::optional<std::u16string> CurrencyNames::Find(std::string_view code) const {
 }
 
 bool CurrencyNames::IsActive(std::string_view code) const {
+  if (!InCirculation(code)) return false;
   if (!activeCodes_.empty()) return activeCodes_.contains(code);
   return FindBuiltInCurrency(code) != nullptr;
 }

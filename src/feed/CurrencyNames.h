@@ -35,8 +35,11 @@ class CurrencyNames {
   std::optional<std::u16string> Find(std::string_view code) const;
 
   // True for a currency in circulation: a current entry of the iso-codes
-  // file, or of the built-in table when that file was not read. Withdrawn
-  // codes and anything that is no ISO 4217 code (crypto-assets) are not.
+  // file, or of the built-in table when that file was not read, less the
+  // codes for testing and for no currency, the bond-market units and the
+  // fund codes (XTS, XXX, XBA-XBD, XSU, XUA, USN, CHE, CHW, BOV, CLF, COU,
+  // MXV, UYI, UYW). Withdrawn codes and anything that is no ISO 4217 code
+  // (crypto-assets) are not either.
   bool IsActive(std::string_view code) const;
 
  private:

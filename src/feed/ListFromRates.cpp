@@ -10,6 +10,7 @@
 #include "feed/RateDate.h"
 #include "feed/RateNumbers.h"
 #include "feed/ReferenceRates.h"
+#include "feed/SourceShare.h"
 #include "platform/text/CodePage.h"
 
 namespace feed {
@@ -48,8 +49,15 @@ ConvertedList ListFromDatedRates(const std::vector<DatedRate>& rates, const Curr
 
 ConvertedList ListFromRates(const SourceFile& reference, const std::optional<SourceFile>& currencyApi,
                             const CurrencyNames& names, std::string_view version) {
-  std::vector<std::vector<DatedRate>> sources{Dated(ReferenceDay(reference))};
-  if (currencyApi) sources.push_back(Dated(CurrencyApiDay(*currencyApi, names)));
+  const DollarDay referenceDay = ReferenceDay(reference);
+  std::vector<std::vector<DatedRate>> sources{Dated(referenceDay)};
+  if (currencyApi) {
+    // Without a list of its own before, the file is judged against the
+    // reference rates: the currency API gives every one of them.
+    const DollarDay day = CurrencyApiDay(*currencyApi, names);
+    CheckPlausibleShare(day, CodesOf(referenceDay), currencyApi->what);
+    sources.push_back(Dated(day));
+  }
   return ListFromDatedRates(MergeRates(sources), names, version);
 }
 

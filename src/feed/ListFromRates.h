@@ -41,7 +41,9 @@ ConvertedList ListFromDatedRates(const std::vector<DatedRate>& rates, const Curr
 // The whole conversion without any file or process: a daily reference-rate
 // file, and the currency API's file of the same kind of day when given, in,
 // the currency list out, each currency at the rate of the newer source (the
-// reference rates' on the same day). Throws FeedError.
+// reference rates' on the same day). Throws FeedError, also for a currency
+// API file that is no plausible share of the day (CheckPlausibleShare against
+// the reference rates' currencies).
 ConvertedList ListFromRates(const SourceFile& reference, const std::optional<SourceFile>& currencyApi,
                             const CurrencyNames& names, std::string_view version);
 

@@ -15,7 +15,7 @@
 #include "platform/qt/CGroupBox.h"
 #include "platform/qt/CStatic.h"
 #include "ui/AutomaticUpdate.h"
-#include "ui/layout/DialogLayout.h"
+#include "ui/layout/FittedLayout.h"
 #include "ui/search/CurrencySearch.h"
 #include "update/CRateUpdater.h"
 #include "update/RateUpdateUi.h"
@@ -44,8 +44,6 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
 
   const MessageMap* GetMessageMap() const override;
   void BindControls() override;
-  // Wide enough that every amount field shows a twelve-digit amount whole.
-  bool FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale, int clientWidth) const override;
   // Always false, so the platform puts the focus on no control.
   bool OnDialogInit() override;
 
@@ -69,11 +67,14 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
   void OnDialogResize(UINT type, int width, int height);
   // Stretches the lists and group boxes to the client width and shares it
   // among the amount fields, from the rectangles captured as the dialog
-  // opened. Runs again whenever the width changes. Before that capture there is nothing to work from, and it does
-  // nothing.
+  // opened (one field a row where a third would cut an amount; see
+  // ui/layout/FittedLayout.h), and keeps the window large enough for it.
+  // Runs again whenever the width changes. Before that capture there is
+  // nothing to work from, and it does nothing.
   void LayoutControls();
 
   std::u16string GetAmountText(int k) override;
+  bool AmountPasted(int k) override;
   void SetAmountText(int k, const std::u16string& text) override;
   void MarkAmountInvalid(int k, bool invalid) override;
   void PlaceAmountCaret(int k, std::size_t p) override;
@@ -119,6 +120,11 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
   void RestoreSelectionsAndAmount();
   void CreateSoftKeys();
   void CaptureTemplateRects();
+  // On a desktop: the window as wide as the fields need side by side and as
+  // tall as the controls reach, within the screen's available area.
+  void OpenAtFittingSize();
+  // The narrowest amount field that shows every amount whole.
+  int AmountFieldNeed();
   void SetCodeLabelsFromLists();
   // Shutdown: the selections and the amount into the settings values.
   void StoreSelectionsAndAmount();
@@ -148,6 +154,10 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
   std::int32_t m_nScreenWidth = 0;
   std::int32_t m_nScreenHeight = 0;
   ui::TemplateRects m_templateRects{};
+  // The last-update line's, captured with them.
+  RECT m_lastUpdateRect{};
+  // The client height the last layout's controls reach down to.
+  int m_contentBottom = 0;
   // Whether m_templateRects hold the opening layout yet.
   bool m_bTemplateCaptured = false;
   HICON m_hAppIcon = nullptr;

@@ -3,7 +3,7 @@
 // the last-update line.
 #include <QFontMetrics>
 #include <QWidget>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "conversion/CurrencyItem.h"
@@ -34,13 +34,11 @@ void CConverterDlg::ShowLastUpdate() {
   }
   std::vector<ShownCurrency> shown;
   if (!m_listDate.empty()) {
-    // The list's records, for the dates of the three currencies shown.
-    const std::vector<ListEntry> entries = ParseListEntries(ReadListText());
+    // The dates of the three currencies shown, as the list's load kept them.
     for (int k = 1; k <= 3; ++k) {
-      const std::u16string code(CurrencyItemCode(GetCurrencyText(k)));
-      const auto entry =
-          std::find_if(entries.begin(), entries.end(), [&](const ListEntry& e) { return e.code == code; });
-      if (entry != entries.end()) shown.push_back({code, entry->asOf});
+      std::u16string code(CurrencyItemCode(GetCurrencyText(k)));
+      std::u16string asOf = ShownRecordDate(code);
+      if (!asOf.empty()) shown.push_back({std::move(code), std::move(asOf)});
     }
   }
   const auto line = [&](ui::MonthName month) {
@@ -51,13 +49,15 @@ void CConverterDlg::ShowLastUpdate() {
   AgedLastUpdate shownLine = line(ui::MonthName::Whole);
   CWnd* label = GetDlgItem(IDC_LAST_UPDATE);
   QWidget* row = label != nullptr ? label->widget() : nullptr;
-  // The line has room for one row: long months' names ("września") are
-  // abbreviated where the whole ones would be cut off.
+  // Long months' names ("września") are abbreviated where the whole ones
+  // would take the line a row more.
   if (row != nullptr &&
       row->fontMetrics().horizontalAdvance(QString::fromStdU16String(shownLine.text)) > row->width()) {
     shownLine = line(ui::MonthName::Abbreviated);
   }
   SetDlgItemText(IDC_LAST_UPDATE, shownLine.text);
+  // As many rows as the text takes, and the controls around them.
+  LayoutControls();
   // Old rates are told by the text itself too, for a reader that hears no colour.
   if (row != nullptr) platform::ShowAsWarning(*row, shownLine.stale);
 }

@@ -1,31 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fitting the dialog to the screen: its size on a desktop, the rectangles
-// captured once as it opened, the layout computed from them, and its re-run
-// when the width changes.
+// Fitting the dialog to the screen and to what it shows: the rectangles
+// captured once as it opened, the layout computed from them, its re-run when
+// the width changes, and on a desktop the size the window opens at.
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
+#include "conversion/AmountFormat.h"
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/FrameworkPorts.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/window/ScreenFrame.h"
 #include "ui/CConverterDlg.h"
+#include "ui/language/LocaleNumbers.h"
 #include "ui/resources/ResourceIds.h"
 
-namespace {
-
-// A converted amount of this many digits reads whole in a window of the
-// opening size.
-constexpr int kAmountDigitsShown = 12;
-
-}  // namespace
-
-bool CConverterDlg::FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale, int clientWidth) const {
-  const DialogTemplate* dialog = resources().FindDialog(IDD_TARVELO_DIALOG);
-  return dialog == nullptr ||
-         ui::LaidOutFieldWidth(*dialog, scale, clientWidth) >= platform::EditWidthForDigits(font, kAmountDigitsShown);
+int CConverterDlg::AmountFieldNeed() {
+  CWnd* field = GetDlgItem(IDC_AMOUNT1);
+  const auto* edit = field != nullptr ? qobject_cast<const platform::EditField*>(field->widget()) : nullptr;
+  if (edit == nullptr) return 0;
+  const QFontMetrics metrics(edit->font());
+  QChar widest = u'0';
+  for (char16_t d = u'1'; d <= u'9'; ++d) {
+    if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest)) widest = QChar(d);
+  }
+  int need = 0;
+  for (const QString& amount : ui::LongestShownAmounts(widest)) need = std::max(need, edit->WidthShowing(amount));
+  // The smallest results carry the most decimals ("0.000000000176133").
+  const std::u16string smallest = u"0." + std::u16string(kMostDecimals, widest.unicode());
+  return std::max(need, edit->WidthShowing(ui::ShownAmount(smallest, true)));
 }
 
 void CConverterDlg::CaptureTemplateRects() {
   for (std::size_t i = 0; i < ui::kTemplateRectCount; ++i) {
     if (const CWnd* control = GetDlgItem(ui::kCapturedControls[i])) control->GetWindowRect(&m_templateRects[i]);
   }
+  if (const CWnd* line = GetDlgItem(IDC_LAST_UPDATE)) line->GetWindowRect(&m_lastUpdateRect);
   m_bTemplateCaptured = true;
 }
 
@@ -41,9 +51,34 @@ void CConverterDlg::LayoutControls() {
   GetClientRect(&client);
   const int taskBarHeight =
       platform::TaskBarHeight(m_nScreenWidth, m_nScreenHeight, [this] { return GetDeviceCaps(LOGPIXELSX); });
-  for (const ui::ControlPlacement& p : ui::LayoutPlacements(m_templateRects, client.right, taskBarHeight)) {
+  CWnd* line = GetDlgItem(IDC_LAST_UPDATE);
+  const auto* lineLabel = line != nullptr ? qobject_cast<const QLabel*>(line->widget()) : nullptr;
+  ui::FitNeeds needs{AmountFieldNeed(), nullptr};
+  if (lineLabel != nullptr)
+    needs.lastUpdateHeight = [lineLabel](int width) { return lineLabel->heightForWidth(width); };
+  const ui::FittedLayout fitted =
+      ui::FitPlacements(m_templateRects, m_lastUpdateRect, client.right, taskBarHeight, needs);
+  for (const ui::ControlPlacement& p : fitted.calls) {
     if (CWnd* control = GetDlgItem(p.controlId)) control->SetWindowPos(p.insertAfter, p.x, p.y, p.cx, p.cy, p.flags);
   }
+  m_contentBottom = fitted.contentBottom;
+  // Never so narrow that a field one a row cuts an amount, nor so low that
+  // the last-update line leaves the window.
+  SetClientMinimum(QSize(ui::OneARowWidth(m_templateRects, needs.fieldWidth), fitted.contentBottom));
+}
+
+void CConverterDlg::OpenAtFittingSize() {
+  if (!platform::CurrentScreenMetrics().IsDesktop() || !m_bTemplateCaptured) return;
+  // As wide as the fields need side by side, where the screen has the room,
+  // and as tall as the controls then reach, no taller than the screen.
+  const QSize room = ClientRoom();
+  const int need = AmountFieldNeed();
+  const int width = std::max(ui::OneARowWidth(m_templateRects, need),
+                             std::min(ui::SideBySideWidth(m_templateRects, need), room.width()));
+  RECT client;
+  GetClientRect(&client);
+  ResizeClient(QSize(width, client.bottom));  // a new width lays the controls out for it
+  ResizeClient(QSize(width, std::min(m_contentBottom, room.height())));
 }
 
 // The window is the screen, and a desktop window is resized freely: every

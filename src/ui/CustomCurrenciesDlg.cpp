@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CustomCurrenciesDlg.h"
 
-#include <QFontMetrics>
-#include <QLocale>
 #include <QWidget>
 #include <algorithm>
-#include <charconv>
 #include <climits>
-#include <cmath>
 
+#include "conversion/AmountFormat.h"
 #include "conversion/TypedNumber.h"
 #include "data/CurrencyTable.h"
 #include "data/RateRange.h"
@@ -21,27 +18,18 @@
 
 namespace {
 
-// `value` with six significant digits (at least two decimals below one), in
-// the engine's "." form: what a rate line shows of an amount.
-std::u16string SignificantText(double value) {
-  const int magnitude = value > 0 ? static_cast<int>(std::floor(std::log10(value))) : 0;
-  const int decimals = std::clamp(5 - magnitude, 0, 12);
-  char buffer[64] = {};
-  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (printed.ec != std::errc()) return {};
-  std::u16string text(buffer, printed.ptr);
-  if (text.find(u'.') != std::u16string::npos) {
-    text.erase(text.find_last_not_of(u'0') + 1);
-    if (text.back() == u'.') text.pop_back();
-  }
-  return text;
-}
-
-QString Shown(const std::u16string& number) { return ui::ShownNumber(QString::fromStdU16String(number)); }
-
 std::u16string Text(CWnd& field) { return field.GetWindowText(); }
 
 }  // namespace
+
+QString CustomCurrenciesDlg::Shown(const std::u16string& number) {
+  return ui::ShownNumber(QString::fromStdU16String(number));
+}
+
+std::pair<QString, QString> CustomCurrenciesDlg::RateLines(double perDollar, const QString& code) {
+  return {tr("1 USD = %1 %2").arg(Shown(PrintAmount(perDollar)), code),
+          tr("1 %1 = %2 USD").arg(code, Shown(PrintAmount(1.0 / perDollar)))};
+}
 
 CustomCurrenciesDlg::CustomCurrenciesDlg(CWnd* parent) : CDialog(ui::TarveloResources(), IDD_SETTINGS, parent) {
   m_kept = g_customCurrencies.held;
@@ -81,18 +69,11 @@ bool CustomCurrenciesDlg::OnDialogInit() {
   LoadAccelerators(IDR_SETTINGS_BAR);
   m_slotList.SetCurSel(0);
   ShowSlot(0);
+  FitToTexts();
   CenterWindow();
   // The slot list first: the keyboard picks a slot, then Tab goes to its name.
   if (QWidget* list = m_slotList.widget()) list->setFocus();
   return false;
-}
-
-bool CustomCurrenciesDlg::FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale,
-                                        int clientWidth) const {
-  const QFontMetrics metrics(font);
-  const int room = clientWidth - platform::HorizontalUnitsToPixels(12, scale);
-  const QString widest = tr("1 %1 = %2 USD").arg(u"WWW", Shown(SignificantText(kFewestPerDollar)));
-  return metrics.horizontalAdvance(widest) <= room;
 }
 
 void CustomCurrenciesDlg::ShowSlot(int slot) {
@@ -131,8 +112,9 @@ void CustomCurrenciesDlg::ShowRateLines() {
     m_codeLine.SetWindowText({});
     return;
   }
-  m_usdLine.SetWindowText(tr("1 USD = %1 %2").arg(Shown(SignificantText(*rate)), shownCode).toStdU16String());
-  m_codeLine.SetWindowText(tr("1 %1 = %2 USD").arg(shownCode, Shown(SignificantText(1.0 / *rate))).toStdU16String());
+  const auto [usd, unit] = RateLines(*rate, shownCode);
+  m_usdLine.SetWindowText(usd.toStdU16String());
+  m_codeLine.SetWindowText(unit.toStdU16String());
 }
 
 void CustomCurrenciesDlg::ClearProblem() {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QString>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "conversion/CustomCurrencyCheck.h"
 #include "platform/qt/CComboBox.h"
@@ -26,8 +28,6 @@ class CustomCurrenciesDlg : public CDialog {
   const MessageMap* GetMessageMap() const override;
   void BindControls() override;
   bool OnDialogInit() override;
-  // Wide enough that the rate's two lines show whole.
-  bool FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale, int clientWidth) const override;
   // Checks and stores the three slots; the dialog ends only when they are stored.
   void OnOK() override;
 
@@ -40,6 +40,14 @@ class CustomCurrenciesDlg : public CDialog {
   void ShowSlot(int slot);
   void TakeTypedSlot();
   void ShowRateLines();
+  // What a dollar and one unit of `code` are worth at `perDollar`.
+  static std::pair<QString, QString> RateLines(double perDollar, const QString& code);
+  static QString Shown(const std::u16string& number);
+  // Widens the controls right of the labels, and on a desktop the window,
+  // so that every rate line shows whole, within the screen
+  // (CustomCurrenciesDlgLayout.cpp).
+  void FitToTexts();
+  int RateLinesNeed() const;
   void ClearProblem();
   void ShowProblem(CEdit& field, const std::u16string& message);
   std::u16string ProblemText(const CustomCheck& check, std::size_t slot) const;

@@ -2,6 +2,7 @@
 #include "update/CRateUpdater.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -10,10 +11,12 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
+#include "platform/text/Utf.h"
 #include "platform/threads/Threads.h"
 #include "update/HistoryFile.h"
 #include "update/ListDownload.h"
@@ -67,27 +70,62 @@ class CommandWait {
   platform::BlockingWait& wait_;
 };
 
+// "<address>: <reason>", as standard error and the failure's detail name it.
+std::string FailureLine(const RateSource& address, const std::string& reason) {
+  return platform::ToUtf8(address.Address()) + ": " + reason;
+}
+
+// The first of `addresses` whose file `read` takes, each failure noted.
+SourceRead FirstThatReads(const CRateUpdater::Fetcher& fetch, std::initializer_list<const RateSource*> addresses,
+                          const std::function<SourceRead(std::u16string_view)>& read,
+                          std::vector<std::string>& failures) {
+  SourceRead result;
+  for (const RateSource* address : addresses) {
+    const FetchedText fetched = fetch(*address);
+    result = fetched.failure.empty() ? read(fetched.text) : SourceRead{std::nullopt, fetched.failure};
+    if (result.rates) break;
+    failures.push_back(FailureLine(*address, result.refusal));
+  }
+  return result;
+}
+
 // A download kept as the currency list: the list host's as it came; or the
 // reference rates and the currency API's rates per dollar (from its
-// fallback address when the first fails) made into one, over `previous`,
-// the list shown until now, for a source that fails. None unless it is a
+// fallback address when the first fails or is refused) made into one over
+// the list shown until now, which only this merge reads. None unless it is a
 // list.
-CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previous) {
+// `unusable`, when given, learns the sources the list was made without.
+CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::string>* unusable = nullptr) {
   if (!source.reference) {
     return [source](const CRateUpdater::Fetcher& fetch) {
-      std::u16string text = fetch(source);
-      if (!IsAcceptableList(text)) text.clear();
-      return text;
+      const FetchedText fetched = fetch(source);
+      CRateUpdater::Downloaded download{fetched.text, {}};
+      if (!fetched.failure.empty()) {
+        download.failures.push_back(FailureLine(source, fetched.failure));
+      } else if (!IsAcceptableList(download.text)) {
+        download.failures.push_back(FailureLine(source, "no currency list (no \"</list>\" after its first character)"));
+        download.text.clear();
+      }
+      return download;
     };
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = std::move(previous)](const CRateUpdater::Fetcher& fetch) {
-    ReferenceDownloads downloads{fetch(source), fetch(dollar)};
-    if (!ReadsAsDollarRates(downloads.dollarRates)) downloads.dollarRates = fetch(fallback);
-    std::u16string text = ReferenceListText(downloads, previous);
-    if (!IsAcceptableList(text)) text.clear();
-    return text;
+  return [source, dollar, fallback, previous = PreviousRates(ReadListText()),
+          unusable](const CRateUpdater::Fetcher& fetch) {
+    CRateUpdater::Downloaded download;
+    const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
+    const SourceRead rates = FirstThatReads(
+        fetch, {&dollar, &fallback},
+        [&](std::u16string_view text) { return ReadDollarSource(text, previous, reference); }, download.failures);
+    if (unusable != nullptr) {
+      unusable->clear();
+      if (!reference.rates) unusable->emplace_back("the reference rates");
+      if (!rates.rates) unusable->emplace_back("the currency API's rates");
+    }
+    download.text = ReferenceListText(reference, rates, previous);
+    if (!IsAcceptableList(download.text)) download.text.clear();
+    return download;
   };
 }
 
@@ -95,13 +133,18 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::u16string previou
 // none once `cancelled`.
 CRateUpdater::Fetcher AddressFetcher(const ListRequest& request, const std::atomic<bool>& cancelled) {
   return [&request, &cancelled](const RateSource& address) {
-    if (cancelled) return std::u16string();
+    if (cancelled) return FetchedText{{}, "cancelled"};
     ListRequest one = request;
     one.host = address.server;
     one.object = address.object;
     one.secure = address.secure;
     return FetchListText(one);
   };
+}
+
+// Each failure of a download on standard error.
+void TellFailures(const std::vector<std::string>& failures) {
+  for (const std::string& line : failures) platform::TellStandardError({"the download failed: ", line});
 }
 
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
@@ -224,24 +267,30 @@ void CRateUpdater::Fetch(const RateSource& source, const Finish& finish, const K
 }
 
 bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text, bool quiet) {
-  // Either way the previous file stays in place. A file that cannot be
-  // created reports nothing; one that failed after that (a full disk, a
-  // refused rename) tells the user that the download was in vain.
+  // Either way the previous file stays in place, and the user learns that
+  // the download was in vain: a data folder that cannot be written (a
+  // read-only mount, an immutable folder) as much as a full disk.
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
-  const platform::StoreResult stored = platform::ReplaceFileContents(path, platform::EncodeCodePage(text), files);
-  if (stored == platform::StoreResult::Failed && !quiet) m_ui.MessageBox(StoreFailed(), kFailure);
-  return stored == platform::StoreResult::Stored;
+  const platform::ReplaceOutcome outcome = platform::ReplaceProgramFile(path, platform::EncodeCodePage(text), files);
+  if (outcome.failed == platform::ReplaceStep::None) return true;
+  platform::TellStandardError({"the update could not be stored: ", platform::ReplaceFailure(outcome.target, outcome)});
+  if (!quiet) m_ui.MessageBox(StoreFailed(), kFailure);
+  return false;
 }
 
-void CRateUpdater::UpdateRates() {
+bool CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
-  Fetch(source, ListFinish(source, ReadListText()), [&](const std::u16string& list) {
-    if (!Store(g_appGlobals.currencyFilePath, list)) return;
+  bool stored = false;
+  m_unusableSources.clear();
+  Fetch(source, ListFinish(source, &m_unusableSources), [&](const std::u16string& list) {
+    stored = Store(g_appGlobals.currencyFilePath, list);
+    if (!stored) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
     if (g_currencyTable.names().empty()) return;
     // A reference list names no version; an older list's version is no offer.
     ReloadAndReport(!source.reference);
   });
+  return stored;
 }
 
 CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
@@ -254,12 +303,14 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
   const std::u16string snapshotUrl = g_appGlobals.currencyApiHistoryUrl;
   std::vector<FetchedSnapshot> fetched;
   const Finish read = [&history, &fetched, source, snapshotUrl](const Fetcher& fetch) {
-    std::u16string text = fetch(source);
-    std::optional<feed::RateHistory> reference = ReadHistoryText(text);
-    if (!reference) return std::u16string();
-    std::vector<feed::DollarDay> weekly = FetchWeeklySnapshots(*reference, snapshotUrl, fetch, fetched);
+    const FetchedText came = fetch(source);
+    if (!came.failure.empty()) return Downloaded{{}, {FailureLine(source, came.failure)}};
+    std::optional<feed::RateHistory> reference = ReadHistoryText(came.text);
+    if (!reference) return Downloaded{{}, {FailureLine(source, "no rate history that can be read")}};
+    const auto text = [&fetch](const RateSource& day) { return fetch(day).text; };
+    std::vector<feed::DollarDay> weekly = FetchWeeklySnapshots(*reference, snapshotUrl, text, fetched);
     history = RateHistories{std::move(*reference), std::move(weekly)};
-    return text;
+    return Downloaded{came.text, {}};
   };
   Fetch(source, read, [&](const std::u16string& text) {
     // One failure is told once: the files after it are not tried.
@@ -339,18 +390,20 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
   const Fetcher fetch = AddressFetcher(request, m_bCancelled);
   // What the download becomes is made off the user-interface thread too:
   // reading the currency names the first time takes a while.
-  std::u16string text;
-  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { text = finish(fetch); });
+  Downloaded download;
+  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { download = finish(fetch); });
   // A cancelled download is no failure to report.
-  if (text.empty() && !m_bCancelled) m_ui.MessageBox(DownloadFailed(), kFailure);
-  return text;
+  if (m_bCancelled) return {};
+  TellFailures(download.failures);
+  if (download.text.empty()) m_ui.MessageBox(DownloadFailed(), kFailure);
+  return download.text;
 }
 
 std::unique_ptr<CRateUpdater::QuietUpdate> CRateUpdater::PrepareQuietUpdate() {
   auto update = std::make_unique<QuietUpdate>();
   update->source = ConfiguredSource();
   update->request = MakeRequest(update->source);
-  update->finish = ListFinish(update->source, ReadListText());
+  update->finish = ListFinish(update->source);
   m_bQuietCancelled = false;
   ResetEvent(m_hCancel);
   return update;
@@ -365,18 +418,22 @@ void CRateUpdater::RunQuietUpdate(QuietUpdate& update) {
   if (available != S_OK) return void(update.outcome = Outcome::NoConnection);
   NameProxy(update.request, update.proxyServer);
   update.request.watch = [this](std::uint64_t) { return !m_bQuietCancelled; };
-  update.list = update.finish(AddressFetcher(update.request, m_bQuietCancelled));
+  update.download = update.finish(AddressFetcher(update.request, m_bQuietCancelled));
   if (m_bQuietCancelled) {
-    update.list.clear();
+    update.download = {};
     update.outcome = Outcome::Cancelled;
   } else {
-    update.outcome = update.list.empty() ? Outcome::DownloadFailed : Outcome::Updated;
+    update.outcome = update.download.text.empty() ? Outcome::DownloadFailed : Outcome::Updated;
   }
 }
 
 void CRateUpdater::KeepQuietUpdate(QuietUpdate& update) {
+  // Standard error is told here, on the user-interface thread, as for "Update".
+  if (update.outcome == QuietOutcome::Updated || update.outcome == QuietOutcome::DownloadFailed) {
+    TellFailures(update.download.failures);
+  }
   if (update.outcome != QuietOutcome::Updated) return;
-  if (!Store(g_appGlobals.currencyFilePath, update.list, true)) {
+  if (!Store(g_appGlobals.currencyFilePath, update.download.text, true)) {
     update.outcome = QuietOutcome::StoreFailed;
     return;
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "feed/RateHistory.h"
 #include "platform/files/FileOperations.h"
@@ -45,8 +46,12 @@ class CRateUpdater : public CInternetConnection {
   // The "Update" command, run synchronously on the user-interface thread.
   // The connection wait and the download run through the dialog's
   // BlockingWait; a user who cancels either ends the command there, with
-  // nothing stored and nothing said.
-  void UpdateRates();
+  // nothing stored and nothing said. True when a list was stored.
+  bool UpdateRates();
+  // The sources that the list stored by the last UpdateRates was made
+  // without (their currencies kept from the list before); empty for a list
+  // host's list.
+  const std::vector<std::string>& UnusableSources() const { return m_unusableSources; }
 
   enum class FetchResult { Downloaded, Failed, Cancelled };
   // The "History" command's download: the reference rates of the last 90
@@ -54,7 +59,7 @@ class CRateUpdater : public CInternetConnection {
   // fetched in one go with the steps, questions and messages of "Update",
   // read into `history` on the waiting thread and stored at `path` (a device
   // path) and beside it as "Update" stores its list. Downloaded even when
-  // the store failed (which is said once the file was begun); Failed after
+  // the store failed (which is said); Failed after
   // the message that says why.
   FetchResult FetchHistory(const std::u16string& path, std::optional<RateHistories>& history);
 
@@ -64,12 +69,17 @@ class CRateUpdater : public CInternetConnection {
   // file runs on the user-interface thread. None without a kept history.
   std::optional<RateHistories> ReadKept(const std::u16string& path);
 
-  // Downloads one address on the waiting thread: the body, empty when
-  // nothing came.
-  using Fetcher = std::function<std::u16string(const RateSource&)>;
-  // The download of a command, on the waiting thread, from what `fetch`
-  // brings: the text to keep, or empty when it is not what was asked for.
-  using Finish = std::function<std::u16string(const Fetcher& fetch)>;
+  // Downloads one address on the waiting thread: the body, or why none came.
+  using Fetcher = std::function<FetchedText(const RateSource&)>;
+  // What a command's download became: the text to keep, empty when it is not
+  // what was asked for, and why each address that was tried gave nothing
+  // usable ("<address>: <reason>"), in the order they were tried.
+  struct Downloaded {
+    std::u16string text;
+    std::vector<std::string> failures;
+  };
+  // The download of a command, on the waiting thread, from what `fetch` brings.
+  using Finish = std::function<Downloaded(const Fetcher& fetch)>;
 
   // The automatic update, in three steps of one QuietUpdate. Prepare, on the
   // user-interface thread, takes the source and the request as "Update"
@@ -84,7 +94,7 @@ class CRateUpdater : public CInternetConnection {
     ListRequest request;
     Finish finish;               // over the list shown when it was prepared
     std::u16string proxyServer;  // what request.proxyServer points into
-    std::u16string list;         // Run's download, empty when none came
+    Downloaded download;         // Run's, its text empty when none came
     QuietOutcome outcome = QuietOutcome::Cancelled;
   };
   std::unique_ptr<QuietUpdate> PrepareQuietUpdate();
@@ -118,8 +128,9 @@ class CRateUpdater : public CInternetConnection {
   ListRequest MakeRequest(const RateSource& source) const;
   // Names the proxy of the last probe in the request; `server` keeps its text.
   void NameProxy(ListRequest& request, std::u16string& server) const;
-  // Replaces the file at `path` with the text; false when it was not stored
-  // ("Failed to store update." once the file was begun, unless `quiet`).
+  // Replaces the file at `path` with the text; false when it was not stored,
+  // with the reason on standard error and, unless `quiet`, "Failed to store
+  // update." on screen.
   bool Store(const std::u16string& path, const std::u16string& text, bool quiet = false);
   // False when the connection did not come up (the message has been shown)
   // or the user cancelled.
@@ -143,6 +154,8 @@ class CRateUpdater : public CInternetConnection {
   // The same for a RunQuietUpdate; it shares m_hCancel, which no command
   // uses while a Run goes on.
   std::atomic<bool> m_bQuietCancelled{false};
+  // Written by UpdateRates's download on the waiting thread, read after it.
+  std::vector<std::string> m_unusableSources;
 
   friend HookHandle<CRateUpdater>;
   HookHandle<CRateUpdater> m_hooks{*this};  // the last member: it goes first

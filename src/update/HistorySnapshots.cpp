@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/files/DevicePath.h"
@@ -47,12 +49,58 @@ std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const
   });
 }
 
-std::optional<feed::DollarDay> ReadKeptSnapshot(const feed::CalendarDate& day) {
-  const std::u16string path = SnapshotFilePath(day);
-  const std::optional<std::string> bytes = ReadKeptBytes(path);
-  if (!bytes) return std::nullopt;
-  return ReadSnapshotBytes(*bytes, day, platform::ToNativePath(path), true);
+// The kept weekly days last read, each with the stamp of its file then: a
+// file whose stamp is unchanged is not read and parsed again. Only the days of
+// the last history asked stay (KeepOnly).
+class KeptSnapshots {
+ public:
+  std::optional<feed::DollarDay> Read(const feed::CalendarDate& day) {
+    const std::u16string path = SnapshotFilePath(day);
+    const std::string native = platform::ReadPathOf(platform::ToNativePath(path));
+    const std::optional<platform::FileStamp> stamp = platform::StampOf(native);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = read_.find(native);
+    if (stamp && found != read_.end() && found->second.stamp == *stamp) return found->second.day;
+    // Stamped before the read: a file replaced meanwhile stamps differently
+    // next time and is read again.
+    std::optional<feed::DollarDay> read;
+    if (const std::optional<std::string> bytes = ReadKeptBytes(path)) {
+      read = ReadSnapshotBytes(*bytes, day, platform::ToNativePath(path), true);
+    }
+    if (read && stamp) {
+      read_.insert_or_assign(native, Entry{*stamp, *read});
+    } else {
+      read_.erase(native);
+    }
+    return read;
+  }
+
+  void KeepOnly(const std::vector<feed::CalendarDate>& days) {
+    std::vector<std::string> wanted;
+    for (const feed::CalendarDate& day : days) {
+      wanted.push_back(platform::ReadPathOf(platform::ToNativePath(SnapshotFilePath(day))));
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(read_, [&](const auto& entry) {
+      return std::find(wanted.begin(), wanted.end(), entry.first) == wanted.end();
+    });
+  }
+
+ private:
+  struct Entry {
+    platform::FileStamp stamp;
+    feed::DollarDay day;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Entry> read_;
+};
+
+KeptSnapshots& Kept() {
+  static KeptSnapshots kept;
+  return kept;
 }
+
+std::optional<feed::DollarDay> ReadKeptSnapshot(const feed::CalendarDate& day) { return Kept().Read(day); }
 
 }  // namespace
 
@@ -88,7 +136,9 @@ std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& refer
                                                   const std::function<std::u16string(const RateSource&)>& fetch,
                                                   std::vector<FetchedSnapshot>& fetched) {
   std::vector<feed::DollarDay> weekly;
-  for (const feed::CalendarDate& day : WeeklyDays(reference)) {
+  const std::vector<feed::CalendarDate> days = WeeklyDays(reference);
+  Kept().KeepOnly(days);
+  for (const feed::CalendarDate& day : days) {
     // A past day's file does not change: a kept one is not asked for again.
     std::optional<feed::DollarDay> found = ReadKeptSnapshot(day);
     for (int tried = 0; !found && tried < kSnapshotTries; ++tried) {
@@ -106,7 +156,9 @@ std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& refer
 
 RateHistories WithKeptSnapshots(feed::RateHistory reference) {
   RateHistories histories{std::move(reference), {}};
-  for (const feed::CalendarDate& day : WeeklyDays(histories.reference)) {
+  const std::vector<feed::CalendarDate> days = WeeklyDays(histories.reference);
+  Kept().KeepOnly(days);
+  for (const feed::CalendarDate& day : days) {
     if (auto kept = ReadKeptSnapshot(day)) histories.weekly.push_back(std::move(*kept));
   }
   return histories;

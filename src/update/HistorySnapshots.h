@@ -55,6 +55,8 @@ std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& refer
                                                   std::vector<FetchedSnapshot>& fetched);
 
 // The kept days for the weekly days of `reference`, without asking anyone.
+// Each kept file is parsed once and its day kept beside it while its file
+// stays the same (platform::FileStamp); the kept days of other weeks go.
 RateHistories WithKeptSnapshots(feed::RateHistory reference);
 
 // Removes the kept files of the half year up to the newest weekly day that

@@ -7,8 +7,9 @@
 
 using namespace platform;
 
-std::u16string FetchListText(const ListRequest& request) {
-  std::u16string text;
+FetchedText FetchListText(const ListRequest& request) {
+  FetchedText fetched;
+  std::u16string& text = fetched.text;
   // Declared in this order so that they close as request, connection, root.
   ScopedInternetHandle root(
       request.proxyServer != nullptr
@@ -22,7 +23,14 @@ std::u16string FetchListText(const ListRequest& request) {
       InternetConnectW(root.get(), request.host.c_str(), port, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle get(HttpOpenRequestW(connection.get(), nullptr, request.object.c_str(), nullptr, nullptr,
                                             nullptr, request.secure ? INTERNET_FLAG_SECURE : 0, 0));
-  if (!HttpSendRequestW(get.get(), nullptr, 0, nullptr, 0)) return text;
+  if (get == nullptr) {
+    fetched.failure = "the address cannot be asked for";
+    return fetched;
+  }
+  if (!HttpSendRequestW(get.get(), nullptr, 0, nullptr, 0)) {
+    fetched.failure = InternetRequestFailure(get.get());
+    return fetched;
+  }
 
   // The body is already in memory, capped by the limits, so this loop ends.
   for (;;) {
@@ -33,5 +41,6 @@ std::u16string FetchListText(const ListRequest& request) {
     if (!InternetReadFile(get.get(), piece.data(), available, &read) || read == 0) break;
     text += DecodeCodePage(std::string_view(piece.data(), read));
   }
-  return text;
+  if (text.empty()) fetched.failure = "the body is empty";
+  return fetched;
 }

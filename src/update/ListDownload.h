@@ -18,8 +18,16 @@ struct ListRequest {
   platform::TransferWatch watch;  // empty: the fetch is not watched
 };
 
+// What one fetch brought: the body, or why none came.
+struct FetchedText {
+  std::u16string text;
+  std::string failure;  // in words for standard error; empty when the body came
+};
+
 // GETs the object from the host's root on port 80, or 443 for https (or the
-// host's own port), and returns the body: each piece as it arrived, decoded from the default
-// code page up to its first zero byte. Empty when the request could not be
-// sent or no response came; the status and headers are not looked at.
-std::u16string FetchListText(const ListRequest& request);
+// host's own port), and returns the body: each piece as it arrived, decoded
+// from the default code page up to its first zero byte. No text, and the
+// reason, when the request could not be sent, no response or one of a status
+// other than 2xx came, a limit was hit or the body was empty; the headers are
+// not looked at.
+FetchedText FetchListText(const ListRequest& request);

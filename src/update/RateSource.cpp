@@ -27,7 +27,9 @@ bool TakeScheme(std::u16string_view& text) {
 
 std::u16string RateSource::Site() const { return (secure ? u"https://" : u"http://") + server; }
 
-std::u16string RateSource::Destination() const { return reference ? Site() + u"/" + object : Site(); }
+std::u16string RateSource::Address() const { return Site() + u"/" + object; }
+
+std::u16string RateSource::Destination() const { return reference ? Address() : Site(); }
 
 RateSource ReadRateSource(std::u16string_view setting, std::u16string_view referenceUrl) {
   RateSource source;

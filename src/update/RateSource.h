@@ -16,6 +16,8 @@ struct RateSource {
   // The URL the connection is made for: the reference file's whole address,
   // or a list host's site.
   std::u16string Destination() const;
+  // The whole address of the object asked for, as a failure names it.
+  std::u16string Address() const;
 };
 
 // `setting` empty or "reference" (in any case): the reference rates at

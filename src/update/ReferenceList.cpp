@@ -2,8 +2,6 @@
 #include "update/ReferenceList.h"
 
 #include <new>
-#include <optional>
-#include <vector>
 
 #include "data/CurrencyListFile.h"
 #include "feed/CurrencyApiRates.h"
@@ -11,9 +9,8 @@
 #include "feed/DollarRates.h"
 #include "feed/FeedError.h"
 #include "feed/ListFromRates.h"
-#include "feed/MergedRates.h"
 #include "feed/RateNumbers.h"
-#include "platform/diagnostics/StandardError.h"
+#include "feed/SourceShare.h"
 #include "platform/text/CodePage.h"
 
 namespace {
@@ -35,23 +32,26 @@ const feed::CurrencyNames& Names() {
   return names;
 }
 
-// A source's rates, or nothing, with the reason on standard error.
+// A source's rates, or the reason it was refused.
 template <class Read>
-std::optional<std::vector<DatedRate>> SourceRates(const char* source, Read read) {
+SourceRead Judged(Read read) {
   try {
-    return read();
+    return {read(), {}};
   } catch (const feed::FeedError& error) {
-    platform::TellStandardError({source, " could not be used: ", error.what()});
+    return {std::nullopt, error.what()};
   } catch (const std::bad_alloc&) {
-    platform::TellStandardError({source, " could not be used: out of memory"});
+    return {std::nullopt, "out of memory"};
   }
-  return std::nullopt;
 }
 
-// The records of the list shown until now, each with its date: its own where
-// it has one, else the list's. A record whose rate or date the feed would
-// not write (a rate outside the plausible band, a date after tomorrow) is
-// left out, and so is a record of the dollar, the base row.
+feed::CodeSet CodesOf(const std::vector<DatedRate>& rates) {
+  feed::CodeSet codes;
+  for (const DatedRate& rate : rates) codes.insert(rate.code);
+  return codes;
+}
+
+}  // namespace
+
 std::vector<DatedRate> PreviousRates(std::u16string_view list) {
   const auto listDay = feed::ParseDateInWords(EncodeCodePage(ParseListHeader(list).date));
   std::vector<DatedRate> rates;
@@ -60,7 +60,7 @@ std::vector<DatedRate> PreviousRates(std::u16string_view list) {
     const auto rate = feed::ParseSourceRate(EncodeCodePage(entry.rate));
     const auto day = entry.asOf.empty() ? listDay : feed::ParseDateInWords(EncodeCodePage(entry.asOf));
     // A day after tomorrow would win over every fresh rate for ever.
-    if (code == "USD" || !rate || !day || !feed::IsPlausibleRateDate(*day)) continue;
+    if (code == "USD" || !rate || !day || !feed::IsPlausibleRateDate(*day) || !Names().IsActive(code)) continue;
     try {
       feed::CheckDollarRate({code, *rate}, "the list before");
     } catch (const feed::FeedError&) {
@@ -71,37 +71,50 @@ std::vector<DatedRate> PreviousRates(std::u16string_view list) {
   return rates;
 }
 
-}  // namespace
-
-bool ReadsAsDollarRates(std::u16string_view text) {
-  try {
-    feed::ReadCurrencyApiRates(EncodeCodePage(text), kDollarRates);
-    return true;
-  } catch (const feed::FeedError&) {
-    return false;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
-std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList) {
+SourceRead ReadReferenceSource(std::u16string_view text) {
   // The code page gives back the bytes that came, so the feed reads them as
   // the tool reads the downloaded files.
-  const std::string referenceBytes = EncodeCodePage(downloads.referenceRates);
-  const std::string dollarBytes = EncodeCodePage(downloads.dollarRates);
-  const auto reference = SourceRates(kReferenceRates, [&] {
-    return feed::Dated(feed::ReferenceDay({referenceBytes, kReferenceRates}));
+  const std::string bytes = EncodeCodePage(text);
+  return Judged([&] {
+    const feed::DollarDay day = feed::ReferenceDay({bytes, kReferenceRates});
+    feed::CheckPlausibleShare(day, {}, kReferenceRates);
+    return feed::Dated(day);
   });
-  const auto dollar = SourceRates(kDollarRates, [&] {
-    return feed::Dated(feed::CurrencyApiDay({dollarBytes, kDollarRates}, Names()));
-  });
-  if (!reference && !dollar) return {};
+}
 
+SourceRead ReadDollarSource(std::u16string_view text, const std::vector<DatedRate>& previous,
+                            const SourceRead& reference) {
+  const std::string bytes = EncodeCodePage(text);
+  return Judged([&] {
+    const feed::DollarDay day = feed::CurrencyApiDay({bytes, kDollarRates}, Names());
+    feed::CodeSet expected = CodesOf(previous);
+    if (reference.rates) {
+      for (const DatedRate& rate : *reference.rates) expected.erase(rate.code);
+    }
+    feed::CheckPlausibleShare(day, expected, kDollarRates);
+    return feed::Dated(day);
+  });
+}
+
+std::u16string ReferenceListText(const SourceRead& reference, const SourceRead& dollar,
+                                 const std::vector<DatedRate>& previous) {
+  if (!reference.rates && !dollar.rates) return {};
   std::vector<std::vector<DatedRate>> sources;
-  if (reference) sources.push_back(*reference);
-  if (dollar) sources.push_back(*dollar);
-  // Last, so that a source that came wins on the same day.
-  if (!reference || !dollar) sources.push_back(PreviousRates(previousList));
+  if (reference.rates) sources.push_back(*reference.rates);
+  if (dollar.rates) sources.push_back(*dollar.rates);
+  // Last, so that a source that came wins on the same day; a newer rate of
+  // the list before wins over an older one that came.
+  std::vector<DatedRate> before = previous;
+  if (reference.rates && dollar.rates) {
+    // Both sources spoke: what neither names any more is out of the list.
+    const feed::CodeSet given = [&] {
+      feed::CodeSet codes = CodesOf(*reference.rates);
+      codes.merge(CodesOf(*dollar.rates));
+      return codes;
+    }();
+    std::erase_if(before, [&](const DatedRate& rate) { return !given.contains(rate.code); });
+  }
+  sources.push_back(std::move(before));
   try {
     return platform::DecodeCodePage(feed::ListFromDatedRates(feed::MergeRates(sources), Names(), "").bytes);
   } catch (const feed::FeedError&) {

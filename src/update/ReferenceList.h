@@ -1,22 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// What came from the two sources of the reference update, each as the
-// download decoded it; empty where nothing came.
-struct ReferenceDownloads {
-  std::u16string referenceRates;  // the daily reference-rate file
-  std::u16string dollarRates;     // the currency API's rates per dollar
+#include "feed/MergedRates.h"
+
+// One source's file of the reference update, read and judged.
+struct SourceRead {
+  std::optional<std::vector<feed::DatedRate>> rates;  // none when refused
+  std::string refusal;                                // why, when refused
 };
 
-// True when the text is a currency API file that the feed takes.
-bool ReadsAsDollarRates(std::u16string_view text);
+// The list shown until now, as the reference update weighs it: each record
+// with its date (its own where it has one, else the list's). A record whose
+// rate or date the feed would not write (a rate outside the plausible band,
+// a date after tomorrow), a record of the dollar and one of a currency out of
+// circulation are left out.
+std::vector<feed::DatedRate> PreviousRates(std::u16string_view previousList);
 
-// The currency list that tarvelo-feed makes of both files, with the same
-// names, except that it has no "<version>". When one file is refused, the
-// currencies that the other does not give keep their rates and dates from
-// `previousList` (the list shown until now), and standard error says which
-// source failed and why. Empty when both are refused.
-std::u16string ReferenceListText(const ReferenceDownloads& downloads, std::u16string_view previousList);
+// The daily reference-rate file, read as tarvelo-feed reads it; it must hold
+// the neighbours of the dollar (CheckPlausibleShare). Its strict reader and
+// its rebasing on the dollar refuse the rest of a damaged file.
+SourceRead ReadReferenceSource(std::u16string_view text);
+// The currency API's file, its currencies in circulation only, judged
+// (CheckPlausibleShare) against what the previous list took from it: the
+// currencies of `previous` that the reference rates do not give (those of
+// `reference`, when they read; the currency API gives every other one).
+SourceRead ReadDollarSource(std::u16string_view text, const std::vector<feed::DatedRate>& previous,
+                            const SourceRead& reference);
+
+// The currency list that tarvelo-feed makes of the files that read, with the
+// same names, except that it has no "<version>"; the records of `previous`
+// take part, so that no currency's rate gives way to one of an older day
+// and the list's date never goes back. When both files read, a currency
+// that neither gives any more is left out. Empty when neither read.
+std::u16string ReferenceListText(const SourceRead& reference, const SourceRead& dollar,
+                                 const std::vector<feed::DatedRate>& previous);

@@ -9,6 +9,8 @@
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "data/ServicesScope.h"
+#include "platform/text/CodePage.h"
+#include "support/FileOpens.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
 
@@ -132,6 +134,80 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"closingBeforeOpeningIsNoElement", std::nullopt, "</date><date>x", u"", u"prev"},
         HeaderCase{"dateRunsToTheFirstClosingTag", std::nullopt, "</date>x<date>y</date>", u"", u"prev"}),
     testing_support::ParamName());
+
+// A record of `code` with its own date, or none when asOf is empty.
+std::string Record(const std::string& code, const std::string& asOf, const std::string& rate = "2") {
+  return "<currency>\n<code><![CDATA[" + code + "]]></code>\n<name><![CDATA[" + code + " name]]></name>\n<rate>" +
+         rate + "</rate>\n" + (asOf.empty() ? "" : "<asof>" + asOf + "</asof>\n") + "</currency>\n";
+}
+
+struct RecordDateCase {
+  const char* name;
+  std::optional<std::string> defaultList, currentList;
+  const char* code;
+  std::u16string asOf;
+};
+
+void PrintTo(const RecordDateCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordDates : public ListFiles, public ::testing::WithParamInterface<RecordDateCase> {};
+
+// The dates the last-update line names come from the list the header comes
+// from, as its load found them.
+TEST_P(RecordDates, comeFromTheShownListsFirstRecordOfTheCode) {
+  const RecordDateCase& c = GetParam();
+  if (c.defaultList) dir.Write("default.xml", *c.defaultList);
+  if (c.currentList) dir.Write("currency.xml", *c.currentList);
+  Load();
+  EXPECT_EQ(ShownRecordDate(platform::Widen(c.code)), c.asOf);
+}
+
+const std::string kHead = "<date>2 May 2026</date>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordDates,
+    ::testing::Values(
+        RecordDateCase{"ownDate", std::nullopt, kHead + Record("EUR", "1 May 2026"), "EUR", u"1 May 2026"},
+        RecordDateCase{"noOwnDate", std::nullopt, kHead + Record("EUR", ""), "EUR", u""},
+        RecordDateCase{"absentCode", std::nullopt, kHead + Record("EUR", "1 May 2026"), "JPY", u""},
+        RecordDateCase{"firstRecordCounts", std::nullopt, kHead + Record("EUR", "") + Record("EUR", "1 May 2026"),
+                       "EUR", u""},
+        RecordDateCase{"skippedRecordDoesNotCount", std::nullopt,
+                       kHead + Record("EUR", "29 April 2026", "0") + Record("EUR", "1 May 2026"), "EUR", u"1 May 2026"},
+        RecordDateCase{"dollarsOwnRecord", std::nullopt, kHead + Record("USD", "1 May 2026"), "USD", u"1 May 2026"},
+        RecordDateCase{"defaultWhenNoCurrent", kHead + Record("EUR", "30 April 2026"), std::nullopt, "EUR",
+                       u"30 April 2026"},
+        RecordDateCase{"currentReplacesDefault", kHead + Record("EUR", "30 April 2026"), kHead + Record("EUR", ""),
+                       "EUR", u""},
+        // Its header is shown, so its records are the ones asked, though the
+        // table kept the default list's.
+        RecordDateCase{"currentWithoutRecordsNamesNone", kHead + Record("EUR", "30 April 2026"), kNoRecords, "EUR",
+                       u""}),
+    testing_support::ParamName());
+
+// A list that was loaded is read once: its header and dates stay those the
+// load found until the next load, however often the line asks.
+TEST_F(ListFiles, theLoadedListIsReadOnceForItsHeaderAndDates) {
+  dir.Write("default.xml", List("d", "0.1", "DEF"));
+  dir.Write("currency.xml", "<version>0.8</version>" + kHead + Record("EUR", "1 May 2026"));
+  testing_support::FileOpens opens(dir.path());
+  Load();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ReadFileHeader(), u"2 May 2026");
+    EXPECT_EQ(ShownRecordDate(u"EUR"), u"1 May 2026");
+  }
+  EXPECT_EQ(g_appGlobals.fileVersion, u"0.8");
+  EXPECT_EQ(opens.Of("currency.xml"), 1);
+  EXPECT_EQ(opens.Of("default.xml"), 1);
+
+  // The next load, and only it, brings the file's new content.
+  dir.Write("currency.xml", "<version>0.9</version><date>3 May 2026</date>\n" + Record("EUR", ""));
+  EXPECT_EQ(ReadFileHeader(), u"2 May 2026");
+  LoadCurrentFile();
+  EXPECT_EQ(ReadFileHeader(), u"3 May 2026");
+  EXPECT_EQ(ShownRecordDate(u"EUR"), u"");
+  EXPECT_EQ(g_appGlobals.fileVersion, u"0.9");
+}
 
 TEST_F(ListFiles, fileVersionStartsAsTheProgramVersion) {
   EXPECT_EQ(g_appGlobals.fileVersion, u"0.7.4");

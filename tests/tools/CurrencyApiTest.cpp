@@ -71,12 +71,18 @@ TEST(CurrencyApiRates, keepsTheCurrenciesInCirculation) {
   const feed::DollarDay day =
       feed::ActiveCurrencies(feed::ReadCurrencyApiRates(feed_testing::RepositoryFile(kSnapshotFile), "usd.json"),
                              feed::CurrencyNames());
-  // 165 with the dollar, which the list's base row gives.
-  EXPECT_EQ(day.rates.size(), 164U);
+  // 164 with the dollar, which the list's base row gives.
+  EXPECT_EQ(day.rates.size(), 163U);
   for (const char* kept : {"VND", "ARS", "EGP", "KES", "PEN", "AED", "XAU", "XAG", "XPT", "XPD", "XDR"}) {
     EXPECT_TRUE(Holds(day.rates, kept)) << kept;
   }
-  for (const char* left : {"BTC", "ETH", "DEM", "FIM", "BYR", "ATS"}) EXPECT_FALSE(Holds(day.rates, left)) << left;
+  // Crypto-assets, withdrawn codes, and current codes that are no money:
+  // test and no-currency codes, bond units, fund codes.
+  for (const char* left : {"BTC", "ETH", "DEM", "FIM", "BYR", "ATS", "XTS", "XXX", "XBA", "XBD", "XSU",
+                           "XUA", "USN", "CHE", "CHW", "BOV", "CLF", "COU", "MXV", "UYI", "UYW"}) {
+    EXPECT_FALSE(feed::CurrencyNames().IsActive(left)) << left;
+    EXPECT_FALSE(Holds(day.rates, left)) << left;
+  }
 }
 
 using RefusedFile = feed_testing::RefusedText;
@@ -153,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListOfBothSources, datesTheOlderRecordsAndReadsAsBefore) {
   const std::string reference =
       feed_testing::DailyRateFile("2026-09-30", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}});
-  const std::string api = Day(R"("usd":1,"jpy":157,"vnd":25000,"btc":0.00001)");
+  const std::string api = Day(R"("usd":1,"eur":0.81,"gbp":0.4,"jpy":157,"vnd":25000,"btc":0.00001)");
   const feed::ConvertedList list =
       feed::ListFromRates({reference, "eurofxref.xml"}, feed::SourceFile{api, "usd.json"}, feed::CurrencyNames(), "");
   const std::string bytes = list.bytes;
@@ -171,10 +177,46 @@ TEST(ListOfBothSources, datesTheOlderRecordsAndReadsAsBefore) {
   EXPECT_EQ(ParseListHeader(platform::DecodeCodePage(bytes)).date, u"30 September 2026");
 }
 
-TEST(ListOfBothSources, aRefusedApiFileRefusesTheList) {
-  EXPECT_THROW(feed::ListFromRates({feed_testing::SmallRateFile(), "eurofxref.xml"},
-                                   feed::SourceFile{Day(R"("eur":0)"), "usd.json"}, feed::CurrencyNames(), ""),
-               feed::FeedError);
+// A file given with --also that is refused, or reads but holds no plausible
+// day beside the reference rates, refuses the list: published, it would
+// leave the host's list without the currencies it came for.
+struct RefusedAlso {
+  const char* name;
+  std::string pairs;
+  const char* message;
+};
+
+void PrintTo(const RefusedAlso& row, std::ostream* os) { *os << row.name; }
+
+class RefusedAlsoFiles : public ::testing::TestWithParam<RefusedAlso> {};
+
+TEST_P(RefusedAlsoFiles, refuseTheList) {
+  const std::string reference = feed_testing::DailyRateFile("2026-09-30", {{"USD", "1.25"},
+                                                                           {"JPY", "200"},
+                                                                           {"GBP", "0.5"},
+                                                                           {"CHF", "0.9"},
+                                                                           {"SEK", "11"},
+                                                                           {"NOK", "11.5"},
+                                                                           {"DKK", "7.4"},
+                                                                           {"PLN", "4.3"}});
+  try {
+    (void)feed::ListFromRates({reference, "eurofxref.xml"}, feed::SourceFile{Day(GetParam().pairs), "usd.json"},
+                              feed::CurrencyNames(), "");
+    ADD_FAILURE() << "the list was made";
+  } catch (const feed::FeedError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedAlsoFiles,
+    ::testing::Values(RefusedAlso{"aZeroRate", R"("eur":0)", "usd.json"},
+                      RefusedAlso{"noRates", "", "usd.json has no rate for EUR"},
+                      RefusedAlso{"codesInCapitals", R"("EUR":0.8,"GBP":0.4,"JPY":157)",
+                                  "usd.json has no rate for EUR"},
+                      RefusedAlso{"withoutTheYen", R"("eur":0.8,"gbp":0.4,"chf":0.7)", "usd.json has no rate for JPY"},
+                      RefusedAlso{"lessThanHalfOfTheReferences", R"("eur":0.8,"gbp":0.4,"jpy":157)",
+                                  "usd.json has rates for 3 of the 8 currencies"}),
+    testing_support::ParamName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QStyleOptionFrame>
 
 #include "ConverterDlgFixture.h"
+#include "conversion/ConversionEngine.h"
 #include "platform/qt/support/ScopedStyle.h"
 #include "ui/resources/ResourceIds.h"
 
@@ -64,8 +65,8 @@ class AmountDisplay : public ConverterDlgTest {
   }
 };
 
-// The device's 240-pixel screen leaves the fields too narrow for the amount,
-// so that what part of it they show is plain.
+// An amount longer than any the fields are made for, so that what part of
+// it they show is plain.
 TEST_F(AmountDisplay, aConvertedAmountReadsFromItsFirstDigitInEveryStyle) {
   for (const QString& style : kStyles) {
     ScopedStyle scoped(style);
@@ -73,11 +74,12 @@ TEST_F(AmountDisplay, aConvertedAmountReadsFromItsFirstDigitInEveryStyle) {
       Pick(dialog, 1, 3);  // USD
       Pick(dialog, 2, 2);  // JPY, 100 to the dollar
       Pick(dialog, 3, 2);
-      TypeOver(dialog, 1, "59130.0625542");
+      const std::string typed = "5913006255420000000000000000000000000000.0625542";
+      TypeOver(dialog, 1, typed);
       AmountField(dialog, 1)->clearFocus();
       for (const int k : {2, 3}) {
         QLineEdit* field = AmountField(dialog, k);
-        ASSERT_EQ(field->text(), "5913006.25542") << style.toStdString();
+        ASSERT_TRUE(field->text().startsWith("5913006255")) << field->text().toStdString();
         EXPECT_EQ(field->cursorPosition(), 0) << style.toStdString() << " field " << k;
         const Shown shown = WhatItShows(field);
         EXPECT_FALSE(shown.whole) << style.toStdString() << ": the field should be too narrow for the test";
@@ -85,38 +87,43 @@ TEST_F(AmountDisplay, aConvertedAmountReadsFromItsFirstDigitInEveryStyle) {
       }
       // The field typed in was written back with the caret where the engine
       // put it, at the end.
-      EXPECT_EQ(AmountField(dialog, 1)->cursorPosition(), 13) << style.toStdString();
+      EXPECT_EQ(AmountField(dialog, 1)->cursorPosition(), typed.size()) << style.toStdString();
     });
   }
 }
 
-TEST_F(AmountDisplay, onADesktopTheWindowOpensWideEnoughForTwelveDigitsInEveryStyle) {
+// The longest amounts written as a conversion writes them, in the
+// locale's groups: those of fifteen characters of the widest digit, and
+// everyday long ones of small units.
+TEST_F(AmountDisplay, onADesktopTheWindowOpensWideEnoughForTheLongestAmountsInEveryStyle) {
   for (const QString& style : kStyles) {
     ScopedStyle scoped(style);
     DesktopScreen desktop;
     RunDialog([&](CConverterDlg& dialog) {
       const QSize opened = dialog.widget()->size();
-      EXPECT_NEAR(opened.height() * 3.0 / opened.width(), 4.0, 0.05) << "the device screen's proportions";
-      for (int k = 1; k <= 3; ++k) Pick(dialog, k, 3);  // USD everywhere: the same amount three times
       const QFontMetrics metrics(AmountField(dialog, 1)->font());
       QChar widest = u'9';
-      for (char16_t d = u'8'; d >= u'1'; --d) {
+      for (char16_t d = u'8'; d >= u'0'; --d) {
         if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest)) widest = QChar(d);
       }
-      ASSERT_GE(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(u'0'));
-      const QString amount = QString(7, widest) + u'.' + QString(5, widest);
-      TypeOver(dialog, 1, amount.toStdString());
-      AmountField(dialog, 1)->clearFocus();
-      for (int k = 1; k <= 3; ++k) {
-        QLineEdit* field = AmountField(dialog, k);
-        ASSERT_EQ(field->text(), amount) << style.toStdString();
-        // The style's own room for text, less the line edit's 2 pixels on
-        // each side and a pixel for the caret.
-        const QStyleOptionFrame option = FrameOption(field);
-        const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-        EXPECT_GE(room.width() - 5, metrics.horizontalAdvance(amount))
-            << style.toStdString() << " field " << k << " in a window of " << opened.width();
-        EXPECT_TRUE(WhatItShows(field).whole) << style.toStdString() << " field " << k;
+      QStringList amounts{u"37144969.8851"_qs, u"0.000038536092"_qs, u"999999999999999"_qs};
+      amounts << QString(15, widest) << QString(13, widest) + u'.' + widest;
+      for (const QString& amount : amounts) {
+        // Written as the engine writes a result, with no conversion of its own.
+        g_bRecalcReady = false;
+        for (int k = 1; k <= 3; ++k) dialog.SetAmountText(k, amount.toStdU16String());
+        g_bRecalcReady = true;
+        for (int k = 1; k <= 3; ++k) {
+          QLineEdit* field = AmountField(dialog, k);
+          // The style's own room for text, less the line edit's 2 pixels on
+          // each side and a pixel for the caret.
+          const QStyleOptionFrame option = FrameOption(field);
+          const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+          EXPECT_GE(room.width() - 5, metrics.horizontalAdvance(field->text()))
+              << style.toStdString() << " " << field->text().toStdString() << " in field " << k << " of a window "
+              << opened.width() << " wide";
+          EXPECT_TRUE(WhatItShows(field).whole) << style.toStdString() << " field " << k;
+        }
       }
     });
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object running the main dialog, and the two screenshots of
 // it that the README shows: on a desktop, at the size it opens with, and
-// turned to landscape. They are written to the build folder's "screenshots".
+// at its narrowest, one amount field a row. They are written to the build folder's "screenshots".
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -74,10 +74,11 @@ TEST_F(ConverterDlgTest, theApplicationRunsTheDialogOnceInItsColoursAndEndsWithI
     const QImage portrait = Shoot(*dialog, "tarvelo-portrait.png");
     EXPECT_EQ(portrait.size(), opened);
     ExpectReadable(*dialog, portrait, "portrait");
-    dialog->widget()->resize(opened.transposed());
-    const QImage landscape = Shoot(*dialog, "tarvelo-landscape.png");
-    EXPECT_EQ(landscape.size(), opened.transposed());
-    ExpectReadable(*dialog, landscape, "landscape");
+    dialog->widget()->resize(1, opened.height());
+    const QImage narrow = Shoot(*dialog, "tarvelo-narrow.png");
+    EXPECT_EQ(narrow.size(), dialog->widget()->minimumSize());
+    EXPECT_LT(narrow.width(), opened.width());
+    ExpectReadable(*dialog, narrow, "narrow");
 
     QTest::mouseClick(dialog->widget()->findChild<QPushButton*>(QString::number(IDCANCEL)), Qt::LeftButton);
   });

@@ -142,7 +142,10 @@ TEST_F(ConverterDlgSearchTest, findsByTheNamesOfTheUsersLanguage) {
       {"pl_PL.UTF-8", "niemcy", {"EUR"}, "\u201Eniemcy\u201D: 1 waluta"},
       {"pl_PL.UTF-8", "pe", kPesos, "\u201Epe\u201D: 8 walut"},
       {"pl_PL.UTF-8", "rupi", {"INR", "PKR"}, "\u201Erupi\u201D: 2 waluty"},
-      {"ja_JP.UTF-8", "zzz", {}, "\u300Czzz\u300D: \u8A72\u5F53\u3059\u308B\u901A\u8CA8\u306A\u3057"},
+      {"ru_RU.UTF-8", "песо", kPesos, "«песо»: 8 валют"},
+      {"ru_RU.UTF-8", "рупи", {"INR", "PKR"}, "«рупи»: 2 валюты"},
+      {"uk_UA.UTF-8", "рупі", {"INR", "PKR"}, "«рупі»: 2 валюти"},
+      {"ja_JP.UTF-8", "zzz", {}, "「zzz」に一致する通貨はありません"},
   };
   for (const auto& c : cases) {
     StartedUnder language(c.locale);

@@ -33,7 +33,7 @@ TEST_F(ConverterDlgTest, theFirstStartShowsTheFirstCurrencyEverywhereAndOneOfIt)
   ShipDefaultList();
   RunDialog([](CConverterDlg& dialog) {
     const QStringList items = Items(CurrencyListBox(dialog, 1));
-    ASSERT_EQ(items.size(), 165);  // the dollar and the shipped list's 164 currencies
+    ASSERT_EQ(items.size(), 164);  // the dollar and the shipped list's 163 currencies
     for (int i = 1; i < items.size(); ++i) {
       EXPECT_TRUE(platform::ListItemSortsBefore(items[i - 1].toStdU16String(), items[i].toStdU16String())) << i;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/layout/DialogLayout.h"
+#include "ui/layout/FittedLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -107,18 +108,56 @@ TEST(DialogLayout, codeLabel1AndTheLastUpdateLabelAreNeverPlaced) {
   }
 }
 
-// Before the dialog opens, from its template: the worked example at the
-// device's scale, and the same dialog zoomed by half.
-TEST(DialogLayout, theFieldWidthOfALayoutIsKnownFromTheTemplate) {
-  const DialogTemplate dialog = ui::resources::MainDialog();
+// The last-update line's rectangle as captured with the others.
+constexpr RECT kLastUpdateAt96{9, 145 + 26, 198, 158 + 26};
+
+const ControlPlacement& Call(const ui::FittedLayout& fitted, int id, UINT flags) {
+  return *std::find_if(fitted.calls.begin(), fitted.calls.end(),
+                       [&](const ControlPlacement& c) { return c.controlId == id && c.flags == flags; });
+}
+
+// Where the thirds show the longest amount they are the ten calls above;
+// where they cannot, one field a row, each as wide as the lists, and what
+// lies below moved down by the two rows added; the last-update line as tall
+// as its text needs, its group box grown with it.
+TEST(FittedLayout, thirdsWhileTheyHoldTheAmountElseOneFieldARow) {
   const struct {
-    int zoomPercent, clientWidth, fieldWidth;
-  } cases[] = {{100, 240, 68}, {100, 320, 94}, {150, 360, 101}};
+    int clientWidth, fieldNeed, lineHeight;
+    bool oneARow;
+    int field3x, field3y, field3width, listTop, lineTop, lineHeightPlaced, group2Height, contentBottom;
+  } cases[] = {
+      // 68-pixel thirds at 240: enough for 68, not for 69.
+      {240, 68, 13, false, 163, 28, 68, 71, 145, 13, 103, 166},
+      {240, 69, 13, true, 9, 28 + 2 * 43, 222, 71 + 86, 145 + 86, 13, 103, 166 + 86},
+      // A line of three rows grows the group box by two.
+      {240, 0, 39, false, 163, 28, 68, 71, 145, 39, 129, 192},
+      {640, 190, 13, false, 429, 28, 201, 71, 145, 13, 103, 166},
+  };
+  const ui::TemplateRects r = CapturedAt96();
   for (const auto& c : cases) {
-    EXPECT_EQ(ui::LaidOutFieldWidth(dialog, platform::DialogUnitScale{96, 13, c.zoomPercent}, c.clientWidth),
-              c.fieldWidth)
-        << c.zoomPercent << "% at " << c.clientWidth;
+    const ui::FitNeeds needs{c.fieldNeed, [&](int width) {
+                               EXPECT_EQ(width, c.clientWidth - 18);  // as wide as the lists
+                               return c.lineHeight;
+                             }};
+    const ui::FittedLayout fitted = ui::FitPlacements(r, kLastUpdateAt96, c.clientWidth, 26, needs);
+    const std::string at = std::to_string(c.clientWidth) + " for " + std::to_string(c.fieldNeed);
+    EXPECT_EQ(fitted.oneFieldARow, c.oneARow) << at;
+    const ControlPlacement& field3 = Call(fitted, IDC_AMOUNT3, 0);
+    EXPECT_EQ((std::array{field3.x, field3.y, field3.cx}), (std::array{c.field3x, c.field3y, c.field3width})) << at;
+    EXPECT_EQ(Call(fitted, IDC_CURRENCY1, SWP_NOSIZE | SWP_NOZORDER).y, c.listTop) << at;
+    const ControlPlacement& line = Call(fitted, IDC_LAST_UPDATE, SWP_NOZORDER);
+    EXPECT_EQ((std::array{line.y, line.cx, line.cy}), (std::array{c.lineTop, c.clientWidth - 18, c.lineHeightPlaced}))
+        << at;
+    EXPECT_EQ(Call(fitted, IDC_CURRENCIES_GROUP, SWP_NOMOVE).cy, c.group2Height) << at;
+    EXPECT_EQ(fitted.contentBottom, c.contentBottom) << at;
+    if (!c.oneARow) {
+      const auto thirds = LayoutPlacements(r, c.clientWidth, 26);
+      for (std::size_t i = 0; i + 1 < thirds.size(); ++i) EXPECT_EQ(fitted.calls[i], thirds[i]) << at << " step " << i;
+    }
   }
+  // The narrowest widths for a need: thirds, one a row.
+  EXPECT_EQ(ui::SideBySideWidth(r, 68), 240);
+  EXPECT_EQ(ui::OneARowWidth(r, 68), 86);
 }
 
 }  // namespace

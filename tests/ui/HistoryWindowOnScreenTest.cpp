@@ -111,6 +111,17 @@ HistoryChart Overlaid() {
   return chart;
 }
 
+// A small unit: 1 VND in USD and EUR, with long labels at both extremes.
+HistoryChart SmallUnit() {
+  HistoryChart chart = RealisticChart();
+  chart.base = u"VND";
+  chart.lines[0].code = u"USD";
+  chart.lines[1].code = u"EUR";
+  for (feed::PairPoint& point : chart.lines[0].points) point.value = std::round(point.value / 27600 * 1e10) / 1e10;
+  for (feed::PairPoint& point : chart.lines[1].points) point.value = std::round(point.value / 5e6 * 1e10) / 1e10;
+  return chart;
+}
+
 class HistoryWindowOnScreen : public ::testing::TestWithParam<ChartCase> {
  protected:
   void SetUp() override {
@@ -140,7 +151,7 @@ TEST_P(HistoryWindowOnScreen, readsAtItsOpeningSizeAndAtItsMinimum) {
 
 INSTANTIATE_TEST_SUITE_P(Charts, HistoryWindowOnScreen,
                          ::testing::Values(ChartCase{"realistic", RealisticChart}, ChartCase{"gapped", GappedChart},
-                                           ChartCase{"overlaid", Overlaid}),
+                                           ChartCase{"overlaid", Overlaid}, ChartCase{"smallUnit", SmallUnit}),
                          [](const ::testing::TestParamInfo<ChartCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

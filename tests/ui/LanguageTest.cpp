@@ -3,9 +3,12 @@
 // message, the currency names, a converted amount and the last-update line;
 // and the core's texts through the same catalogues.
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include "AmountEntry.h"
 #include "ConverterDlgFixture.h"
@@ -17,7 +20,7 @@ namespace {
 using namespace testing_support;
 
 constexpr char16_t kNarrowSpace = u'\u202f';   // French digit groups
-constexpr char16_t kNoBreakSpace = u'\u00a0';  // Polish digit groups, French " :"
+constexpr char16_t kNoBreakSpace = u'\u00a0';  // Polish, Russian, Ukrainian digit groups, French " :"
 
 struct Language {
   const char* name;
@@ -43,16 +46,28 @@ const Language kLanguages[] = {
      With("2_469_100", u'_', kNarrowSpace), With("Mise à jour_: 1 mai 2026", u'_', kNoBreakSpace),
      u"Absent de l’historique des taux\u00a0: XAU.", "&Oui"},
     {"es_ES.UTF-8", "Menú", "Salir", "Acerca de", "Seleccionar divisas", "Versión 0.7.4", "GBP Libra esterlina",
-     "2.469.100", "Actualizado: 1 de mayo de 2026", u"No está en el historial de tipos: XAU.", "&Sí"},
+     "2.469.100", "Datos del 1 de mayo de 2026", u"No está en el historial de cotizaciones: XAU.", "&Sí"},
     {"it_IT.UTF-8", "Menu", "Esci", "Informazioni", "Seleziona le valute", "Versione 0.7.4", "GBP Lira sterlina",
-     "2.469.100", "Aggiornato: 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
+     "2.469.100", "Aggiornato al 1 maggio 2026", u"Non presente nello storico dei tassi: XAU.", "&Sì"},
     {"pl_PL.UTF-8", "Menu", "Zakończ", "O programie", "Wybierz waluty", "Wersja 0.7.4", "GBP funt szterling",
-     With("2_469_100", u'_', kNoBreakSpace), "Aktualizacja: 1 maja 2026", u"Brak w historii kursów: XAU.", "&Tak"},
+     With("2_469_100", u'_', kNoBreakSpace), "Stan na 1 maja 2026", u"Brak w historii kursów: XAU.", "&Tak"},
     {"pt_BR.UTF-8", "Menu", "Sair", "Sobre", "Selecionar moedas", "Versão 0.7.4", "GBP Libra esterlina", "2.469.100",
-     "Atualização: 1 de maio de 2026", u"Fora do histórico de taxas: XAU.", "&Sim"},
+     "Atualização: 1 de maio de 2026", u"Fora do histórico de cotações: XAU.", "&Sim"},
     {"ja_JP.UTF-8", "メニュー", "終了", "バージョン情報(A)", "通貨の選択", "バージョン 0.7.4",
-     "GBP ポンド・スターリング (英ポンド)", "2,469,100", "最終更新: 2026年5月1日", u"レート履歴にありません: XAU。",
+     "GBP ポンド・スターリング (英ポンド)", "2,469,100", "最終更新: 2026年5月1日", u"レート履歴にない通貨: XAU",
      "はい(&Y)"},
+    {"zh_CN.UTF-8", "菜单", "退出", "关于(A)", "选择货币", "版本 0.7.4", "GBP 英镑", "2,469,100",
+     "最后更新：2026年5月1日", u"不在历史汇率中：XAU。", "是(&Y)"},
+    {"ru_RU.UTF-8", "Меню", "Выход", "О программе", "Выбор валют", "Версия 0.7.4", "GBP Фунт стерлингов",
+     With("2_469_100", u'_', kNoBreakSpace), "Обновлено: 1 мая 2026 г.", u"Нет в истории курсов: XAU.", "&Да"},
+    {"uk_UA.UTF-8", "Меню", "Вихід", "Про програму", "Вибір валют", "Версія 0.7.4", "GBP Фунт стерлінгів",
+     With("2_469_100", u'_', kNoBreakSpace), "Оновлено: 1 травня 2026 р.", u"Немає в історії курсів: XAU.", "Т&ак"},
+    {"nl_NL.UTF-8", "Menu", "Afsluiten", "Over", "Valuta’s kiezen", "Versie 0.7.4", "GBP pond sterling", "2.469.100",
+     "Bijgewerkt op 1 mei 2026", u"Niet in de koersgeschiedenis: XAU.", "&Ja"},
+    {"tr_TR.UTF-8", "Menü", "Çıkış", "Hakkında", "Para birimlerini seçin", "Sürüm 0.7.4", "GBP İngiliz Sterlini",
+     "2.469.100", "Son güncelleme: 1 Mayıs 2026", u"Kur geçmişinde yok: XAU.", "&Evet"},
+    {"ko_KR.UTF-8", "메뉴", "종료", "정보(A)", "통화 선택", "버전 0.7.4", "GBP 파운드 스털링", "2,469,100",
+     "마지막 업데이트: 2026년 5월 1일", u"환율 기록에 없음: XAU.", "예(&Y)"},
 };
 
 class LanguageTest : public ConverterDlgTest {
@@ -98,6 +113,44 @@ TEST_F(LanguageTest, qtsOwnButtonsSpeakTheLanguageToo) {
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), l.yes) << l.name;
+  }
+}
+
+// The characters of `text` that `font`, with the fonts Qt falls back to,
+// would draw as empty boxes: those no font in use has a glyph for.
+QString DrawnAsBoxes(const QString& text, const QFont& font) {
+  QString boxes;
+  for (const char32_t character : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&character, 1);
+    if (one.trimmed().isEmpty()) continue;
+    QTextLayout layout(one, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool drawn = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      drawn = !glyphs.isEmpty() && !glyphs.contains(0) && run.rawFont().supportsCharacter(character);
+    }
+    if (!drawn) boxes += one;
+  }
+  return boxes;
+}
+
+// Chinese, Japanese and Korean need a font of their own (the package
+// recommends one): without it their labels are rows of boxes.
+TEST_F(LanguageTest, chineseJapaneseAndKoreanAreDrawnWithGlyphs) {
+  for (const char* name : {"zh_CN.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8"}) {
+    StartedUnder language(name);
+    RunDialog([&](CConverterDlg& dialog) {
+      const auto* group = dialog.widget()->findChild<QGroupBox*>(QString::number(IDC_CURRENCIES_GROUP));
+      const QWidget* line = dialog.GetDlgItem(IDC_LAST_UPDATE)->widget();
+      EXPECT_EQ(DrawnAsBoxes(group->title(), group->font()).toStdString(), "") << name;
+      EXPECT_EQ(DrawnAsBoxes(ControlText(dialog, IDC_LAST_UPDATE), line->font()).toStdString(), "") << name;
+      // The check sees a box where there is one: no font has a glyph for a
+      // character of the last private-use plane.
+      EXPECT_EQ(DrawnAsBoxes(QString::fromUcs4(U"\U0010FFFD", 1), line->font()).size(), 2) << name;
+    });
   }
 }
 

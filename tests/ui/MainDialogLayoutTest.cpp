@@ -27,15 +27,22 @@ class MainDialogLayout : public ConverterDlgTest {
   }
 };
 
-TEST_F(MainDialogLayout, theWorkedExampleFrom240To320AndBack) {
+// The thirds on a screen wide enough for them, one field a row on the
+// device's narrow one, where a third cannot show a long amount; turning back
+// and forth comes back to the very same places.
+TEST_F(MainDialogLayout, turnsBetweenThirdsAndOneFieldARowAndBack) {
+  screen.Set(640, 480, 96);
   RunDialog([&](CConverterDlg& dialog) {
     const struct {
-      int width, height, listWidth, fieldWidth, x2, x3;
-    } turns[] = {{240, 320, 222, 68, 86, 163}, {320, 240, 302, 94, 112, 215}, {240, 320, 222, 68, 86, 163}};
+      int width, height;
+      bool thirds;
+    } turns[] = {{640, 480, true}, {240, 320, false}, {480, 640, true}, {640, 480, true}};
     const QRect code1 = Place(dialog, IDC_CODE1);
-    const QRect lastUpdate = Place(dialog, IDC_LAST_UPDATE);
-    const int fieldTop = Place(dialog, IDC_AMOUNT1).top();
-    const int codeTop = Place(dialog, IDC_CODE1).top();
+    const QRect field1 = Place(dialog, IDC_AMOUNT1);
+    const int labelAbove = field1.top() - code1.top();
+    const int margin = Place(dialog, IDC_CURRENCY1).left();
+    const int gap = Place(dialog, IDC_AMOUNT2).left() - field1.right() - 1;
+    const QRect firstList = Place(dialog, IDC_CURRENCY1);
     bool first = true;
     for (const auto& t : turns) {
       if (!first) {
@@ -43,42 +50,60 @@ TEST_F(MainDialogLayout, theWorkedExampleFrom240To320AndBack) {
         screen.Rotate(dialog, t.width, t.height);
       }
       first = false;
+      const int listWidth = t.width - 2 * margin;
       for (const int list : {IDC_CURRENCY1, IDC_CURRENCY2, IDC_CURRENCY3}) {
-        EXPECT_EQ(Place(dialog, list).width(), t.listWidth) << t.width << " list " << list;
-        EXPECT_EQ(Place(dialog, list).height(), Place(dialog, IDC_CURRENCY1).height()) << t.width;
+        EXPECT_EQ(Place(dialog, list).width(), listWidth) << t.width << " list " << list;
+        EXPECT_EQ(Place(dialog, list).height(), firstList.height()) << t.width;
       }
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT1).width(), t.fieldWidth) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).width(), t.fieldWidth) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).left(), t.x2) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), t.x3) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_CODE2).left(), t.x2) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_CODE3).left(), t.x3) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_CODE1), code1) << t.width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT1).topLeft(), field1.topLeft()) << t.width;
+      const int third = (listWidth - 2 * gap) / 3;
+      for (int k = 0; k < 3; ++k) {
+        const QRect field = Place(dialog, std::array{IDC_AMOUNT1, IDC_AMOUNT2, IDC_AMOUNT3}[k]);
+        const QRect code = Place(dialog, std::array{IDC_CODE1, IDC_CODE2, IDC_CODE3}[k]);
+        if (t.thirds) {
+          EXPECT_EQ(field, QRect(field1.left() + k * (third + gap), field1.top(), third, field1.height())) << t.width;
+        } else {
+          EXPECT_EQ(field.left(), field1.left()) << t.width << " field " << k + 1;
+          EXPECT_EQ(field.width(), listWidth) << t.width << " field " << k + 1;
+          if (k > 0) {
+            EXPECT_GT(code.top(), Place(dialog, std::array{IDC_AMOUNT1, IDC_AMOUNT2}[k - 1]).bottom()) << t.width;
+          }
+        }
+        // Each label just above its field, and the lists below them all.
+        EXPECT_EQ(code.left(), field.left()) << t.width << " label " << k + 1;
+        EXPECT_EQ(field.top() - code.top(), labelAbove) << t.width << " label " << k + 1;
+        EXPECT_LT(field.bottom(), Place(dialog, IDC_CURRENCY1).top()) << t.width;
+      }
+      EXPECT_EQ(Place(dialog, IDC_CURRENCY1).top() == firstList.top(), t.thirds) << t.width;
       EXPECT_EQ(Place(dialog, IDC_CONVERSION_GROUP).width(), t.width - 6) << t.width;
       EXPECT_EQ(Place(dialog, IDC_CURRENCIES_GROUP).width(), t.width - 6) << t.width;
-      // The captured rectangles come back to the very client positions.
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).top(), fieldTop) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_CODE3).top(), codeTop) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_CODE1), code1) << t.width;
-      EXPECT_EQ(Place(dialog, IDC_LAST_UPDATE), lastUpdate) << t.width;
+      // The last-update line below the lists, as wide as they are.
+      EXPECT_EQ(Place(dialog, IDC_LAST_UPDATE).width(), listWidth) << t.width;
+      EXPECT_GT(Place(dialog, IDC_LAST_UPDATE).top(), Place(dialog, IDC_CURRENCY3).bottom()) << t.width;
     }
   });
 }
 
 // The title bar's height turns captured screen positions back into client
-// positions; whatever the screen, the fields end up in one row with label 1.
+// positions; whatever the screen, field 1 stays under label 1 and the others
+// under theirs, in its row or one a row below.
 TEST_F(MainDialogLayout, denseAndSquareScreensKeepTheFieldsWhereTheyWere) {
   const struct {
     int width, height, logPixelsX;
-  } screens[] = {{480, 640, 192}, {480, 640, 96}, {320, 320, 128}, {240, 240, 96}};
+  } screens[] = {{480, 640, 192}, {480, 640, 96}, {320, 320, 128}, {240, 240, 96}, {640, 480, 96}};
   for (const auto& s : screens) {
     screen.Set(s.width, s.height, s.logPixelsX);
     RunDialog([&](CConverterDlg& dialog) {
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).top(), Place(dialog, IDC_AMOUNT1).top())
+      const int labelAbove = Place(dialog, IDC_AMOUNT1).top() - Place(dialog, IDC_CODE1).top();
+      EXPECT_GT(labelAbove, 0) << s.width << " at " << s.logPixelsX;
+      const bool oneRow = Place(dialog, IDC_AMOUNT2).top() == Place(dialog, IDC_AMOUNT1).top();
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top() == Place(dialog, IDC_AMOUNT1).top(), oneRow)
           << s.width << " at " << s.logPixelsX;
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top(), Place(dialog, IDC_AMOUNT1).top())
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT2).top() - Place(dialog, IDC_CODE2).top(), labelAbove)
           << s.width << " at " << s.logPixelsX;
-      EXPECT_EQ(Place(dialog, IDC_CODE2).top(), Place(dialog, IDC_CODE1).top()) << s.width << " at " << s.logPixelsX;
-      EXPECT_EQ(Place(dialog, IDC_CODE3).top(), Place(dialog, IDC_CODE1).top()) << s.width << " at " << s.logPixelsX;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top() - Place(dialog, IDC_CODE3).top(), labelAbove)
+          << s.width << " at " << s.logPixelsX;
       EXPECT_EQ(Place(dialog, IDC_CURRENCY1).width(), s.width - 2 * Place(dialog, IDC_CURRENCY1).left());
     });
   }
@@ -138,13 +163,15 @@ TEST_F(DesktopLayout, aWiderOrNarrowerWindowIsLaidOutForItsWidth) {
     const QRect field1 = Place(dialog, IDC_AMOUNT1);
     const int margin = Place(dialog, IDC_CURRENCY1).left();
     const int gap = Place(dialog, IDC_AMOUNT2).left() - field1.right() - 1;
+    // Opened as narrow as the thirds allow; narrower, one field a row.
     for (const int width : {opened.width() + 150, opened.width() - 20, opened.width()}) {
       window->resize(width, opened.height());
-      const int fieldWidth = (width - 2 * margin - 2 * gap) / 3;
+      const bool thirds = width >= opened.width();
+      const int fieldWidth = thirds ? (width - 2 * margin - 2 * gap) / 3 : width - 2 * margin;
       EXPECT_EQ(Place(dialog, IDC_CURRENCY3).width(), width - 2 * margin) << width;
       EXPECT_EQ(Place(dialog, IDC_AMOUNT1).width(), fieldWidth) << width;
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), field1.left() + 2 * (fieldWidth + gap)) << width;
-      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top(), field1.top()) << width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), field1.left() + (thirds ? 2 * (fieldWidth + gap) : 0)) << width;
+      EXPECT_EQ(Place(dialog, IDC_AMOUNT3).top() == field1.top(), thirds) << width;
     }
     Disturb(dialog);
     window->resize(opened.width(), opened.height() + 100);
@@ -165,7 +192,12 @@ TEST_F(DesktopLayout, theWindowKeepsASizeAtWhichEveryControlLiesInside) {
     } sizes[] = {{300, 300}, {1, 1}, {minimum.width(), 2000}, {2000, minimum.height()}};
     for (const auto& s : sizes) {
       window->resize(s.width, s.height);
-      EXPECT_EQ(window->size(), minimum.expandedTo(QSize(s.width, s.height))) << s.width << "x" << s.height;
+      // One field a row needs more height than the thirds; the window grows
+      // for it and keeps that height when the thirds come back.
+      const QSize least = window->minimumSize().expandedTo(QSize(s.width, s.height));
+      EXPECT_EQ(window->width(), least.width()) << s.width << "x" << s.height;
+      EXPECT_GE(window->height(), least.height()) << s.width << "x" << s.height;
+      EXPECT_EQ(window->minimumSize().width(), minimum.width()) << s.width << "x" << s.height;
       ExpectAllInside(dialog, QString("at %1x%2").arg(s.width).arg(s.height));
     }
   });
@@ -185,12 +217,13 @@ class EarlyLayoutDialog : public CConverterDlg {
 };
 
 TEST_F(MainDialogLayout, aLayoutBeforeTheCaptureDoesNothing) {
+  screen.Set(640, 480, 96);
   CConverterDlg unopened;
   unopened.LayoutControls();  // no window yet: nothing to do, nothing to break
   EarlyLayoutDialog dialog;
   RunDialog(dialog, [&](CConverterDlg&) {
     EXPECT_EQ(dialog.after, dialog.before);
-    EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), 163);
+    EXPECT_EQ(Place(dialog, IDC_AMOUNT3).left(), 429);  // 9 + 2 * (201 + 9)
   });
 }
 

@@ -184,6 +184,17 @@ TEST_F(Installed, theDesktopFindsTheEntryTheIconsAndTheMetadata) {
   const std::string metainfo = ReadAll(At("share/metainfo/" + id + ".metainfo.xml"));
   EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
   EXPECT_NE(metainfo.find("<release version=\"0.7.4\" date=\""), std::string::npos);
+  // A launcher and a software centre find the program by the words of the
+  // user's language.
+  for (const char* line : {"GenericName[de]=Währungsrechner", "Keywords[fr]=devise;", "Comment[ja]=3 つの通貨",
+                           "Keywords[zh_CN]=货币;", "Keywords[ru]=валюта;", "GenericName[ko]=환율 계산기"}) {
+    EXPECT_NE(entry.find(std::string("\n") + line), std::string::npos) << line;
+  }
+  for (const char* element :
+       {"<summary xml:lang=\"uk\">", "<p xml:lang=\"nl\">Tarvelo is een", "<caption xml:lang=\"tr\">",
+        "<keyword xml:lang=\"es\">divisa</keyword>", "<keyword xml:lang=\"ja\">通貨</keyword>"}) {
+    EXPECT_NE(metainfo.find(element), std::string::npos) << element;
+  }
 }
 
 TEST_F(Installed, theFeedToolTheManualsAndTheCopyrightComeAlong) {

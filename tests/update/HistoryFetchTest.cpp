@@ -18,6 +18,7 @@
 
 #include "feed/RateHistory.h"
 #include "platform/text/CodePage.h"
+#include "support/FileOpens.h"
 #include "support/ParamName.h"
 #include "support/TempDataHome.h"
 #include "tools/RateFileText.h"
@@ -331,6 +332,33 @@ TEST_F(WeeklySnapshotTest, keptWeeksAreReusedWithoutARequest) {
   const std::optional<RateHistories> offline = Obtain();
   ASSERT_TRUE(offline);
   ExpectWeeks(*offline);
+}
+
+// A kept week is read and parsed once while its file stays as it was; one
+// written since is read again, and only it.
+TEST_F(WeeklySnapshotTest, keptWeeksAreParsedOnceWhileTheirFilesStayTheSame) {
+  ASSERT_TRUE(Obtain());  // downloads the weeks and keeps them
+  ASSERT_TRUE(Obtain());  // reads them from their files
+  testing_support::FileOpens opens(home_.Folder());
+  const std::optional<RateHistories> again = Obtain();
+  ASSERT_TRUE(again);
+  ExpectWeeks(*again);
+  EXPECT_EQ(opens.Of("history-usd-2026-09-25.json"), 0);
+  EXPECT_EQ(opens.Of("history-usd-2026-10-02.json"), 0);
+
+  // Of the same size, with another rate.
+  home_.Write("history-usd-2026-09-25.json", Snapshot(9));
+  testing_support::FileOpens reads(home_.Folder());
+  const std::optional<RateHistories> changed = Obtain();
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(reads.Of("history-usd-2026-09-25.json"), 1);
+  EXPECT_EQ(reads.Of("history-usd-2026-10-02.json"), 0);
+  ASSERT_FALSE(changed->weekly.empty());
+  const auto& rates = changed->weekly.front().rates;
+  const auto franc =
+      std::find_if(rates.begin(), rates.end(), [](const feed::DollarRate& r) { return r.code == "XAF"; });
+  ASSERT_NE(franc, rates.end());
+  EXPECT_EQ(franc->perDollar, 569.0);
 }
 
 TEST_F(WeeklySnapshotTest, aDamagedKeptWeekIsAskedForAgain) {

@@ -13,6 +13,7 @@
 #include "data/ServicesScope.h"
 #include "platform/sysinfo/SystemParameters.h"
 #include "platform/text/CodePage.h"
+#include "support/FileOpens.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
 #include "update/RateUpdateHarness.h"
@@ -52,6 +53,20 @@ TEST_F(RateUpdateTest, aGoodListIsStoredReloadedShownAndReported) {
       return call.kind == doubles::CallKind::Establish && call.request.bDisabled == FALSE;
     });
   }));
+}
+
+// The stored list is read once, by its reload: the line after it and the
+// update before it take what the table's load kept.
+TEST_F(RateUpdateTest, anUpdateReadsTheStoredListOnce) {
+  ConnectionIsUp();
+  StartWith(PreviousList());
+  server_.Enqueue(ScriptedReply::Ok(ListText("0.7.4", {"GBP"})));
+  testing_support::FileOpens opens(dir_.path());
+
+  RunUpdate();
+
+  EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"GBP"}));
+  EXPECT_EQ(opens.Of("currency.xml"), 1);
 }
 
 TEST_F(RateUpdateTest, theServerSeesOneGetOfTheListWithTheProgramsAgent) {
@@ -117,6 +132,8 @@ struct BodyCase {
   // What currency.xml then holds; nothing: the download is refused and the
   // previous list stays.
   std::optional<std::string> stored;
+  // What standard error's line of the refused download says after the address.
+  const char* reason = "";
   bool refused = false;  // nothing listens at the update host
 };
 
@@ -141,20 +158,21 @@ ScriptedReply Oversize() {
 const std::string kList = ListText("0.7.4", {"GBP", "CHF"});
 
 const BodyCase kBodyCases[] = {
-    {"notFoundHoldingAList", Reply(kList, 404), kList},
-    {"serverErrorHoldingAList", Reply(kList, 500), kList},
+    // An error page is refused whatever its body holds.
+    {"notFoundHoldingAList", Reply(kList, 404), std::nullopt, "/xml.aspx: the server answered with status 404"},
+    {"serverErrorHoldingAList", Reply(kList, 500), std::nullopt, "/xml.aspx: the server answered with status 500"},
     {"zeroByteDropsTheRestOfItsPiece", Reply(kList + std::string(1, '\0') + "<currency>junk</list>"), kList},
     {"closingTagLaterInTheBody", Reply("<list>" + kList), "<list>" + kList},
     {"eightBitBytesComeBackUnchanged", Reply(kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"),
      kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"},
-    {"noClosingTag", Reply(WithoutClosingTag(kList)), std::nullopt},
-    {"closingTagFirst", Reply("</list>" + kList), std::nullopt},
-    {"emptyBody", Reply(""), std::nullopt},
-    {"zeroByteBeforeTheClosingTag", Reply("<date>" + std::string(1, '\0') + kList), std::nullopt},
-    {"closedMidBody", Ending(ScriptedReply::Ending::CloseMidBody), std::nullopt},
-    {"acceptsAndNeverAnswers", Ending(ScriptedReply::Ending::NeverAnswer), std::nullopt},
-    {"oversizeBody", Oversize(), std::nullopt},
-    {"connectionRefused", Reply(kList), std::nullopt, true},
+    {"noClosingTag", Reply(WithoutClosingTag(kList)), std::nullopt, "no currency list"},
+    {"closingTagFirst", Reply("</list>" + kList), std::nullopt, "no currency list"},
+    {"emptyBody", Reply(""), std::nullopt, "the body is empty"},
+    {"zeroByteBeforeTheClosingTag", Reply("<date>" + std::string(1, '\0') + kList), std::nullopt, "no currency list"},
+    {"closedMidBody", Ending(ScriptedReply::Ending::CloseMidBody), std::nullopt, "/xml.aspx: "},
+    {"acceptsAndNeverAnswers", Ending(ScriptedReply::Ending::NeverAnswer), std::nullopt, "nothing came for 500 ms"},
+    {"oversizeBody", Oversize(), std::nullopt, "the body is larger than 16777216 bytes"},
+    {"connectionRefused", Reply(kList), std::nullopt, "Couldn't connect", true},
 };
 
 class DownloadedBodies : public RateUpdateTest, public ::testing::WithParamInterface<BodyCase> {};
@@ -170,9 +188,12 @@ TEST_P(DownloadedBodies, areStoredWhenTheyHoldAListAndNeverOtherwise) {
     g_appGlobals.updateHost = platform::Widen("127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort()));
   }
 
+  testing::internal::CaptureStderr();
   RunUpdate();
+  const std::string told = testing::internal::GetCapturedStderr();
 
   if (row.stored) {
+    EXPECT_EQ(told, "");
     EXPECT_EQ(StoredList(), *row.stored);
     EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kNewDate, kUpdated, kEndWait}));
     EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"GBP", u"CHF"}));
@@ -182,6 +203,8 @@ TEST_P(DownloadedBodies, areStoredWhenTheyHoldAListAndNeverOtherwise) {
     EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
     EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
     EXPECT_FALSE(g_bRecalcReady);
+    EXPECT_TRUE(told.starts_with("tarvelo: the download failed: http://")) << told;
+    EXPECT_NE(told.find(row.reason), std::string::npos) << told;
   }
   EXPECT_EQ(server_.Requests().size(), row.refused ? 0u : 1u);
 }

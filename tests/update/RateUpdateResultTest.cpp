@@ -98,16 +98,18 @@ struct StoreCase {
   const char* name;
   testing_support::FailingFileOperations files;
   bool missingFolder;  // the current list's path names a folder that does not exist
-  bool reported;       // the file was made, and failed after that
+  const char* reason;  // what standard error's line says
 };
 
+// Every one is said: a folder that cannot be written as much as a full disk.
 const StoreCase kStoreCases[] = {
-    {"readOnlyFolder", testing_support::FailingFileOperations(Step::Create, EACCES), false, false},
-    {"diskFullHalfWay", testing_support::FailingFileOperations(Step::Write, ENOSPC, 40), false, true},
-    {"flushFails", testing_support::FailingFileOperations(Step::Sync, EIO), false, true},
-    {"closeReportsALateError", testing_support::FailingFileOperations(Step::Close, EDQUOT), false, true},
-    {"renameFails", testing_support::FailingFileOperations(Step::Rename, EXDEV), false, true},
-    {"folderDoesNotExist", testing_support::FailingFileOperations(), true, false},
+    {"readOnlyFolder", testing_support::FailingFileOperations(Step::Create, EACCES), false, "cannot create a file in"},
+    {"diskFullHalfWay", testing_support::FailingFileOperations(Step::Write, ENOSPC, 40), false,
+     "cannot write: No space left on device"},
+    {"flushFails", testing_support::FailingFileOperations(Step::Sync, EIO), false, "cannot flush"},
+    {"closeReportsALateError", testing_support::FailingFileOperations(Step::Close, EDQUOT), false, "cannot close"},
+    {"renameFails", testing_support::FailingFileOperations(Step::Rename, EXDEV), false, "cannot replace"},
+    {"folderDoesNotExist", testing_support::FailingFileOperations(), true, "No such file or directory"},
 };
 
 void ExpectPreviousListKept(const testing_support::TempDir& dir, const std::string& stored) {
@@ -130,12 +132,14 @@ TEST_P(StoreFailures, keepThePreviousListAndReportNoSuccess) {
   StartWith(PreviousList());
   server_.Enqueue(ScriptedReply::Ok(ListText("0.8", {"GBP"})));
 
+  testing::internal::CaptureStderr();
   RunUpdate();
+  const std::string told = testing::internal::GetCapturedStderr();
 
   ExpectPreviousListKept(dir_, StoredList());
-  const auto expected = row.reported ? std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}
-                                     : std::vector<UiEvent>{kBeginWait, kEndWait};
-  EXPECT_EQ(dialog_.Events(), expected);
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
+  EXPECT_TRUE(told.starts_with("tarvelo: the update could not be stored: ")) << told;
+  EXPECT_NE(told.find(row.reason), std::string::npos) << told;
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Table, StoreFailures, ::testing::ValuesIn(kStoreCases), testing_support::ParamName());

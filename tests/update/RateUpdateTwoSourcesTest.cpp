@@ -29,7 +29,8 @@ using testing_support::ScriptedReply;
 const std::string kReferenceDay =
     feed_testing::DailyRateFile("2026-09-30", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}});
 // The currency API a day before, with a crypto-asset that stays out.
-const std::string kDollarDay = R"({"date":"2026-09-29","usd":{"eur":0.81,"jpy":157,"vnd":25000,"btc":0.00001}})";
+const std::string kDollarDay =
+    R"({"date":"2026-09-29","usd":{"eur":0.81,"gbp":0.4,"jpy":157,"vnd":25000,"btc":0.00001}})";
 // A reply of this status with a page of HTML.
 ScriptedReply Refusal(int status) {
   ScriptedReply reply = ScriptedReply::Ok("<html>" + std::to_string(status) + "</html>");
@@ -101,6 +102,7 @@ TEST_F(TwoSources, bothSourcesMakeOneListEachCurrencyAtItsNewestRate) {
   // Both came: nothing is kept from the list before.
   EXPECT_EQ(StoredRecord(u"CHF"), std::nullopt);
   EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"EUR", u"JPY", u"GBP", u"VND"}));
+  EXPECT_EQ(StoredRecord(u"GBP"), (Stored{u"0.400000", u""}));
 
   const auto requests = dollar_->Http().Requests();
   ASSERT_EQ(requests.size(), 1u);
@@ -129,7 +131,7 @@ TEST_F(TwoSources, theFallbackAddressServesWhenTheFirstFails) {
 struct OneFails {
   const char* name;
   bool referenceFails;
-  const char* failedSource;  // as standard error names it
+  const char* reason;  // what standard error says of each failed address
   std::vector<std::pair<std::u16string, std::optional<Stored>>> records;
   std::u16string date;
 };
@@ -150,7 +152,12 @@ TEST_P(OneSourceFailing, keepsTheFailedSourcesCurrenciesAsTheyWere) {
   const std::string said = testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
-  EXPECT_NE(said.find(std::string("tarvelo: ") + row.failedSource + " could not be used"), std::string::npos) << said;
+  // Each address that was tried has its line; the fallback's does not
+  // replace the first one's.
+  const std::size_t lines = row.referenceFails ? 1 : 2;
+  std::size_t told = 0;
+  for (auto at = said.find(row.reason); at != std::string::npos; at = said.find(row.reason, at + 1)) ++told;
+  EXPECT_EQ(told, lines) << said;
   EXPECT_EQ(StoredDate(), row.date);
   for (const auto& [code, record] : row.records) EXPECT_EQ(StoredRecord(code), record) << platform::ToUtf8(code);
 }
@@ -158,18 +165,18 @@ TEST_P(OneSourceFailing, keepsTheFailedSourcesCurrenciesAsTheyWere) {
 INSTANTIATE_TEST_SUITE_P(Table, OneSourceFailing,
                          ::testing::Values(OneFails{"theCurrencyApiFails",
                                                     false,
-                                                    "the currency API's rates",
+                                                    "usd.min.json: the server answered with status 404",
                                                     {{u"EUR", Stored{u"0.800000", u""}},
                                                      {u"VND", Stored{u"24000.0", u"1 May 2026"}},
                                                      {u"CHF", Stored{u"0.800000", u"1 May 2026"}}},
                                                     u"30 September 2026"},
                                            OneFails{"theReferenceRatesFail",
                                                     true,
-                                                    "the reference rates",
+                                                    ": the server answered with status 503",
                                                     {{u"EUR", Stored{u"0.810000", u""}},
                                                      {u"VND", Stored{u"25000.0", u""}},
                                                      {u"CHF", Stored{u"0.800000", u"1 May 2026"}},
-                                                     {u"GBP", std::nullopt}},
+                                                     {u"GBP", Stored{u"0.400000", u""}}},
                                                     u"29 September 2026"}),
                          testing_support::ParamName());
 
@@ -196,12 +203,109 @@ TEST_F(TwoSources, bothFailingIsAFailedDownloadThatChangesNothing) {
   ConnectionIsUp();
   StartWith(PreviousList());
   ServeOverTls(authority_.Issue(kLoopbackNames), Refusal(503));
-  ServeDollarRates(kNotFound, kNotFound);
+  ServeDollarRates(kNotFound, Refusal(500));
+
+  testing::internal::CaptureStderr();
+  RunUpdate();
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  ExpectFailedAndKept();
+  // Every address, each with its own reason, in the order they were tried.
+  const auto reference = said.find(": the server answered with status 503\n");
+  const auto first =
+      said.find(platform::ToUtf8(g_appGlobals.currencyApiUrl) + ": the server answered with status 404\n");
+  const auto fallback =
+      said.find(platform::ToUtf8(g_appGlobals.currencyApiFallbackUrl) + ": the server answered with status 500\n");
+  EXPECT_NE(reference, std::string::npos) << said;
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_NE(fallback, std::string::npos) << said;
+  EXPECT_LT(reference, first);
+  EXPECT_LT(first, fallback);
+}
+
+// A per-dollar file that reads but is no plausible day of rates counts as a
+// failed one: the fallback is asked, and when it fails too, the currencies
+// the file would have wiped keep their rates.
+struct HollowFile {
+  const char* name;
+  std::string body;
+  const char* reason;
+};
+
+void PrintTo(const HollowFile& row, std::ostream* os) { *os << row.name; }
+
+class HollowDollarFiles : public TwoSources, public ::testing::WithParamInterface<HollowFile> {};
+
+TEST_P(HollowDollarFiles, areRefusedAndTheFallbackIsAsked) {
+  ConnectionIsUp();
+  StartWith(ListBefore());
+  ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(kReferenceDay));
+  ServeDollarRates(ScriptedReply::Ok(GetParam().body), kNotFound);
+
+  testing::internal::CaptureStderr();
+  RunUpdate();
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  EXPECT_NE(said.find(platform::ToUtf8(g_appGlobals.currencyApiUrl) + ": " + GetParam().reason), std::string::npos)
+      << said;
+  EXPECT_EQ(fallback_->Http().Requests().size(), 1u);
+  EXPECT_EQ(StoredRecord(u"VND"), (Stored{u"24000.0", u"1 May 2026"}));
+  EXPECT_EQ(StoredRecord(u"CHF"), (Stored{u"0.800000", u"1 May 2026"}));
+  EXPECT_EQ(StoredRecord(u"EUR"), (Stored{u"0.800000", u""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HollowDollarFiles,
+    ::testing::Values(
+        HollowFile{"noRatesAtAll", R"({"date":"2026-09-30","usd":{}})", "the currency API's rates has no rate for EUR"},
+        HollowFile{"codesInCapitals", R"({"date":"2026-09-30","usd":{"EUR":0.8,"GBP":0.4,"JPY":157,"VND":25000}})",
+                   "the currency API's rates has no rate for EUR"},
+        HollowFile{"onlyUnknownCodes", R"({"date":"2026-09-30","usd":{"abc":1,"xyz":2,"btc":0.00001}})",
+                   "the currency API's rates has no rate for EUR"},
+        HollowFile{"onlyTheNeighbours", R"({"date":"2026-09-30","usd":{"eur":0.8,"gbp":0.4,"jpy":157}})",
+                   "the currency API's rates has rates for 0 of the 2 currencies it gave before, fewer than half"}),
+    testing_support::ParamName());
+
+// A source's file of an older day than the list before: no rate gives way
+// to an older one, and the list's date does not go back.
+struct OlderFile {
+  const char* name;
+  std::string reference;
+  std::string dollar;
+  std::vector<std::pair<std::u16string, Stored>> records;
+};
+
+void PrintTo(const OlderFile& row, std::ostream* os) { *os << row.name; }
+
+class OlderFiles : public TwoSources, public ::testing::WithParamInterface<OlderFile> {};
+
+TEST_P(OlderFiles, neverReplaceNewerRates) {
+  ConnectionIsUp();
+  StartWith(ListBefore());
+  ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(GetParam().reference));
+  ServeDollarRates(ScriptedReply::Ok(GetParam().dollar), kNotFound);
 
   RunUpdate();
 
-  ExpectFailedAndKept();
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  for (const auto& [code, record] : GetParam().records) EXPECT_EQ(StoredRecord(code), record) << platform::ToUtf8(code);
+  EXPECT_EQ(StoredDate(), u"1 May 2026");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OlderFiles,
+    ::testing::Values(
+        OlderFile{
+            "theCurrencyApisFirstDay",
+            feed_testing::DailyRateFile("2026-04-01", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}}),
+            R"({"date":"1999-01-04","usd":{"eur":0.7,"gbp":0.6,"jpy":110,"vnd":1,"chf":2}})",
+            {{u"VND", Stored{u"24000.0", u""}}, {u"CHF", Stored{u"0.800000", u""}}, {u"EUR", {u"0.900000", u""}}}},
+        OlderFile{"aNewerDollarFileBesideAnOlderReference",
+                  feed_testing::DailyRateFile("2026-04-01", {{"USD", "1.25"}, {"JPY", "200"}, {"GBP", "0.5"}}),
+                  R"({"date":"2026-04-02","usd":{"eur":0.7,"gbp":0.6,"jpy":110,"vnd":1,"chf":2}})",
+                  {{u"EUR", Stored{u"0.900000", u""}}, {u"JPY", Stored{u"110.000", u"2 April 2026"}}}}),
+    testing_support::ParamName());
 
 }  // namespace
 }  // namespace update_testing

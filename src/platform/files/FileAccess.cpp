@@ -30,6 +30,14 @@ std::optional<std::chrono::system_clock::time_point> ModificationTime(const std:
                                                                        std::chrono::nanoseconds{st.st_mtim.tv_nsec})};
 }
 
+std::optional<FileStamp> StampOf(const std::string& nativePath) {
+  struct stat st {};
+  if (::stat(nativePath.c_str(), &st) != 0) return std::nullopt;
+  const auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::uint64_t>(st.st_size), ns(st.st_ctim), ns(st.st_mtim)};
+}
+
 std::optional<ReadableFile> ReadableFile::Open(std::u16string_view devicePath) {
   return OpenNative(ReadPathOf(ToNativePath(devicePath)));
 }

@@ -19,6 +19,19 @@ bool PathExists(std::u16string_view devicePath);
 std::optional<std::chrono::system_clock::time_point> ModificationTime(const std::string& nativePath,
                                                                       int* error = nullptr);
 
+// What tells one version of a file from another without reading it: its
+// device, inode, size and time of last change. A replaced file (a new inode)
+// or one written in place (a new time) stamps differently.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t changedNs = 0, writtenNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the entry at a Linux path, a link followed; none when it
+// cannot be seen.
+std::optional<FileStamp> StampOf(const std::string& nativePath);
+
 // Why ReadableFile::OpenNative refused a path: beside the errno values of
 // open(2), this one for a folder, FIFO, socket or device.
 inline constexpr int kNotRegularFile = -1;

@@ -21,9 +21,8 @@ std::string ModulePath() {
 
 // The module's entry, loaded by the first request that asks (the loader
 // opens a module once and finds it again after that).
-const HttpModuleEntry* LoadedModule() {
+const HttpModuleEntry* LoadedModule(std::string& problem) {
   const std::string path = ModulePath();
-  std::string problem;
   const auto* entry =
       static_cast<const HttpModuleEntry*>(LoadModuleEntry(path, kHttpModuleSymbol, "HTTP client", problem));
   if (entry != nullptr && entry->performGet == nullptr) {
@@ -36,10 +35,10 @@ const HttpModuleEntry* LoadedModule() {
 
 }  // namespace
 
-bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
+bool PerformGet(const GetRequest& request, std::deque<std::string>& body, std::string& failure) {
   body.clear();
-  const HttpModuleEntry* module = LoadedModule();
-  return module != nullptr && module->performGet(request, body);
+  const HttpModuleEntry* module = LoadedModule(failure);
+  return module != nullptr && module->performGet(request, body, failure);
 }
 
 }  // namespace platform

@@ -38,6 +38,7 @@ struct BodySink {
   std::deque<std::string>* pieces;
   std::uint64_t received = 0;
   std::uint64_t limit = 0;
+  bool overLimit = false;
 };
 
 // libcurl's own low-speed check averages over several seconds, so a burst
@@ -46,6 +47,7 @@ struct StallWatch {
   std::chrono::milliseconds limit;
   curl_off_t lastCount = -1;
   std::chrono::steady_clock::time_point lastChange{};
+  bool stalled = false;
 };
 
 int CheckProgress(void* context, curl_off_t /*dlTotal*/, curl_off_t dlNow, curl_off_t /*ulTotal*/,
@@ -57,13 +59,17 @@ int CheckProgress(void* context, curl_off_t /*dlTotal*/, curl_off_t dlNow, curl_
     watch->lastChange = now;
     return 0;
   }
-  return now - watch->lastChange >= watch->limit ? 1 : 0;  // nonzero aborts the transfer
+  watch->stalled = now - watch->lastChange >= watch->limit;
+  return watch->stalled ? 1 : 0;  // nonzero aborts the transfer
 }
 
 std::size_t TakePiece(char* data, std::size_t size, std::size_t count, void* context) {
   auto* sink = static_cast<BodySink*>(context);
   const std::size_t bytes = size * count;
-  if (bytes > sink->limit - sink->received) return 0;  // ends the transfer with a write error
+  if (bytes > sink->limit - sink->received) {
+    sink->overLimit = true;
+    return 0;  // ends the transfer with a write error
+  }
   sink->received += bytes;
   if (bytes > 0) sink->pieces->emplace_back(data, bytes);
   return bytes;
@@ -121,22 +127,48 @@ HeaderList AppendItem(HeaderList list, const char* item) {
   return HeaderList(grown);
 }
 
+std::string Milliseconds(std::chrono::milliseconds limit) { return std::to_string(limit.count()) + " ms"; }
+
+// Why a transfer that ended with `code` failed, in words.
+std::string FailureOf(CURLcode code, const char* detail, const GetRequest& request, const BodySink& sink,
+                      const StallWatch& stall) {
+  if (sink.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+    return "the body is larger than " + std::to_string(request.limits.maxBodyBytes) + " bytes";
+  }
+  if (stall.stalled) return "nothing came for " + Milliseconds(request.limits.stallTimeout);
+  if (code == CURLE_OPERATION_TIMEDOUT && *detail == '\0') {
+    return "the transfer took longer than " + Milliseconds(request.limits.deadline);
+  }
+  if (code == CURLE_ABORTED_BY_CALLBACK) return "the transfer was cancelled";
+  std::string words = curl_easy_strerror(code);
+  if (*detail != '\0') words += std::string(": ") + detail;
+  return words;
+}
+
 }  // namespace
 
-bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
+bool PerformGet(const GetRequest& request, std::deque<std::string>& body, std::string& failure) {
+  failure.clear();
   body.clear();
   InitialiseCurlOnce();
   EasyHandle easy(curl_easy_init());
-  if (!easy) return false;
+  if (!easy) {
+    failure = "libcurl could not start a transfer";
+    return false;
+  }
 
   // The request carries a User-Agent and nothing else of ours: libcurl's own
   // Accept goes, and so does the Proxy-Connection it adds for a proxy. The
   // Host header stays; HTTP/1.1 requires it.
   HeaderList headers = AppendItem(HeaderList(), "Accept:");
   if (headers) headers = AppendItem(std::move(headers), "Proxy-Connection:");
-  if (!headers) return false;
+  if (!headers) {
+    failure = "out of memory";
+    return false;
+  }
 
   BodySink sink{&body, 0, request.limits.maxBodyBytes};
+  char detail[CURL_ERROR_SIZE] = {};
   StallWatch stall{request.limits.stallTimeout};
   CURL* h = easy.get();
   bool configured =
@@ -156,7 +188,8 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
       curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.limits.maxBodyBytes)) ==
           CURLE_OK &&
       curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &TakePiece) == CURLE_OK &&
-      curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
+      curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK &&
+      curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail) == CURLE_OK;
   // Verification stays at libcurl's default (on); only what is trusted changes.
   if (configured && !request.caFile.empty()) {
     configured = curl_easy_setopt(h, CURLOPT_CAINFO, request.caFile.c_str()) == CURLE_OK &&
@@ -175,11 +208,21 @@ bool PerformGet(const GetRequest& request, std::deque<std::string>& body) {
                  // A named proxy is used for every host, whatever no_proxy says.
                  curl_easy_setopt(h, CURLOPT_NOPROXY, "") == CURLE_OK;
   }
-  if (!configured || PerformWatched(h, request.limits, request.watch, sink) != CURLE_OK) {
-    body.clear();
+  if (!configured) {
+    failure = "libcurl refused the request's settings";
     return false;
   }
-  return true;
+  const CURLcode result = PerformWatched(h, request.limits, request.watch, sink);
+  long status = 0;
+  if (result == CURLE_OK && curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status >= 200 &&
+      status < 300) {
+    return true;
+  }
+  // An error page is no body of the object asked for, whatever it holds.
+  failure = result == CURLE_OK ? "the server answered with status " + std::to_string(status)
+                               : FailureOf(result, detail, request, sink, stall);
+  body.clear();
+  return false;
 }
 
 }  // namespace platform

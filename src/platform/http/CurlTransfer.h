@@ -25,9 +25,12 @@ struct GetRequest {
 };
 
 // One GET on libcurl's easy interface, of an http or https URL; the
-// certificate of an https server is verified, redirects are not followed. On success `body` holds the body in
-// the pieces libcurl delivered; on failure it is empty. The program's client
-// reaches it through the HTTP module, loaded first (CurlLoader.cpp).
-bool PerformGet(const GetRequest& request, std::deque<std::string>& body);
+// certificate of an https server is verified, redirects are not followed. It
+// succeeds only with a 2xx status: `body` then holds the body in the pieces
+// libcurl delivered; on failure it is empty and `failure` says why, in words
+// for standard error ("the server answered with status 404", "the body is
+// larger than 16777216 bytes", ...). The program's client reaches it through
+// the HTTP module, loaded first (CurlLoader.cpp).
+bool PerformGet(const GetRequest& request, std::deque<std::string>& body, std::string& failure);
 
 }  // namespace platform

@@ -37,6 +37,7 @@ struct Connection {
 struct Request {
   GetRequest get;
   bool sent = false;
+  std::string failure;             // why the last send failed
   std::deque<std::string> pieces;  // the body still unread
   std::size_t readInFront = 0;     // bytes of pieces.front() already read
 };
@@ -208,8 +209,15 @@ BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersL
     return FALSE;
   }
   found->readInFront = 0;
-  found->sent = PerformGet(found->get, found->pieces);
+  found->sent = PerformGet(found->get, found->pieces, found->failure);
   return found->sent ? TRUE : FALSE;
+}
+
+std::string InternetRequestFailure(HINTERNET request) {
+  std::shared_ptr<Handle> keep;
+  const Request* found = FindAs<Request>(request, keep);
+  if (found == nullptr) return "no request was made";
+  return found->failure;
 }
 
 BOOL InternetQueryDataAvailable(HINTERNET request, DWORD* bytesAvailable, DWORD /*flags*/, DWORD_PTR /*context*/) {

@@ -3,15 +3,17 @@
 
 // The HTTP client that the rate update calls: one GET of one object from one
 // host, over HTTP or HTTPS, directly or through a named proxy, with the body
-// handed over in the pieces in which it arrived. Realised on libcurl; status
-// and headers of the response are never examined, redirects are not
-// followed, and an HTTPS server's certificate is always verified.
+// handed over in the pieces in which it arrived. Realised on libcurl; the
+// headers of the response are never examined, a status other than 2xx fails
+// the request, redirects are not followed, and an HTTPS server's certificate
+// is always verified.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/types/WinTypes.h"
 
@@ -91,12 +93,18 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
                            const char16_t* version, const char16_t* referrer, const char16_t* const* acceptTypes,
                            DWORD flags, DWORD_PTR context);
 
-// Performs the whole exchange and keeps the body. Nonzero when a response came,
-// whatever its status; zero when the server could not be reached, its
-// certificate did not verify, a limit was hit, the connection broke, or extra
-// headers or a body were given.
+// Performs the whole exchange and keeps the body. Nonzero when a response
+// with a 2xx status came; zero when the server could not be reached, its
+// certificate did not verify, a limit was hit, the connection broke, the
+// status was another, or extra headers or a body were given.
 BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength, const void* optional,
                       DWORD optionalLength);
+
+// Why the last HttpSendRequestW of the request failed, in words for standard
+// error ("the server answered with status 404", "the body is larger than
+// 16777216 bytes", libcurl's words for a refused connection or certificate);
+// empty when it did not fail or was not sent.
+std::string InternetRequestFailure(HINTERNET request);
 
 // The number of body bytes in the next piece as it arrived; 0 at the end.
 BOOL InternetQueryDataAvailable(HINTERNET request, DWORD* bytesAvailable, DWORD flags, DWORD_PTR context);

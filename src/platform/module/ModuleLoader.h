@@ -5,7 +5,10 @@
 // loaded when a command first needs them, so that what they pull in (libcurl,
 // Qt Charts) stays out of the program's start. A module is never unloaded.
 
+#include <functional>
 #include <string>
+
+#include "platform/module/ModuleCheck.h"
 
 namespace platform {
 
@@ -16,13 +19,19 @@ namespace platform {
 std::string ModuleBesideProgram(const std::string& fileName);
 
 // The object that the module at `path` exports as `symbol`, loading the
-// module first when it is not loaded yet, and only when it is the module
-// built with this program in folders no other user can change
-// (ProgramModuleRefusal). Null when it is refused, cannot be loaded or does
-// not export the symbol; `problem` then says why, in words for standard
-// error: "the <what> cannot be loaded: <the refusal or the loader's
-// reason>" or "<path> is not the <what> module". A refused module is
-// reported as a missing one is.
+// module first when this process has not loaded it from that path yet, and
+// only when it passes OpenJudgedModule by `judge`; what is loaded is the
+// file that was judged, not whatever the name holds by then. Null when it is
+// refused, cannot be loaded or does not export the symbol; `problem` then
+// says why, in words for standard error: "the <what> cannot be loaded: <the
+// refusal or the loader's reason>" or "<path> is not the <what> module". A
+// refused module is reported as a missing one is. `afterJudgement`, when
+// given, runs between the judgement and the load.
+const void* LoadJudgedModuleEntry(const std::string& path, const ModuleJudge& judge, const char* symbol,
+                                  const std::string& what, std::string& problem,
+                                  const std::function<void()>& afterJudgement = {});
+
+// LoadJudgedModuleEntry by ProgramModuleJudge.
 const void* LoadModuleEntry(const std::string& path, const char* symbol, const std::string& what, std::string& problem);
 
 }  // namespace platform

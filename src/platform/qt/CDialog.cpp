@@ -70,7 +70,6 @@ bool CDialog::OnDialogInit() {
 }
 
 void CDialog::BindControls() {}
-bool CDialog::FitsAtOpening(const QFont&, const platform::DialogUnitScale&, int) const { return true; }
 void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::OnSize(UINT, int, int) {}
@@ -132,6 +131,16 @@ void CDialog::CenterWindow() {
   if (m_window != nullptr) m_window->CentreInScreen();
 }
 
+void CDialog::ResizeClient(QSize size) {
+  if (m_window != nullptr) m_window->ResizeClient(size);
+}
+
+QSize CDialog::ClientRoom() const { return m_window != nullptr ? m_window->ClientRoom() : QSize(); }
+
+void CDialog::SetClientMinimum(QSize size) {
+  if (m_window != nullptr) m_window->SetClientMinimum(m_templateSize.expandedTo(size));
+}
+
 int CDialog::GetDeviceCaps(int index) const {
   return index == LOGPIXELSX || index == LOGPIXELSY ? platform::CurrentScreenMetrics().LogPixelsX() : 0;
 }
@@ -162,14 +171,13 @@ void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
   const platform::ScreenMetrics& metrics = platform::CurrentScreenMetrics();
   const int logPixelsX = metrics.LogPixelsX();
   const QFont font = platform::DialogFont(dialog, logPixelsX);
-  platform::DialogUnitScale scale = platform::ScaleFor(font, logPixelsX);
-  if (metrics.IsDesktop()) scale.zoomPercent = OpeningZoom(font, scale, metrics.ScreenWidth());
-  m_window->resize(platform::ZoomedPixels(metrics.ScreenWidth(), scale),
-                   platform::ZoomedPixels(metrics.ScreenHeight(), scale));
+  const platform::DialogUnitScale scale = platform::ScaleFor(font, logPixelsX);
+  m_window->resize(metrics.ScreenWidth(), metrics.ScreenHeight());
   platform::WindowScreenMetrics::OfferScreenWindow(m_window);
   // At the template's own size every control lies inside.
-  m_window->SetClientMinimum(
-      QSize(platform::HorizontalUnitsToPixels(dialog.cx, scale), platform::VerticalUnitsToPixels(dialog.cy, scale)));
+  m_templateSize =
+      QSize(platform::HorizontalUnitsToPixels(dialog.cx, scale), platform::VerticalUnitsToPixels(dialog.cy, scale));
+  m_window->SetClientMinimum(m_templateSize);
 
   m_window->setFont(font);
   for (const platform::BuiltControl& built : platform::BuildControls(dialog, m_window->clientArea(), scale)) {
@@ -192,25 +200,6 @@ void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {
   m_window->ArrangeFrame();
   m_window->ChainFocusOrder();
   Attach(m_window);
-}
-
-int CDialog::OpeningZoom(const QFont& font, platform::DialogUnitScale scale, int screenWidth) const {
-  const auto fits = [&](int zoomPercent) {
-    scale.zoomPercent = zoomPercent;
-    return FitsAtOpening(font, scale, platform::ZoomedPixels(screenWidth, scale));
-  };
-  // The fit grows with the zoom, give or take a pixel of rounding: halving
-  // the range finds a zoom that fits, next to one that does not.
-  constexpr int kLargestZoom = 1000;
-  if (fits(100)) return 100;
-  if (!fits(kLargestZoom)) return kLargestZoom;
-  int tooSmall = 100;
-  int enough = kLargestZoom;
-  while (enough - tooSmall > 1) {
-    const int middle = tooSmall + (enough - tooSmall) / 2;
-    (fits(middle) ? enough : tooSmall) = middle;
-  }
-  return enough;
 }
 
 void CDialog::DestroyDialogWindow() {

@@ -4,7 +4,8 @@
 // A modal dialog built from a dialog template of a resource module.
 //
 // DoModal creates the window, sized to the screen (see SystemMetrics.h; on a
-// desktop, grown as FitsAtOpening asks) and never smaller than the template,
+// desktop the dialog may size it anew as it opens) and never smaller than the
+// template,
 // with the template's caption, font and controls, then calls OnDialogInit
 // (whose base calls BindControls), then runs until EndDialog. Before the window and
 // its controls are destroyed, WM_DESTROY goes through the message map, so its
@@ -19,6 +20,7 @@
 // to the application's. Command 1 (OK) and 2 (cancel) end the dialog by
 // default.
 
+#include <QSize>
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,11 +52,6 @@ class CDialog : public CWnd {
   virtual bool OnDialogInit();
   // Binds the control members (BindControl); the base binds nothing.
   virtual void BindControls();
-  // On a desktop the window may open larger than the device's screen: the
-  // dialog units grow, and the window with them, by the smallest zoom at
-  // which this says that the dialog fits a client area `clientWidth` pixels
-  // wide. The base fits at the template's own scale.
-  virtual bool FitsAtOpening(const QFont& font, const platform::DialogUnitScale& scale, int clientWidth) const;
   // Commands 1 and 2: EndDialog(IDOK), EndDialog(IDCANCEL).
   virtual void OnOK();
   virtual void OnCancel();
@@ -90,6 +87,15 @@ class CDialog : public CWnd {
   // Centres the window in the screen's available area, inside it, as it
   // opens (see DialogWindow::CentreInScreen).
   void CenterWindow();
+  // The client area's size with the menu bar under it: the window is resized
+  // to it (a desktop window, which the screen does not size).
+  void ResizeClient(QSize size);
+  // The largest client area that fits the screen's available area with the
+  // window's frame (once known) and its menu bar.
+  QSize ClientRoom() const;
+  // The window is never smaller than a client area of `size` with the menu
+  // bar under it, nor than the template.
+  void SetClientMinimum(QSize size);
   // LOGPIXELSX (and LOGPIXELSY, the same): the screen's pixels per logical
   // inch from the installed screen metrics; 0 for any other index.
   int GetDeviceCaps(int index) const;
@@ -108,7 +114,6 @@ class CDialog : public CWnd {
 
  private:
   void CreateDialogWindow(const DialogTemplate& dialog);
-  int OpeningZoom(const QFont& font, platform::DialogUnitScale scale, int screenWidth) const;
   void DestroyDialogWindow();
   void RunKeyCommand(int command);
 
@@ -120,4 +125,5 @@ class CDialog : public CWnd {
   std::unique_ptr<CMenuBar> m_menuBar;
   bool m_ended = false;
   int m_result = IDCANCEL;
+  QSize m_templateSize;
 };

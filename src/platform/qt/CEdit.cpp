@@ -34,4 +34,9 @@ void CEdit::MarkInvalid(bool invalid, const std::u16string& reason) {
   if (platform::EditField* edit = EditOf(widget())) edit->SetInvalidMark(invalid, QString::fromStdU16String(reason));
 }
 
+bool CEdit::ChangePutInAtOnce() const {
+  const platform::EditField* edit = qobject_cast<const platform::EditField*>(widget());
+  return edit != nullptr && edit->ChangePutInAtOnce();
+}
+
 bool CEdit::CanBind(const QWidget* w) const { return qobject_cast<const platform::EditField*>(w) != nullptr; }

@@ -13,8 +13,11 @@ class CEdit : public CWnd {
   // Scrolls the caret into view.
   void ScrollCaret();
   // Marks the field as holding invalid input, or takes the mark away; a
-  // screen reader hears `reason` (by default: an invalid calculation).
+  // screen reader hears `reason` (by default: an invalid amount).
   void MarkInvalid(bool invalid, const std::u16string& reason = {});
+  // While its EN_UPDATE for a change by the user is handled: whether that
+  // change put in more than one character at once (a paste, a drop).
+  bool ChangePutInAtOnce() const;
 
   bool CanBind(const QWidget* widget) const override;
 };

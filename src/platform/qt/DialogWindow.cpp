@@ -31,13 +31,34 @@ void DialogWindow::SetClientMinimum(QSize size) {
   ApplyMinimum();
 }
 
-void DialogWindow::ApplyMinimum() {
-  const int barHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-  setMinimumSize(m_clientMinimum.width(), m_clientMinimum.height() + barHeight);
+int DialogWindow::BarHeight() const { return m_menuBar ? m_menuBar->sizeHint().height() : 0; }
+
+void DialogWindow::ApplyMinimum() { setMinimumSize(m_clientMinimum.width(), m_clientMinimum.height() + BarHeight()); }
+
+void DialogWindow::ResizeClient(QSize size) {
+  const QSize before = this->size();
+  resize(size.width(), size.height() + BarHeight());
+  // Qt holds a hidden window's resize event back until it is shown; the
+  // dialog's WM_SIZE comes at once, as the device sends it.
+  if (!isVisible() && this->size() != before) {
+    ArrangeFrame();
+    Send(SizeMessage(SIZE_RESTORED, m_client->width(), m_client->height()));
+  }
+}
+
+const QScreen* DialogWindow::ScreenOrPrimary() const {
+  return screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+}
+
+QSize DialogWindow::ClientRoom() const {
+  const QScreen* screen = ScreenOrPrimary();
+  if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  const QSize border = frameGeometry().size() - size();
+  return screen->availableGeometry().size() - border - QSize(0, BarHeight());
 }
 
 void DialogWindow::ArrangeFrame() {
-  const int barHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+  const int barHeight = BarHeight();
   const int clientHeight = std::max(0, height() - barHeight);
   m_client->setGeometry(0, 0, width(), clientHeight);
   if (m_menuBar) m_menuBar->setGeometry(0, clientHeight, width(), barHeight);
@@ -77,7 +98,7 @@ void DialogWindow::CentreInScreen() {
 }
 
 void DialogWindow::PlaceInScreen() {
-  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = ScreenOrPrimary();
   if (screen == nullptr) return;
   // The border is known once the window has its native window, so on the
   // first show and not before; on X11 only once the window manager framed it.

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <functional>
 
@@ -33,6 +34,13 @@ class DialogWindow : public QDialog {
   // The window is never made smaller than a client area of this size with
   // the menu bar under it.
   void SetClientMinimum(QSize size);
+  // The window sized for a client area of `size` with the menu bar under it;
+  // its WM_SIZE arrives before this returns, shown or not.
+  void ResizeClient(QSize size);
+  // The largest client area that, with the menu bar under it and the
+  // window's frame around it (known once it is shown), fits the available
+  // area of its screen.
+  QSize ClientRoom() const;
   // Focus order = siblings' order of the controls, topmost first, then the
   // soft keys from left to right.
   void ChainFocusOrder();
@@ -60,6 +68,8 @@ class DialogWindow : public QDialog {
   void Send(const WindowMessage& message);
   void ApplyMinimum();
   void PlaceInScreen();
+  int BarHeight() const;
+  const QScreen* ScreenOrPrimary() const;
 
   MessageSink m_sink;
   int m_closeCommand;

@@ -28,7 +28,10 @@ QSet<QString> InstalledKeys() {
   QSet<QString> keys;
   for (const QString& folder : PluginFolders()) {
     const QDir dir(folder);
-    for (const QString& file : dir.entryList({"*.so"}, QDir::Files)) {
+    // Picked by their ending rather than a name filter, which Qt matches
+    // with a regular expression: none is used before the window shows.
+    for (const QString& file : dir.entryList(QDir::Files)) {
+      if (!file.endsWith(QLatin1String(".so"))) continue;
       const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData().value("MetaData").toObject();
       for (const auto& key : meta.value("Keys").toArray()) keys.insert(key.toString().toLower());
     }

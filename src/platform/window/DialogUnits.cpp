@@ -14,15 +14,11 @@ int MulDiv(int value, int numerator, int denominator) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int ZoomedPixels(int pixels, const DialogUnitScale& scale) { return MulDiv(pixels, scale.zoomPercent, 100); }
-
 int HorizontalUnitsToPixels(int units, const DialogUnitScale& scale) {
-  return MulDiv(units, 6 * scale.logPixelsX * scale.zoomPercent, 4 * 96 * 100);
+  return MulDiv(units, 6 * scale.logPixelsX, 4 * 96);
 }
 
-int VerticalUnitsToPixels(int units, const DialogUnitScale& scale) {
-  return MulDiv(units, scale.fontHeight * scale.zoomPercent, 8 * 100);
-}
+int VerticalUnitsToPixels(int units, const DialogUnitScale& scale) { return MulDiv(units, scale.fontHeight, 8); }
 
 PixelRect DialogRectToPixels(int x, int y, int cx, int cy, const DialogUnitScale& scale) {
   const int left = HorizontalUnitsToPixels(x, scale);

@@ -10,17 +10,11 @@ int MulDiv(int value, int numerator, int denominator);
 // What a dialog unit is worth on a display: four horizontal units are 6 pixels
 // at 96 pixels per logical inch, eight vertical units are the height of the
 // dialog's font; both grow with the density (the font height is measured at
-// it). On a desktop both may grow further by the same zoom, so that the
-// template keeps its proportions in a window larger than the device's screen.
+// it).
 struct DialogUnitScale {
   int logPixelsX = 96;
   int fontHeight = 12;  // pixels
-  int zoomPercent = 100;
 };
-
-// A length of the device's screen (its width or height in pixels) at the
-// scale's zoom.
-int ZoomedPixels(int pixels, const DialogUnitScale& scale);
 
 int HorizontalUnitsToPixels(int units, const DialogUnitScale& scale);
 int VerticalUnitsToPixels(int units, const DialogUnitScale& scale);

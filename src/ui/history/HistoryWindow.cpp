@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/history/ChartLook.h"
 #include "ui/history/OpeningSize.h"
@@ -41,14 +42,32 @@ QSize InTextUnits(const QFont& font, int characters, int lines) {
 // labels whole across, and down, besides about eleven lines of texts, the
 // legend, the dates and the Close button, a plot that keeps five ticks
 // apart by more than a label's height.
-QSize SmallestReadable(const QFont& font) { return InTextUnits(font, 60, 24); }
+// Scales' labels longer than six characters (a small unit's "0.0000320")
+// widen it by as much on each side.
+QSize SmallestReadable(const QFont& font, int longestScaleLabel) {
+  return InTextUnits(font, 60 + 2 * std::max(0, longestScaleLabel - 6), 24);
+}
+
+// The characters of the longest tick label of the chart's value axes.
+int LongestScaleLabel(const HistoryPlot* plot) {
+  int longest = 0;
+  if (plot == nullptr) return longest;
+  for (const PlottedLine& line : plot->lines) {
+    // ValueAxis writes "%.Nf".
+    const int decimals = line.axis->labelFormat().mid(2).chopped(1).toInt();
+    for (const double value : {line.axis->min(), line.axis->max()}) {
+      const QString text = QString::number(value, 'f', decimals);
+      longest = std::max(longest, static_cast<int>(text.size()));
+    }
+  }
+  return longest;
+}
 
 }  // namespace
 
 HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDialog(parent), m_readout(chart) {
   setWindowTitle(tr("Tarvelo – History"));
   setWindowModality(Qt::WindowModal);
-  setMinimumSize(SmallestReadable(font()));
 
   auto* layout = new QVBoxLayout(this);
   if (chart.newest) {
@@ -71,6 +90,7 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
     m_view->setAccessibleDescription(
         tr("Left and Right move the readout by a day, Home and End to the first and last day"));
     layout->addWidget(m_view, 1);
+    m_longestScaleLabel = LongestScaleLabel(&*m_plot);
     // The readout's day across the plot: above its grid and below its lines,
     // which Qt Charts stacks at 2 and 4.
     m_dayLine = new QGraphicsLineItem(m_plot->chart);
@@ -95,9 +115,10 @@ HistoryWindow::HistoryWindow(const HistoryChart& chart, QWidget* parent) : QDial
   // A button of its own text: the standard Close button looks its icon up
   // in the desktop's theme, a search of icon folders at every opening.
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  setMinimumSize(SmallestReadable(font(), m_longestScaleLabel));
   ApplyLook();
 }
 
@@ -106,8 +127,9 @@ QSize HistoryWindow::sizeHint() const { return InTextUnits(font(), 80, 28); }
 void HistoryWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-    const QSize room = screen() != nullptr ? screen()->availableGeometry().size() : SmallestReadable(font());
-    setMinimumSize(SmallestReadable(font()).boundedTo(room));
+    const QSize smallest = SmallestReadable(font(), m_longestScaleLabel);
+    const QSize room = screen() != nullptr ? screen()->availableGeometry().size() : smallest;
+    setMinimumSize(smallest.boundedTo(room));
     ApplyLook();
   }
 }

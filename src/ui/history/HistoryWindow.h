@@ -51,6 +51,8 @@ class HistoryWindow : public QDialog {
 
   RateReadout m_readout;
   std::optional<HistoryPlot> m_plot;
+  // The characters of its scales' longest label; the smallest window widens with it.
+  int m_longestScaleLabel = 0;
   PlotView* m_view = nullptr;
   QLabel* m_readoutLabel = nullptr;
   QGraphicsLineItem* m_dayLine = nullptr;

@@ -13,11 +13,24 @@ bool ProgramsOwnForms(const QLocale& locale) { return locale.language() == QLoca
 // The list's date read in the forms that lists are written in: the day (with
 // or without "st", "nd", "rd" or "th"), the English month's name, the year;
 // or the ISO form.
+// The dialog shows its first date before its window does, so these are read
+// without a regular expression, which would bring its engine into the start.
+bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// "23rd December 2006" as "23 December 2006": an ordinal's letters after a day
+// of one or two digits at the start, where a word ends with them.
+QString WithoutOrdinal(QString text) {
+  qsizetype digits = 0;
+  while (digits < text.size() && digits < 3 && text[digits].isDigit()) ++digits;
+  if (digits < 1 || digits > 2 || text.size() < digits + 2) return text;
+  const QString suffix = text.mid(digits, 2).toLower();
+  const bool ordinal = suffix == u"st" || suffix == u"nd" || suffix == u"rd" || suffix == u"th";
+  if (ordinal && (text.size() == digits + 2 || !IsWordCharacter(text[digits + 2]))) text.remove(digits, 2);
+  return text;
+}
+
 QDate ReadListDate(const QString& written) {
-  QString text = written.simplified();
-  static const QRegularExpression ordinal(QStringLiteral("^(\\d{1,2})(st|nd|rd|th)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  text.replace(ordinal, QStringLiteral("\\1"));
+  const QString text = WithoutOrdinal(written.simplified());
   const QLocale english = QLocale::c();
   for (const QString& format :
        {QStringLiteral("d MMMM yyyy"), QStringLiteral("d MMM yyyy"), QStringLiteral("yyyy-MM-dd")}) {
@@ -27,10 +40,24 @@ QDate ReadListDate(const QString& written) {
   return {};
 }
 
-// `format` without its weekday and whatever joins the weekday to the rest.
-QString WithoutWeekday(QString format) {
-  static const QRegularExpression weekday(QStringLiteral("d{4}[,\\s]*|[,\\s]*d{4}"));
-  return format.remove(weekday).trimmed();
+// `format` without its weekday and whatever joins the weekday to the rest:
+// the commas and blanks after it, or else those before it.
+QString WithoutWeekday(const QString& format) {
+  const auto joining = [](QChar c) { return c == u',' || c.isSpace(); };
+  const QStringView weekday(u"dddd");
+  QString kept;
+  for (qsizetype at = 0; at < format.size();) {
+    qsizetype from = at;
+    while (from < format.size() && joining(format[from])) ++from;
+    if (QStringView(format).mid(from).startsWith(weekday)) {
+      const bool before = from > at;
+      at = from + weekday.size();
+      while (!before && at < format.size() && joining(format[at])) ++at;
+      continue;
+    }
+    kept += format[at++];
+  }
+  return kept.trimmed();
 }
 
 }  // namespace

@@ -48,6 +48,13 @@ QString ShownAmount(const std::u16string& amount, bool grouped) {
   return text.left(signLength) + integer + rest;
 }
 
+QStringList LongestShownAmounts(QChar digit) {
+  constexpr qsizetype kCharacters = 15;
+  const std::u16string digits(kCharacters, digit.unicode());
+  const std::u16string withPoint = digits.substr(0, kCharacters - 2) + u'.' + digit.unicode();
+  return {ShownAmount(digits, true), ShownAmount(withPoint, true)};
+}
+
 std::u16string EngineAmount(const QString& shown, bool grouped) {
   const QLocale locale;
   const QString decimal = locale.decimalPoint();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace ui {
@@ -26,6 +27,12 @@ QString ShownAmount(const std::u16string& amount, bool grouped);
 // the locale's decimal separator is the decimal point ("1,5" is 1.5 in
 // German).
 std::u16string EngineAmount(const QString& shown, bool grouped);
+
+// The widest forms a field shows of an amount of fifteen characters, the
+// most a field is made to show whole: written with `digit`, fifteen digits,
+// and thirteen, a decimal point and one, in the locale's form with its
+// groups.
+QStringList LongestShownAmounts(QChar digit);
 
 // The rate `text` written in "." form (a history's rate, "1.0845") in the
 // locale's form, grouped.

@@ -42,21 +42,4 @@ std::array<ControlPlacement, kPlacementCount> LayoutPlacements(const TemplateRec
   }};
 }
 
-int LaidOutFieldWidth(const DialogTemplate& dialog, const platform::DialogUnitScale& scale, int clientWidth) {
-  // Only the captured x edges decide the width; the rectangles are those the
-  // controls will have, in client coordinates.
-  TemplateRects rects{};
-  for (std::size_t i = 0; i < kTemplateRectCount; ++i) {
-    for (const ControlTemplate& c : dialog.controls) {
-      if (c.id != kCapturedControls[i]) continue;
-      const platform::PixelRect p = platform::DialogRectToPixels(c.x, c.y, c.cx, c.cy, scale);
-      rects[i] = RECT{p.x, p.y, p.x + p.width, p.y + p.height};
-    }
-  }
-  for (const ControlPlacement& p : LayoutPlacements(rects, clientWidth, 0)) {
-    if (p.controlId == IDC_AMOUNT1) return p.cx;
-  }
-  return 0;
-}
-
 }  // namespace ui

@@ -10,8 +10,6 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/window/DialogTemplate.h"
-#include "platform/window/DialogUnits.h"
 #include "platform/window/WindowTypes.h"
 
 namespace ui {
@@ -58,9 +56,5 @@ constexpr std::size_t kPlacementCount = 10;
 // the bottom. `taskBarHeight` turns the captured screen y into client y.
 std::array<ControlPlacement, kPlacementCount> LayoutPlacements(const TemplateRects& rects, int clientWidth,
                                                                int taskBarHeight);
-
-// The width the amount fields get from a layout at `clientWidth` of the
-// dialog built from `dialog` at `scale`, before it has opened.
-int LaidOutFieldWidth(const DialogTemplate& dialog, const platform::DialogUnitScale& scale, int clientWidth);
 
 }  // namespace ui

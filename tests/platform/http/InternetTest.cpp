@@ -35,8 +35,10 @@ struct DownloadOptions {
   std::u16string agent = kAgent;
 };
 
-// The body as its pieces, or nothing when the request failed.
-std::optional<std::vector<std::string>> Download(const std::string& serverName, const DownloadOptions& options = {}) {
+// The body as its pieces, or nothing when the request failed (and `failure`,
+// when given, says why).
+std::optional<std::vector<std::string>> Download(const std::string& serverName, const DownloadOptions& options = {},
+                                                 std::string* failure = nullptr) {
   const std::u16string server(serverName.begin(), serverName.end());
   ScopedInternetHandle root(
       options.proxy ? InternetOpenW(options.agent.c_str(), INTERNET_OPEN_TYPE_PROXY, options.proxy->c_str(), nullptr, 0)
@@ -46,7 +48,11 @@ std::optional<std::vector<std::string>> Download(const std::string& serverName, 
       InternetConnectW(root.get(), server.c_str(), INTERNET_DEFAULT_HTTP_PORT, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle request(
       HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
-  if (!HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0)) return std::nullopt;
+  if (!HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0)) {
+    if (failure != nullptr) *failure = InternetRequestFailure(request.get());
+    return std::nullopt;
+  }
+  EXPECT_EQ(InternetRequestFailure(request.get()), "");
   std::vector<std::string> pieces;
   for (DWORD available = 0; InternetQueryDataAvailable(request.get(), &available, 0, 0) && available > 0;) {
     std::string piece(available, '\0');
@@ -115,7 +121,10 @@ struct ReplyCase {
   ScriptedReply reply;
   std::optional<std::string> body;  // nothing: the send fails
   std::uint64_t maxBodyBytes = 16u << 20;
+  const char* failure = "";  // what the reason of a failed send holds
 };
+
+constexpr std::uint64_t kSixteenMebibytes = 16u << 20;
 
 ScriptedReply WithStatus(int status, std::string body) {
   ScriptedReply reply = ScriptedReply::Ok(std::move(body));
@@ -159,15 +168,17 @@ ScriptedReply Raw(std::string head) {
 
 const ReplyCase kReplyCases[] = {
     {"ok", ScriptedReply::Ok("<list></list>"), "<list></list>"},
-    {"notFoundStillGivesItsBody", WithStatus(404, "missing"), "missing"},
-    {"serverErrorStillGivesItsBody", WithStatus(500, "</list>"), "</list>"},
+    // An error page is no body of the object, whatever it holds.
+    {"notFoundFails", WithStatus(404, "missing"), std::nullopt, kSixteenMebibytes, "status 404"},
+    {"serverErrorFails", WithStatus(500, "</list>"), std::nullopt, kSixteenMebibytes, "status 500"},
     {"redirectIsNotFollowed",
      [] {
        ScriptedReply r = WithStatus(302, "moved");
        r.headers = {{"Location", "http://127.0.0.1:9/elsewhere"}};
        return r;
      }(),
-     "moved"},
+     std::nullopt, kSixteenMebibytes, "status 302"},
+    {"anyTwoHundredGivesItsBody", WithStatus(203, "</list>"), "</list>"},
     {"emptyBody", ScriptedReply::Ok(""), ""},
     {"bodyEndedByClose", Unannounced("until the end"), "until the end"},
     {"zeroBytesPassThrough", ScriptedReply::Ok(std::string("a\0b", 3)), std::string("a\0b", 3)},
@@ -175,27 +186,29 @@ const ReplyCase kReplyCases[] = {
     {"bodyAtTheLimit", ScriptedReply::Ok(std::string(1000, 'y')), std::string(1000, 'y'), 1000},
     {"closedMidBody", Ending_(Ending::CloseMidBody), std::nullopt},
     {"closedWithoutReply", Ending_(Ending::CloseAtOnce), std::nullopt},
-    {"neverAnswers", Ending_(Ending::NeverAnswer), std::nullopt},
+    {"neverAnswers", Ending_(Ending::NeverAnswer), std::nullopt, kSixteenMebibytes, "nothing came for 500 ms"},
     {"stallsMidBody",
      [] {
        ScriptedReply r = InPieces("begun ... and never finished", {5});
        r.pauseBetweenPieces = std::chrono::seconds(20);
        return r;
      }(),
-     std::nullopt},
+     std::nullopt, kSixteenMebibytes, "nothing came for 500 ms"},
     {"notHttpAtAll", Raw("SSH-2.0-OpenSSH_9.2\r\n"), std::nullopt},
     {"brokenStatusLine", Raw("HTTP/1.1 OK\r\n\r\n"), std::nullopt},
     {"oversizeHeader", Raw("HTTP/1.1 200 OK\r\nX-Filler: " + std::string(300 * 1024, 'h') + "\r\n\r\n"), std::nullopt},
     {"contentLengthNotANumber", Raw("HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\n"), std::nullopt},
-    {"announcedOverLimit", Huge(1001, true), std::nullopt, 1000},
-    {"unannouncedOverLimit", Huge(1001, false), std::nullopt, 1000},
-    {"announcedOverSixteenMebibytes", Huge((16u << 20) + 1, true), std::nullopt},
-    {"unannouncedOverSixteenMebibytes", Huge((16u << 20) + 1, false), std::nullopt},
+    {"announcedOverLimit", Huge(1001, true), std::nullopt, 1000, "larger than 1000 bytes"},
+    {"unannouncedOverLimit", Huge(1001, false), std::nullopt, 1000, "larger than 1000 bytes"},
+    {"announcedOverSixteenMebibytes", Huge(kSixteenMebibytes + 1, true), std::nullopt, kSixteenMebibytes,
+     "larger than 16777216 bytes"},
+    {"unannouncedOverSixteenMebibytes", Huge(kSixteenMebibytes + 1, false), std::nullopt, kSixteenMebibytes,
+     "larger than 16777216 bytes"},
 };
 
 class HttpReplies : public HttpClient, public ::testing::WithParamInterface<ReplyCase> {};
 
-TEST_P(HttpReplies, decideOnlyByTransportNeverByStatus) {
+TEST_P(HttpReplies, giveTheBodyOnlyOfATwoHundredAndSayWhyNot) {
   const ReplyCase& row = GetParam();
   server_.Enqueue(row.reply);
   // A reply that should arrive gets the real limits, so that a busy machine
@@ -203,17 +216,23 @@ TEST_P(HttpReplies, decideOnlyByTransportNeverByStatus) {
   DownloadOptions options = row.body ? DownloadOptions{} : Quick();
   options.limits.maxBodyBytes = row.maxBodyBytes;
 
-  const auto pieces = Download(server_.Authority(), options);
+  std::string failure;
+  const auto pieces = Download(server_.Authority(), options, &failure);
   ASSERT_EQ(pieces.has_value(), row.body.has_value());
   if (row.body) {
     EXPECT_EQ(Joined(*pieces), *row.body);
+  } else {
+    EXPECT_NE(failure, "") << "a failure always has its reason";
+    EXPECT_NE(failure.find(row.failure), std::string::npos) << failure;
   }
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Table, HttpReplies, ::testing::ValuesIn(kReplyCases), testing_support::ParamName());
 
-TEST_F(HttpClient, aRefusedConnectionFails) {
-  EXPECT_FALSE(Download("127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort()), Quick()));
+TEST_F(HttpClient, aRefusedConnectionFailsAndSaysSo) {
+  std::string failure;
+  EXPECT_FALSE(Download("127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort()), Quick(), &failure));
+  EXPECT_NE(failure.find("Couldn't connect"), std::string::npos) << failure;
 }
 
 TEST_F(HttpClient, aHostThatNeverTakesTheConnectionTimesOut) {
@@ -405,6 +424,7 @@ TEST_F(HttpClient, withoutAUsableModuleARequestFailsWithTheReasonAndTheNextOneLo
   server_.SetDefaultReply(ScriptedReply::Ok("<list/>"));
   testing_support::TempDir dir;
   const std::string missing = dir.File("tarvelo-http.so");
+  const std::string history = platform::ModuleBesideProgram("modules/tarvelo-history.so");
   const struct {
     const char* name;
     std::string path;
@@ -412,7 +432,8 @@ TEST_F(HttpClient, withoutAUsableModuleARequestFailsWithTheReasonAndTheNextOneLo
   } cases[] = {
       {"no module", missing, "tarvelo: the HTTP client cannot be loaded: " + missing},
       {"not a library", dir.Write("text.so", "not a library"), "tarvelo: the HTTP client cannot be loaded: "},
-      {"another library", "libm.so.6", "tarvelo: libm.so.6 is not the HTTP client module\n"},
+      {"a library the build did not make", "libm.so.6", "libm.so.6: No such file or directory"},
+      {"another of the program's modules", history, "tarvelo: " + history + " is not the HTTP client module\n"},
   };
   for (const auto& c : cases) {
     {

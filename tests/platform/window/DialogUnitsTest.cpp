@@ -44,14 +44,6 @@ TEST(DialogUnits, eightVerticalUnitsAreTheFontHeight) {
   EXPECT_EQ(platform::VerticalUnitsToPixels(12, DialogUnitScale{192, 26}), 39);
 }
 
-TEST(DialogUnits, aZoomGrowsBothUnitsAndTheScreenAlike) {
-  const DialogUnitScale scale{96, 13, 150};
-  EXPECT_EQ(platform::HorizontalUnitsToPixels(4, scale), 9);
-  EXPECT_EQ(platform::VerticalUnitsToPixels(8, scale), 20);  // 19.5
-  EXPECT_EQ(platform::ZoomedPixels(240, scale), 360);
-  EXPECT_EQ(platform::ZoomedPixels(320, scale), 480);
-}
-
 TEST(DialogUnits, rectanglesConvertTheirEdgesSoNeighboursStillTouch) {
   const DialogUnitScale scale{96, 13};
   // 1 unit is 1.5 pixels: a 1-unit control at x = 1 and its neighbour at 2.
