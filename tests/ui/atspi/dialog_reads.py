@@ -6,7 +6,9 @@ the program fetched by itself, a code label's name and the last-update line
 after a currency pick, an invalid calculation in an amount field, a search
 in a list (its text, its count and the match reached), the history window's
 readout as the keys move it, the last-update line after an update from a
-list server on 127.0.0.1, the update's message box, and the end by "Exit",
+list server on 127.0.0.1, the update's message box, the custom currencies'
+fields by their labels and a refused code at its field, the recent
+currencies leading an open list, and the end by "Exit",
 in the language of LANGUAGE (a locale name, C by default). Run by ./run,
 which provides the display and the buses.
 
@@ -94,6 +96,16 @@ HEARD = {
         "ago": ", %d days ago",
         "search prompt": "Type a code, name or country",
         "search found": "\u201cja\u201d: 1 currency",
+        "custom key": "c",
+        "settings": "Settings",
+        "custom labels": ["Currency:", "Code:", "Rate:"],
+        "custom fields": ["Currency", "Code", "Rate"],
+        "rate unit": "units per US dollar",
+        "menu": "Menu",
+        "usd line": "1 USD = 1450 EUR",
+        "code taken": "The list already has EUR: Euro. Choose another code.",
+        "own item": "ARB Argentine blue (your rate)",
+        "recent": "%s, recent",
     },
     "de_DE": {
         "input panel": "Einstellung des Eingabebereichs",
@@ -116,6 +128,16 @@ HEARD = {
         "ago": ", vor %d Tagen",
         "search prompt": "Code, Name oder Land eingeben",
         "search found": "\u201eja\u201c: 1 W\u00e4hrung",
+        "custom key": "e",
+        "settings": "Einstellungen",
+        "custom labels": ["W\u00e4hrung:", "Code:", "Kurs:"],
+        "custom fields": ["W\u00e4hrung", "Code", "Kurs"],
+        "rate unit": "Einheiten je US-Dollar",
+        "menu": "Men\u00fc",
+        "usd line": "1 USD = 1.450 EUR",
+        "code taken": "Die Liste enth\u00e4lt EUR bereits: Euro. W\u00e4hlen Sie einen anderen Code.",
+        "own item": "ARB Argentine blue (Ihr Kurs)",
+        "recent": "%s, zuletzt gew\u00e4hlt",
     },
 }
 heard = HEARD["C"]
@@ -130,10 +152,10 @@ def check(ok, what):
     return ok
 
 
-def wait_for(condition, what):
+def wait_for(condition, what, bound=BOUND):
     """Runs the bus's events until condition() gives a true value."""
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + BOUND
+    deadline = time.monotonic() + bound
     while time.monotonic() < deadline:
         while context.iteration(False):
             pass
@@ -185,15 +207,26 @@ def keys(*names, into=None):
     """Types keys through the X server: into the window that has the focus,
     or into X window `into`, given the focus first (with no window manager,
     the focus goes nowhere when a message box closes)."""
-    focus = ["windowfocus", "--sync", into] if into else []
-    subprocess.run(["xdotool", *focus, "key", "--clearmodifiers", *names], check=True, timeout=BOUND)
+    if into:
+        subprocess.run(["xdotool", "windowfocus", "--sync", into], check=True, timeout=BOUND)
+    if names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True, timeout=BOUND)
+
+
+def typed(text):
+    """Types `text` into the window that has the focus, as a user types it."""
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True, timeout=BOUND)
+
+
+def x_windows_of(pid):
+    """The program's shown X windows."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                          capture_output=True, text=True, timeout=BOUND).stdout.split()
 
 
 def x_window_of(pid):
     """The program's one shown X window, while it shows only its dialog."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)],
-                           capture_output=True, text=True, timeout=BOUND).stdout.split()
-    return one(found, "shown X windows of the program")
+    return one(wait_for(lambda: x_windows_of(pid), "a shown X window"), "shown X windows of the program")
 
 
 class ListServer(http.server.BaseHTTPRequestHandler):
@@ -217,11 +250,11 @@ class ListServer(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def shown_window(app, condition, what):
+def shown_window(app, condition, what, bound=BOUND):
     """A shown top-level window of the program for which condition() holds."""
     return wait_for(lambda: next((w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
                                   if w is not None and condition(w)
-                                  and fresh(w).getState().contains(pyatspi.STATE_SHOWING)), None), what)
+                                  and fresh(w).getState().contains(pyatspi.STATE_SHOWING)), None), what, bound)
 
 
 def open_list(focused, what):
@@ -272,6 +305,60 @@ def read_dialog(dialog):
         lists.append(box)
     last_update = one((n for n in labels if n.name.startswith(heard["last update"])), "last-update label")
     return fields, lists, last_update
+
+
+def read_custom_currencies(app, dialog, window):
+    """"Custom Currencies…" from the menu's keys: each field heard by its
+    label, the rate's unit and what a dollar buys as it is typed; a code the
+    list holds is refused at its field, heard in its description; a new code
+    is kept, and the lists hold the currency as the user's own."""
+    menu = one((n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == heard["menu"]),
+               "the Menu soft key")
+    # The keyboard's window, which the update's message box left nowhere.
+    keys(into=window)
+    press(menu, "Press")
+    popup = wait_for(lambda: [w for w in x_windows_of(app.get_process_id()) if w != window], "the open menu")
+    # The menu takes keys only once it holds the keyboard, a moment after it
+    # shows, which no event tells.
+    time.sleep(1)
+    keys(heard["custom key"])
+    settings = shown_window(app, lambda w: w not in (dialog,) and w.name == heard["settings"], "the custom currencies")
+    check(popup[0] not in x_windows_of(app.get_process_id()), "the menu closed as its item was chosen")
+    nodes = list(walk(settings))
+    fields = []
+    for text, name in zip(heard["custom labels"], heard["custom fields"]):
+        label = one((n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and n.name == text), "label " + text)
+        field = one(related(label, pyatspi.RELATION_LABEL_FOR), "the field of label " + text)
+        check(field.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "%s labels a text field" % text)
+        check(related(field, pyatspi.RELATION_LABELLED_BY) == [label], "the %s field is labelled by %r" % (name, text))
+        check(field.name == name, "the field of %r is heard as %r: %r" % (text, name, field.name))
+        fields.append(field)
+    check(fields[2].description == heard["rate unit"], "the rate's unit is heard: %r" % fields[2].description)
+
+    # The keyboard starts on the slot list; Tab goes to each field in turn.
+    # Without a window manager the new window gets the keyboard from xdotool.
+    shown = wait_for(lambda: [w for w in x_windows_of(app.get_process_id()) if w != window], "the dialog's X window")
+    keys(into=one(shown, "the custom currencies' X window"))
+    for text in ("Argentine blue", "EUR", "1450"):
+        keys("Tab")
+        typed(text)
+    usd = heard["usd line"]
+    wait_for(lambda: any(n.getRole() == pyatspi.ROLE_LABEL and fresh(n).name == usd for n in walk(settings)),
+             "the rate line %r" % usd)
+    described = []
+    listener = lambda event: described.append(event.source)  # noqa: E731
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-description")
+    keys("Return")
+    code = fields[1]
+    wait_for(lambda: code in described, "the description change of the refused code")
+    check(fresh(code).description == heard["code taken"], "the refusal is heard at the code: %r" % code.description)
+    check(fresh(settings).getState().contains(pyatspi.STATE_SHOWING), "the dialog stays open after a refusal")
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
+
+    # The refused code is selected, so what is typed replaces it.
+    typed("ARB")
+    keys("Return")
+    wait_for(lambda: not fresh(settings).getState().contains(pyatspi.STATE_SHOWING), "the custom currencies closed")
 
 
 def main():
@@ -413,14 +500,22 @@ def main():
               "the last-update line reads the new date and its age: %r" % fresh(last_update).name)
         check(ListServer.requests == ["/xml.aspx"] * 2, "one download more: %r" % ListServer.requests)
 
-        # The third list searched as a reader's user searches it: what was
-        # typed and how many currencies it finds are heard as the open list's
-        # name changes, then the match as the keyboard reaches it; Enter
-        # picks it.
+        read_custom_currencies(app, dialog, window)
+
+        # The third list opened with nothing typed: the yen, picked in the
+        # second, leads it and is heard as recent. Then searched as a
+        # reader's user searches it: what was typed and how many currencies
+        # it finds are heard as the open list's name changes, then the match
+        # as the keyboard reaches it; Enter picks it.
         focused.clear()
         press(lists[2], "ShowMenu")
         items = open_list(focused, "third list")
         check(fresh(items).name == heard["search prompt"], "the open list says what to type: %r" % items.name)
+        recent = heard["recent"] % "JPY Yen"
+        check([n.name for n in focused if n.getRole() == pyatspi.ROLE_LIST_ITEM][-1:] == [recent],
+              "the recent yen leads the open list: %r" % [n.name for n in focused])
+        names = [fresh(items).getChildAtIndex(i).name for i in range(min(fresh(items).childCount, 400))]
+        check(heard["own item"] in names, "the user's own currency stands in the list: %r" % names[-3:])
         renamed.clear()
         keys("j", "a")
         wait_for(lambda: items in renamed and fresh(items).name == heard["search found"],
