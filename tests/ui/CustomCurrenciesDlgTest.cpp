@@ -5,8 +5,12 @@
 // the dialog still open and nothing stored; Escape changes nothing; a store
 // held busy is told; a hostile stored value is an empty slot.
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -117,6 +121,8 @@ TEST_F(CustomCurrenciesDlgTest, eachRefusalIsToldAtItsFieldAndNothingIsStored) {
     std::string typed[3];
     int field;
     QString message;
+    // Typed into the second slot, with the first slot holding a peso.
+    bool secondSlot = false;
   } cases[] = {
       {"no name",
        {"", "ARB", "5"},
@@ -158,10 +164,22 @@ TEST_F(CustomCurrenciesDlgTest, eachRefusalIsToldAtItsFieldAndNothingIsStored) {
        {"Peso", "ARB", "20000000000"},
        IDC_CUSTOM_RATE,
        "The rate must lie between 0.0000001 and 10000000000 units per US dollar."},
+      {"a code another slot has",
+       {"Blue peso", " arb", "1450"},
+       IDC_CUSTOM_CODE,
+       "Custom currency 1 has the code ARB already.",
+       true},
   };
   for (const auto& c : cases) {
     RunDialog([&](CConverterDlg& dialog) {
       InCustomCurrencies(dialog, [&](QWidget* settings) {
+        if (c.secondSlot) {
+          TypeSlot("Peso", "ARB", "5");
+          // Back to the slot list, and down to the second slot.
+          for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+          ASSERT_EQ(settings->findChild<QComboBox*>(QString::number(IDC_CUSTOM_LIST))->currentIndex(), 1) << c.name;
+        }
         TypeSlot(c.typed[0].c_str(), c.typed[1].c_str(), c.typed[2].c_str());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(settings->isVisible()) << c.name;
@@ -176,6 +194,7 @@ TEST_F(CustomCurrenciesDlgTest, eachRefusalIsToldAtItsFieldAndNothingIsStored) {
       EXPECT_EQ(CurrencyListBox(dialog, 1)->count(), 4) << c.name;
     });
     EXPECT_EQ(Saved(u"Custom Currency 1"), std::nullopt) << c.name;
+    EXPECT_EQ(Saved(u"Custom Currency 2"), std::nullopt) << c.name;
   }
 }
 
@@ -233,6 +252,60 @@ TEST_F(CustomCurrenciesDlgTest, aHostileStoredSlotIsEmptyAndABusyStoreIsToldWith
     EXPECT_EQ(CurrencyListBox(dialog, 1)->itemText(0), "ARB Peso (your rate)");
   });
   EXPECT_EQ(Saved(u"Custom Currency 1"), u"ARB\tPeso\t5");
+}
+
+// On a real X server (ctest runs it on private Xvfb displays at scale 1 and 2;
+// elsewhere it is skipped): the dialog inside the screen with its soft keys,
+// and the rate lines of the longest rates drawn whole on one line each.
+class CustomCurrenciesOnScreen : public CustomCurrenciesDlgTest {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    CustomCurrenciesDlgTest::SetUp();
+  }
+  DesktopScreen desktop;
+};
+
+TEST_F(CustomCurrenciesOnScreen, showsTheLongestRateLinesWholeWithItsSoftKeysOnScreen) {
+  RunDialog([&](CConverterDlg& dialog) {
+    InCustomCurrencies(dialog, [](QWidget* settings) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+      const QRect area = settings->screen()->availableGeometry();
+      const std::string where = std::to_string(area.width()) + "x" + std::to_string(area.height()) + " at " +
+                                std::to_string(settings->devicePixelRatioF());
+      EXPECT_TRUE(area.contains(settings->frameGeometry())) << where;
+      for (const int key : {IDOK, IDCANCEL}) {
+        const auto* button = settings->findChild<QPushButton*>(QString::number(key));
+        ASSERT_NE(button, nullptr) << key;
+        EXPECT_TRUE(button->isVisible()) << where;
+        EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))) << where;
+      }
+      const QWidget* group = settings->findChild<QWidget*>(QString::number(IDC_CUSTOM_GROUP));
+      // The band's edges with every significant digit, the widest code.
+      bool first = true;
+      for (const char* rate : {"0.000000123456", "9876543210", "0.987654"}) {
+        if (first) {
+          TypeSlot("Widest", "WWW", rate);
+          first = false;
+        } else {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClicks(QApplication::focusWidget(), rate);
+        }
+        QApplication::processEvents();
+        for (const int id : {IDC_CUSTOM_USD_LINE, IDC_CUSTOM_CODE_LINE}) {
+          auto* line = settings->findChild<QLabel*>(QString::number(id));
+          ASSERT_NE(line, nullptr);
+          ASSERT_FALSE(line->text().isEmpty()) << rate;
+          // One line, unwrapped, inside the label and the group box.
+          EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+              << where << ": " << line->text().toStdString();
+          EXPECT_LE(line->heightForWidth(line->width()), line->height()) << where << ": " << line->text().toStdString();
+          EXPECT_TRUE(group->geometry().contains(line->geometry())) << where;
+          EXPECT_LE(line->geometry().right(), line->parentWidget()->width()) << where;
+        }
+      }
+    });
+  });
 }
 
 }  // namespace
