@@ -13,6 +13,7 @@
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
 #include "conversion/FirstPicks.h"
+#include "conversion/PickByCode.h"
 #include "data/AppGlobals.h"
 #include "data/AutoUpdateSetting.h"
 #include "data/CurrencyListFile.h"
@@ -152,14 +153,18 @@ void CConverterDlg::PromptLoadFailure() {
 
 void CConverterDlg::RestoreSelectionsAndAmount() {
   const auto& values = g_appGlobals.settingValues;
-  std::array<int, 3> positions{StoredPosition(values[AppGlobals::Currency1]),
-                               StoredPosition(values[AppGlobals::Currency2]),
-                               StoredPosition(values[AppGlobals::Currency3])};
+  // The items the lists were filled with, in table order.
+  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
+  std::array<int, 3> positions{};
   if (g_settingsStore.firstStart) {
-    std::vector<std::u16string> items;
-    for (int i = 0; i < CurrencyList(1).GetCount(); ++i) items.push_back(CurrencyList(1).GetLBText(i));
-    if (const auto picks = FirstStartPositions(items, platform::Widen(platform::LocaleCurrencyCode()))) {
-      positions = *picks;
+    positions = FirstStartPositions(items, platform::Widen(platform::LocaleCurrencyCode()));
+  } else {
+    // A kept code wins over the position, which names another currency once
+    // the list has changed; without one (saved by an older version, or a
+    // currency the list no longer holds) the position stands.
+    for (int k = 1; k <= 3; ++k) {
+      const auto i = static_cast<std::size_t>(k - 1);
+      positions[i] = PickByCode(items, g_appGlobals.pickedCodes[i], StoredPosition(values[AppGlobals::Currency1 + i]));
     }
   }
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);

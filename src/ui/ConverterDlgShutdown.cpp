@@ -3,6 +3,7 @@
 // then every shared value is emptied.
 #include <string>
 
+#include "conversion/CurrencyItem.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/NumberText.h"
@@ -34,6 +35,7 @@ void CConverterDlg::StoreSelectionsAndAmount() {
     int position = CurrencyList(k).GetCurSel();
     if (position < 0) position = kFallbackPosition[k - 1];
     values[static_cast<std::size_t>(AppGlobals::Currency1 + k - 1)] = DecimalText(position);
+    g_appGlobals.pickedCodes[static_cast<std::size_t>(k - 1)] = CurrencyItemCode(GetCurrencyText(k));
   }
   const std::u16string typed = GetAmountText(1);
   const std::u16string amount = typed.empty() || StringToDouble(typed) == 0 ? u"1" : typed;
