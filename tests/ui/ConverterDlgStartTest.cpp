@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "ConverterDlgFixture.h"
+#include "data/ListRecordText.h"
 #include "platform/qt/DialogColors.h"
 #include "platform/sysinfo/LocaleCurrency.h"
 #include "platform/window/ListOrder.h"
@@ -107,6 +108,39 @@ TEST_F(ConverterDlgTest, theFirstStartBeginsOnTheLocalesMoneyTheEuroTheDollarAnd
       EXPECT_EQ(CodeLabels(dialog), (Texts{first, first, first})) << name;
     });
     std::filesystem::remove_all(hive.Folder());  // the next start is a first one again
+  }
+}
+
+// A data folder of the user's choice (tarvelo-set-location) that holds a
+// current list gives the rates at start, the ones the last-update line dates;
+// one without a list leaves the program folder's lists in use.
+TEST_F(ConverterDlgTest, aDataFolderWithACurrentListGivesTheRatesTheLineDates) {
+  const struct {
+    const char* name;
+    bool listThere;
+    Texts amounts;
+    QString line;
+  } cases[] = {
+      {"a current list there", true, {"1", "4", "0.25"}, "Last Update: 6 July 2026"},
+      {"no list there", false, {"1", "2", "0.5"}, ""},
+  };
+  for (const auto& c : cases) {
+    const TempDir chosen;
+    if (c.listThere) {
+      // The small list's currencies at other rates.
+      chosen.Write("currency.xml", "<date>6 July 2026</date>\n" + ListRecordText("EUR", "Euro", "0.25") +
+                                       ListRecordText("GBP", "Pound", "0.0625") + ListRecordText("JPY", "Yen", "50") +
+                                       "</list>\n");
+    }
+    StoreCurrentList(SmallList());
+    StoreSettings({u"0", u"3", u"1", u"1"});  // EUR, USD, GBP
+    StoreSetting(u"Location", chosen.devicePath());
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(CodeLabels(dialog), (Texts{"EUR", "USD", "GBP"})) << c.name;
+      EXPECT_EQ(Amounts(dialog), c.amounts) << c.name;
+      EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.line) << c.name;
+    });
+    std::filesystem::remove_all(hive.Folder());  // the next case saved nothing yet
   }
 }
 
