@@ -336,7 +336,8 @@ std::optional<RateHistories> CRateUpdater::ReadKept(const std::u16string& path) 
 
 void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   LoadCurrentFile();
-  RefreshCurrencyLists(m_ui.CurrencyView());
+  // The picks stay on their currencies; the amounts follow from field 1.
+  RefreshCurrencyLists(m_ui.CurrencyView(), 1);
   // After the refill: the line names the shown currencies whose rates are
   // older than the list, and the lists may show others now.
   m_ui.ShowLastUpdate();
