@@ -80,6 +80,7 @@ class Dialog final : public RateUpdateUi {
     messages.push_back(text);
     return (style & MB_YESNO) != 0 ? IDNO : IDOK;
   }
+  void ShowFailure(const std::u16string& text, const std::u16string&) override { messages.push_back(text); }
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
   void ShowLastUpdate() override { ReadFileHeader(); }

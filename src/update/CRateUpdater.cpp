@@ -139,6 +139,13 @@ void TellFailures(const std::vector<std::string>& failures) {
   for (const std::string& line : failures) platform::TellStandardError({"the download failed: ", line});
 }
 
+// The same failures as a message's detail, one a line.
+std::u16string FailureDetail(const std::vector<std::string>& failures) {
+  std::string lines;
+  for (const std::string& line : failures) lines += (lines.empty() ? "" : "\n") + line;
+  return platform::FromUtf8(lines);
+}
+
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
 
 std::u16string ProxyServerText(const PROXY_CONFIG& proxy) {
@@ -265,8 +272,9 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::ReplaceOutcome outcome = platform::ReplaceProgramFile(path, platform::EncodeCodePage(text), files);
   if (outcome.failed == platform::ReplaceStep::None) return true;
-  platform::TellStandardError({"the update could not be stored: ", platform::ReplaceFailure(outcome.target, outcome)});
-  if (!quiet) m_ui.MessageBox(StoreFailed(), kFailure);
+  const std::string reason = platform::ReplaceFailure(outcome.target, outcome);
+  platform::TellStandardError({"the update could not be stored: ", reason});
+  if (!quiet) m_ui.ShowFailure(StoreFailed(), platform::FromUtf8(reason));
   return false;
 }
 
@@ -383,7 +391,7 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
   // A cancelled download is no failure to report.
   if (m_bCancelled) return {};
   TellFailures(download.failures);
-  if (download.text.empty()) m_ui.MessageBox(DownloadFailed(), kFailure);
+  if (download.text.empty()) m_ui.ShowFailure(DownloadFailed(), FailureDetail(download.failures));
   return download.text;
 }
 

@@ -118,6 +118,10 @@ TEST_F(ConverterDlgUpdateTest, aFailedDownloadChangesNothing) {
     ChooseMenuItem(dialog, "Update");
     ASSERT_EQ(shown.shown().size(), 1u);
     EXPECT_EQ(shown.shown()[0].text, u"Failed to download update.");
+    // Beneath it, on request, why: the address and what was wrong there.
+    const std::u16string& detail = shown.shown()[0].detail;
+    EXPECT_TRUE(detail.starts_with(u"http://")) << platform::ToUtf8(detail);
+    EXPECT_NE(detail.find(u"/xml.aspx: no currency list"), std::u16string::npos) << platform::ToUtf8(detail);
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026");
     EXPECT_EQ(Amounts(dialog), (Texts{"1", "0.5", "2"}));
   });

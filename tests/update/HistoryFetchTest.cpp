@@ -22,6 +22,7 @@
 #include "support/TempDataHome.h"
 #include "tools/RateFileText.h"
 #include "update/HistoryFetch.h"
+#include "update/StoreFailureCases.h"
 #include "update/TlsUpdateTest.h"
 
 namespace update_testing {
@@ -105,7 +106,11 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
 
   const std::optional<RateHistories> history = Obtain();
 
-  EXPECT_EQ(dialog_.Events(), row.events);
+  std::vector<UiEvent> expected = row.events;
+  for (UiEvent& event : expected) {
+    if (!event.detail.empty()) event.detail = g_appGlobals.historyUrl + u": " + event.detail;
+  }
+  EXPECT_EQ(dialog_.Events(), expected);
   EXPECT_EQ(tls_->Http().Requests().size(), row.asked ? 1u : 0u);
   switch (row.shown) {
     case Shown::Download:
@@ -128,6 +133,13 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
 }
 
 const std::vector<UiEvent> kDownloaded = {kBeginWait, kEndWait};
+// The failure of a history that the reader refuses; its detail follows the
+// history's address.
+const UiEvent kHistoryRefused = [] {
+  UiEvent failure = kDownloadFailed;
+  failure.detail = u"no rate history that can be read";
+  return failure;
+}();
 constexpr auto kUp = Connection::Up;
 constexpr auto kOffline = Connection::Offline;
 
@@ -147,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Kept::Stale,
                  kUp,
                  Shown::KeptFile,
-                 {kBeginWait, kDownloadFailed, kEndWait},
+                 {kBeginWait, kHistoryRefused, kEndWait},
                  true,
                  RefusedHistory},
         CacheRow{"declinedConsentIsAFailedConnection",
@@ -173,18 +185,41 @@ TEST_F(HistoryFetchTest, comesFromTheReferenceSourceWhateverUpdateIsSetTo) {
   EXPECT_EQ(StoredList(), PreviousList());
 }
 
-TEST_F(HistoryFetchTest, aHistoryThatCannotBeStoredIsStillShown) {
+// Every way a file fails to be stored: said as "Update" says it, with the
+// reason, and the history that came is shown all the same.
+class HistoryStoreFailures : public HistoryFetchTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(HistoryStoreFailures, sayWhyAndStillShowTheHistory) {
+  const StoreCase& row = GetParam();
   ConnectionIsUp();
-  files_ = testing_support::FailingFileOperations(testing_support::FailingFileOperations::Step::Write, ENOSPC, 100);
+  files_ = row.files;
   Keep(KeptHistoryText(), std::chrono::hours(30));
 
+  testing::internal::CaptureStderr();
   const std::optional<RateHistories> history = Obtain();
+  const std::string told = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
+  const UiEvent failure = FailureTold(kStoreFailed, told, "the update could not be stored: ");
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
+  // Where the history lies: the user's data folder.
+  EXPECT_TRUE(failure.detail.starts_with(platform::Widen(home_.File("history.xml") + ": "))) << told;
+  EXPECT_NE(failure.detail.find(platform::Widen(row.reason)), std::u16string::npos) << told;
   ASSERT_TRUE(history);
   EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 12, 18}));
   EXPECT_EQ(Kept(), KeptHistoryText());
 }
+
+// The history's folder is the user's data folder, made when missing: the
+// rows whose file operations fail are the ones that apply.
+std::vector<StoreCase> HistoryStoreCases() {
+  std::vector<StoreCase> rows;
+  for (const StoreCase& row : kStoreCases) {
+    if (!row.missingFolder) rows.push_back(row);
+  }
+  return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Table, HistoryStoreFailures, ::testing::ValuesIn(HistoryStoreCases()),
+                         testing_support::ParamName());
 
 TEST_F(HistoryFetchTest, aKeptFileChangedInPlaceIsReadAnew) {
   // Opened twice on one file, then on a file of the same size and time

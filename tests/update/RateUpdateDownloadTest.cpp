@@ -185,11 +185,13 @@ TEST_P(DownloadedBodies, areStoredWhenTheyHoldAListAndNeverOtherwise) {
     EXPECT_TRUE(g_bRecalcReady);
   } else {
     EXPECT_EQ(StoredList(), PreviousList());
-    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+    // The message's detail gives the reason that standard error told.
+    const UiEvent failure = FailureTold(kDownloadFailed, told, "the download failed: ");
+    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
     EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
     EXPECT_FALSE(g_bRecalcReady);
     EXPECT_TRUE(told.starts_with("tarvelo: the download failed: http://")) << told;
-    EXPECT_NE(told.find(row.reason), std::string::npos) << told;
+    EXPECT_NE(failure.detail.find(platform::Widen(row.reason)), std::u16string::npos) << told;
   }
   EXPECT_EQ(server_.Requests().size(), row.refused ? 0u : 1u);
 }
@@ -218,7 +220,8 @@ TEST_F(RateUpdateTest, aMissingHttpClientModuleIsAFailedDownloadThatSaysWhy) {
 
   EXPECT_NE(err.find("tarvelo: the HTTP client cannot be loaded: " + missing), std::string::npos) << err;
   EXPECT_EQ(StoredList(), PreviousList());
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+  EXPECT_EQ(dialog_.Events(),
+            (std::vector<UiEvent>{kBeginWait, FailureTold(kDownloadFailed, err, "the download failed: "), kEndWait}));
   EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
   EXPECT_FALSE(g_bRecalcReady);
   EXPECT_TRUE(server_.Requests().empty());

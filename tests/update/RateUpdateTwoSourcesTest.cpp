@@ -209,7 +209,7 @@ TEST_F(TwoSources, bothFailingIsAFailedDownloadThatChangesNothing) {
   RunUpdate();
   const std::string said = testing::internal::GetCapturedStderr();
 
-  ExpectFailedAndKept();
+  ExpectFailedAndKept(said);
   // Every address, each with its own reason, in the order they were tried.
   const auto reference = said.find(": the server answered with status 503\n");
   const auto first =
