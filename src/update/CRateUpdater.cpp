@@ -11,6 +11,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "feed/RateDate.h"
 #include "platform/diagnostics/StandardError.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
@@ -100,8 +101,8 @@ CRateUpdater::Finish ListFinish(const RateSource& source, const std::u16string& 
       CRateUpdater::Downloaded download{fetched.text, {}};
       if (!fetched.failure.empty()) {
         download.failures.push_back(FailureLine(source, fetched.failure));
-      } else if (!IsAcceptableList(download.text)) {
-        download.failures.push_back(FailureLine(source, "no currency list (no \"</list>\" after its first character)"));
+      } else if (const std::string refusal = ListHostRefusal(download.text, feed::TodayUtc()); !refusal.empty()) {
+        download.failures.push_back(FailureLine(source, refusal));
         download.text.clear();
       }
       return download;

@@ -29,6 +29,11 @@ std::vector<std::u16string> Sorted(std::vector<std::u16string> items) {
 
 std::string WithoutClosingTag(std::string list) { return list.erase(list.rfind("</list>")); }
 
+std::string Dated(std::string list, const std::string& date) {
+  const auto begin = list.find("<date>") + 6;
+  return list.replace(begin, list.find("</date>") - begin, date);
+}
+
 TEST_F(RateUpdateTest, aGoodListIsStoredReloadedShownAndReported) {
   ConnectionIsUp();
   StartWith(PreviousList());
@@ -151,6 +156,9 @@ const BodyCase kBodyCases[] = {
     {"eightBitBytesComeBackUnchanged", Reply(kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"),
      kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"},
     {"noClosingTag", Reply(WithoutClosingTag(kList)), std::nullopt, "no currency list"},
+    // Kept, it would read as undated for good, and stop the automatic update.
+    {"datedFarAhead", Reply(Dated(kList, "1 January 2099")), std::nullopt,
+     "/xml.aspx: the list's date \"1 January 2099\" is after tomorrow"},
     {"closingTagFirst", Reply("</list>" + kList), std::nullopt, "no currency list"},
     {"emptyBody", Reply(""), std::nullopt, "the body is empty"},
     {"zeroByteBeforeTheClosingTag", Reply("<date>" + std::string(1, '\0') + kList), std::nullopt, "no currency list"},
