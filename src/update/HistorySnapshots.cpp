@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "feed/FeedError.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileAccess.h"
 #include "platform/files/ProgramFolder.h"
@@ -36,12 +37,18 @@ feed::CalendarDate DaysBefore(const feed::CalendarDate& date, int count) {
   return FromDays(ToDays(date) - std::chrono::days{count});
 }
 
-// The day in `bytes` dated `day`; none when the reader refuses it (standard
-// error is told why when `sayWhy`, for a kept file).
+// The day in `bytes`, dated `day`; none when the reader refuses it or the
+// file is of another day than `day` and those tried before it (standard
+// error is told why when `sayWhy`, for a kept file): a file under a week's
+// name may hold any day.
 std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const feed::CalendarDate& day,
                                                  const std::string& what, bool sayWhy) {
   return ReadTellingWhy(what, sayWhy, [&] {
     feed::DollarDay read = feed::ReadCurrencyApiRates(bytes, what);
+    if (read.date > day || read.date < DaysBefore(day, kSnapshotTries - 1)) {
+      throw feed::FeedError(what + ": the rates of " + feed::DateInWords(read.date) + ", not of " +
+                            feed::DateInWords(day) + " or of the two days before it");
+    }
     read.date = day;
     return read;
   });
@@ -51,7 +58,7 @@ std::optional<feed::DollarDay> ReadKeptSnapshot(const feed::CalendarDate& day) {
   const std::u16string path = SnapshotFilePath(day);
   const std::optional<std::string> bytes = ReadKeptBytes(path);
   if (!bytes) return std::nullopt;
-  return ReadSnapshotBytes(*bytes, day, platform::ToNativePath(path), true);
+  return ReadSnapshotBytes(*bytes, day, KeptFilePath(path), true);
 }
 
 }  // namespace

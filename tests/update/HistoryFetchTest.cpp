@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -265,10 +266,23 @@ std::string Dotted(const feed::CalendarDate& day) {
   return std::to_string(day.year) + "." + std::to_string(day.month) + "." + std::to_string(day.day);
 }
 
-// A day of the currency API whose CFA franc rate tells the weeks apart.
+std::string Dashed(const feed::CalendarDate& day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+  return text;
+}
+
+// A day of the currency API dated `date`, whose CFA franc rate is `xaf`.
+std::string DollarDayFile(const std::string& date, int xaf) {
+  return "{\"date\":\"" + date + "\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(xaf) + ",\"btc\":0.0000101}}";
+}
+
+// The file the server has for a week: of the day it was found for, with a
+// CFA franc rate that tells the weeks apart.
 std::string Snapshot(std::size_t week) {
-  return "{\"date\":\"2026-01-01\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(560 + week) +
-         ",\"btc\":0.0000101}}";
+  feed::CalendarDate day = kWeeks[week].day;
+  for (int missing = 0; missing < kWeeks[week].missingDays; ++missing) day = DayBefore(day);
+  return DollarDayFile(Dashed(day), 560 + static_cast<int>(week));
 }
 
 class WeeklySnapshotTest : public HistoryFetchTest {
@@ -368,13 +382,58 @@ TEST_F(WeeklySnapshotTest, keptWeeksAreReusedWithoutARequest) {
   ExpectWeeks(*offline);
 }
 
-TEST_F(WeeklySnapshotTest, aDamagedKeptWeekIsAskedForAgain) {
-  home_.Write("history-usd-2026-09-25.json", "{\"date\":\"2026-09-25\",\"usd\":{\"xaf\":");
+// A kept week stands for the week of its name only when it holds the rates
+// of that day or of one of the two days before it, as a download would;
+// any other is said on standard error, named where it lies, and asked for
+// again.
+struct KeptWeekCase {
+  const char* name;
+  std::string kept;  // history-usd-2026-09-25.json
+  const char* told;  // after the file's path; empty: the file is used
+};
+
+class KeptWeeks : public WeeklySnapshotTest, public ::testing::WithParamInterface<KeptWeekCase> {};
+
+TEST_P(KeptWeeks, standForTheirWeekOnlyWhenOfItsDays) {
+  const KeptWeekCase& row = GetParam();
+  const std::string kept = home_.Write("history-usd-2026-09-25.json", row.kept);
+
+  testing::internal::CaptureStderr();
   const std::optional<RateHistories> history = Obtain();
+  const std::string told = testing::internal::GetCapturedStderr();
+
   ASSERT_TRUE(history);
-  ExpectWeeks(*history);
-  EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), Snapshot(0));
+  ASSERT_FALSE(history->weekly.empty());
+  EXPECT_EQ(history->weekly.front().date, (feed::CalendarDate{2026, 9, 25}));
+  const std::vector<std::string> targets = Targets();
+  const bool asked =
+      std::find(targets.begin(), targets.end(), "/npm/currency-api@2026.9.25/usd.min.json") != targets.end();
+  if (*row.told == '\0') {
+    EXPECT_EQ(told, "");
+    EXPECT_FALSE(asked);
+    const std::vector<feed::DollarRate>& rates = history->weekly.front().rates;
+    EXPECT_TRUE(std::any_of(rates.begin(), rates.end(),
+                            [](const feed::DollarRate& rate) { return rate.code == "XAF" && rate.perDollar == 999; }));
+    EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), row.kept);
+  } else {
+    EXPECT_NE(told.find("tarvelo: " + kept + ": " + row.told), std::string::npos) << told;
+    EXPECT_TRUE(asked);
+    ExpectWeeks(*history);
+    EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), Snapshot(0));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeptWeeks,
+    ::testing::Values(
+        KeptWeekCase{"theWeeksOwnDay", DollarDayFile("2026-09-25", 999), ""},
+        KeptWeekCase{"twoDaysBefore", DollarDayFile("2026-09-23", 999), ""},
+        KeptWeekCase{"damaged", "{\"date\":\"2026-09-25\",\"usd\":{\"xaf\":", "cannot be read as JSON"},
+        KeptWeekCase{"threeDaysBefore", DollarDayFile("2026-09-22", 999),
+                     "the rates of 22 September 2026, not of 25 September 2026 or of the two days before it"},
+        KeptWeekCase{"theDayAfter", DollarDayFile("2026-09-26", 999), "the rates of 26 September 2026, not of"},
+        KeptWeekCase{"anotherWeek", DollarDayFile("2026-01-01", 999), "the rates of 1 January 2026, not of"}),
+    testing_support::ParamName());
 
 TEST_F(HistoryFetchTest, aCancelAmongTheWeeksEndsTheDownloadKeepingNothing) {
   ConnectionIsUp();
