@@ -27,8 +27,8 @@
 
 namespace {
 
-// The base row and the 164 records of the shipped default list.
-constexpr int kListItems = 165;
+// The base row and the 163 records of the shipped default list.
+constexpr int kListItems = 164;
 
 void BuildDialog(QDialog& dialog) {
   dialog.setWindowTitle(QStringLiteral("Tarvelo"));

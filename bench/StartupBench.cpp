@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and idle memory of Tarvelo beside the bare Qt dialog with the
 // same controls (BareDialog.cpp), its floor, and of Tarvelo on lists of 3 000
-// and 30 000 currencies beside Tarvelo on the shipped list of 165.
+// and 30 000 currencies beside Tarvelo on the shipped list of 164.
 //
 // The programs are started in turns (bare dialog, Tarvelo, Tarvelo on 3 000,
 // Tarvelo on 30 000, bare dialog, ...), so that whatever else the machine
