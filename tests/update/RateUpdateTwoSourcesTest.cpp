@@ -263,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "the currency API's rates has no rate for EUR"},
         HollowFile{"onlyUnknownCodes", R"({"date":"2026-09-30","usd":{"abc":1,"xyz":2,"btc":0.00001}})",
                    "the currency API's rates has no rate for EUR"},
+        // Codes in use that are no money: for tests, bond units, funds.
+        HollowFile{"onlyTestAndFundCodes",
+                   R"({"date":"2026-09-30","usd":{"xts":1,"xxx":1,"xba":1.2,"xsu":1,"usn":1,"che":0.9,"mxv":2.2}})",
+                   "the currency API's rates has no rate for EUR"},
         HollowFile{"onlyTheNeighbours", R"({"date":"2026-09-30","usd":{"eur":0.8,"gbp":0.4,"jpy":157}})",
                    "the currency API's rates has rates for 0 of the 2 currencies it gave before, fewer than half"}),
     testing_support::ParamName());
