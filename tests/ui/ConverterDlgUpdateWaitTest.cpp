@@ -106,9 +106,9 @@ void ExpectInputTaken(CConverterDlg& running) {
 // Message boxes that also note whether the progress window was still up.
 class BoxesAfterProgress final : public ScriptedMessageBoxes {
  public:
-  int Show(const std::u16string& title, const std::u16string& text, UINT style) override {
+  int Show(const std::u16string& title, const std::u16string& text, UINT style, const std::u16string& detail) override {
     if (dialog != nullptr && ProgressShowing(*dialog)) ++shownOverProgress;
-    return ScriptedMessageBoxes::Show(title, text, style);
+    return ScriptedMessageBoxes::Show(title, text, style, detail);
   }
   CConverterDlg* dialog = nullptr;
   int shownOverProgress = 0;
