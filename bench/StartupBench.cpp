@@ -213,10 +213,10 @@ void StartupInTurns(benchmark::State& state) {
   const fs::path work = fs::temp_directory_path() / ("tarvelo-startup-" + std::to_string(getpid()));
   fs::create_directories(work / "config");
 
-  std::vector<Subject> subjects = {{"bare", TARVELO_BARE_DIALOG, "165", {}, {}}};
+  std::vector<Subject> subjects = {{"bare", TARVELO_BARE_DIALOG, "164", {}, {}}};
 #ifdef TARVELO_PROGRAM
   const std::string shipped = ReadAll(fs::path(TARVELO_PROGRAM).parent_path() / "default.xml");
-  subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), "165", {}, {}});
+  subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), "164", {}, {}});
   // Each larger list beside the bare dialog's lists of the same size.
   for (const int count : {3000, 30000, 100000}) {
     const std::string name = std::to_string(count);
