@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and idle memory of Tarvelo beside the bare Qt dialog with the
-// same controls (BareDialog.cpp), its floor, on the shipped list of 165 and on
+// same controls (BareDialog.cpp), its floor, on the shipped list of 164 and on
 // lists of 3 000, 30 000 and 100 000 currencies, each beside the bare dialog
 // whose lists hold as many items.
 //
@@ -213,10 +213,10 @@ void StartupInTurns(benchmark::State& state) {
   const fs::path work = fs::temp_directory_path() / ("tarvelo-startup-" + std::to_string(getpid()));
   fs::create_directories(work / "config");
 
-  std::vector<Subject> subjects = {{"bare", TARVELO_BARE_DIALOG, "165", {}, {}}};
+  std::vector<Subject> subjects = {{"bare", TARVELO_BARE_DIALOG, "164", {}, {}}};
 #ifdef TARVELO_PROGRAM
   const std::string shipped = ReadAll(fs::path(TARVELO_PROGRAM).parent_path() / "default.xml");
-  subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), "165", {}, {}});
+  subjects.push_back({"tarvelo", ProgramWithList(work / "shipped", TARVELO_PROGRAM, shipped), "164", {}, {}});
   // Each larger list beside the bare dialog's lists of the same size.
   for (const int count : {3000, 30000, 100000}) {
     const std::string name = std::to_string(count);

@@ -53,6 +53,7 @@ std::string ShippedList() { return FileContent(TARVELO_SHIPPED_LIST); }
 class SilentDialog final : public RateUpdateUi {
  public:
   int MessageBox(const std::u16string&, UINT style) override { return (style & MB_YESNO) != 0 ? IDNO : IDOK; }
+  void ShowFailure(const std::u16string&, const std::u16string&) override {}
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
   void ShowLastUpdate() override { ReadFileHeader(); }

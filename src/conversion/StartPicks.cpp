@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "conversion/FirstPicks.h"
+#include "conversion/PickByCode.h"
 #include "data/AppGlobals.h"
 #include "data/NumberText.h"
 #include "data/SettingsStore.h"
@@ -25,14 +26,14 @@ int StoredPosition(const std::u16string& setting) {
 }  // namespace
 
 std::array<int, 3> StartPositions(const std::vector<std::u16string>& items) {
+  if (g_settingsStore.firstStart) return FirstStartPositions(items, platform::Widen(platform::LocaleCurrencyCode()));
+  // A kept code wins over the position, which names another currency once
+  // the list has changed; without one (saved by an older version, or a
+  // currency the list no longer holds) the position stands.
   const auto& values = g_appGlobals.settingValues;
-  std::array<int, 3> positions{StoredPosition(values[AppGlobals::Currency1]),
-                               StoredPosition(values[AppGlobals::Currency2]),
-                               StoredPosition(values[AppGlobals::Currency3])};
-  if (g_settingsStore.firstStart) {
-    if (const auto picks = FirstStartPositions(items, platform::Widen(platform::LocaleCurrencyCode()))) {
-      positions = *picks;
-    }
+  std::array<int, 3> positions{};
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    positions[i] = PickByCode(items, g_appGlobals.pickedCodes[i], StoredPosition(values[AppGlobals::Currency1 + i]));
   }
   return positions;
 }

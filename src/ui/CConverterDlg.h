@@ -87,6 +87,7 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
 
   // What the rate update asks of the window.
   int MessageBox(const std::u16string& text, UINT style) override;
+  void ShowFailure(const std::u16string& text, const std::u16string& detail) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   void EndDialogCancel() override;

@@ -20,6 +20,6 @@ void CConverterDlg::OnCustomCurrenciesCommand() {
   if (dialog.DoModal() != IDOK || !ShowsRates()) return;
   AppendCustomRows();
   // A new currency sorts in among the others: each list stays on its own.
-  RefreshCurrencyListsKeepingPicks(*this, m_nSourceColumn);
+  RefreshCurrencyLists(*this, m_nSourceColumn);
   ShowLastUpdate();
 }

@@ -10,6 +10,7 @@
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
 #include "conversion/KeptAmount.h"
+#include "conversion/PickByCode.h"
 #include "conversion/StartPicks.h"
 #include "data/AppGlobals.h"
 #include "data/AutoUpdateSetting.h"
@@ -143,19 +144,13 @@ void CConverterDlg::PromptLoadFailure() {
 
 void CConverterDlg::RestoreSelectionsAndAmount() {
   const auto& values = g_appGlobals.settingValues;
-  std::vector<std::u16string> items;
-  for (int i = 0; i < CurrencyList(1).GetCount(); ++i) items.push_back(CurrencyList(1).GetLBText(i));
+  // The items the lists were filled with, in table order.
+  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
   std::array<int, 3> positions = StartPositions(items);
   StartAmount amount = StartAmountOf(values[AppGlobals::Amount]);
   if (const std::optional<ui::OpeningRequest> request = std::exchange(ui::RequestedOpening(), std::nullopt)) {
-    const auto positionOf = [&items](const std::u16string& code, int otherwise) {
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!code.empty() && CurrencyItemCode(items[i]) == code) return static_cast<int>(i);
-      }
-      return otherwise;
-    };
-    positions[0] = positionOf(request->from, positions[0]);
-    positions[1] = positionOf(request->to, positions[1]);
+    positions[0] = ListPositionOfCode(items, request->from).value_or(positions[0]);
+    positions[1] = ListPositionOfCode(items, request->to).value_or(positions[1]);
     amount = StartAmount{request->amount, std::nullopt};
   }
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);

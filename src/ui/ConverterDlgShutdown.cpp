@@ -3,6 +3,7 @@
 // then every shared value is emptied.
 #include <string>
 
+#include "conversion/CurrencyItem.h"
 #include "conversion/KeptAmount.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
@@ -37,6 +38,7 @@ void CConverterDlg::StoreSelectionsAndAmount() {
     int position = CurrencyList(k).GetCurSel();
     if (position < 0) position = kFallbackPosition[k - 1];
     values[static_cast<std::size_t>(AppGlobals::Currency1 + k - 1)] = DecimalText(position);
+    g_appGlobals.pickedCodes[static_cast<std::size_t>(k - 1)] = CurrencyItemCode(GetCurrencyText(k));
   }
   // The amount behind field 1 in full where its text is rounded: the next
   // start shows all three fields as they are now.

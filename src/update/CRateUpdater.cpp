@@ -11,6 +11,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "feed/RateDate.h"
 #include "platform/diagnostics/StandardError.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
@@ -102,8 +103,8 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
       CRateUpdater::Downloaded download{fetched.text, {}};
       if (!fetched.failure.empty()) {
         download.failures.push_back(FailureLine(source, fetched.failure));
-      } else if (!IsAcceptableList(download.text)) {
-        download.failures.push_back(FailureLine(source, "no currency list (no \"</list>\" after its first character)"));
+      } else if (const std::string refusal = ListHostRefusal(download.text, feed::TodayUtc()); !refusal.empty()) {
+        download.failures.push_back(FailureLine(source, refusal));
         download.text.clear();
       }
       return download;
@@ -145,6 +146,13 @@ CRateUpdater::Fetcher AddressFetcher(const ListRequest& request, const std::atom
 // Each failure of a download on standard error.
 void TellFailures(const std::vector<std::string>& failures) {
   for (const std::string& line : failures) platform::TellStandardError({"the download failed: ", line});
+}
+
+// The same failures as a message's detail, one a line.
+std::u16string FailureDetail(const std::vector<std::string>& failures) {
+  std::string lines;
+  for (const std::string& line : failures) lines += (lines.empty() ? "" : "\n") + line;
+  return platform::FromUtf8(lines);
 }
 
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
@@ -273,8 +281,9 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::ReplaceOutcome outcome = platform::ReplaceProgramFile(path, platform::EncodeCodePage(text), files);
   if (outcome.failed == platform::ReplaceStep::None) return true;
-  platform::TellStandardError({"the update could not be stored: ", platform::ReplaceFailure(outcome.target, outcome)});
-  if (!quiet) m_ui.MessageBox(StoreFailed(), kFailure);
+  const std::string reason = platform::ReplaceFailure(outcome.target, outcome);
+  platform::TellStandardError({"the update could not be stored: ", reason});
+  if (!quiet) m_ui.ShowFailure(StoreFailed(), platform::FromUtf8(reason));
   return false;
 }
 
@@ -336,7 +345,8 @@ std::optional<RateHistories> CRateUpdater::ReadKept(const std::u16string& path) 
 
 void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   LoadCurrentFile();
-  RefreshCurrencyLists(m_ui.CurrencyView());
+  // The picks stay on their currencies; the amounts follow from field 1.
+  RefreshCurrencyLists(m_ui.CurrencyView(), 1);
   // After the refill: the line names the shown currencies whose rates are
   // older than the list, and the lists may show others now.
   m_ui.ShowLastUpdate();
@@ -395,7 +405,7 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
   // A cancelled download is no failure to report.
   if (m_bCancelled) return {};
   TellFailures(download.failures);
-  if (download.text.empty()) m_ui.MessageBox(DownloadFailed(), kFailure);
+  if (download.text.empty()) m_ui.ShowFailure(DownloadFailed(), FailureDetail(download.failures));
   return download.text;
 }
 

@@ -49,7 +49,9 @@ struct FetchedSnapshot {
 // The currency API's day for each weekly day of `reference`: the kept one,
 // else the first of its tries that `fetch` brings from `urlTemplate` and the
 // reader takes (a refused file counts as none); a weekly day without either
-// is left out. What came is added to `fetched`.
+// is left out. A file, kept or fetched, is taken only when its own date is
+// the weekly day or one of the days tried before it. What came is added to
+// `fetched`.
 std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& reference, std::u16string_view urlTemplate,
                                                   const std::function<std::u16string(const RateSource&)>& fetch,
                                                   std::vector<FetchedSnapshot>& fetched);

@@ -90,6 +90,21 @@ TEST_F(ConverterDlgAutoUpdateTest, anOldListIsReplacedSilentlyKeepingThePicksAnd
   EXPECT_EQ(server.Requests()[0].target, "/xml.aspx");
 }
 
+// A list of a day after tomorrow is shown as it is written, and fetched
+// anew as an old one is: left alone, it would never be replaced.
+TEST_F(ConverterDlgAutoUpdateTest, aListDatedFarAheadIsFetchedAnew) {
+  std::string ahead = SmallList();
+  ahead.replace(ahead.find("1 May 2026"), 10, "1 January 2099");
+  StoreCurrentList(ahead);
+  server.Enqueue(ScriptedReply::Ok(ServedList("10 May 2026")));
+  RunDialog([&](CConverterDlg& dialog) {
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 January 2099");
+    QTRY_COMPARE_WITH_TIMEOUT(ControlText(dialog, IDC_LAST_UPDATE), QString("Last Update: 10 May 2026"), 10000);
+  });
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(userData.Read("currency.xml"), ServedList("10 May 2026"));
+}
+
 TEST_F(ConverterDlgAutoUpdateTest, aListADayOldIsNotFetched) {
   const ServicesScope nextDay{
       platform::InstalledServices().With(&platform::PlatformServices::today,

@@ -32,7 +32,7 @@ bool SameCode(std::u16string_view a, std::u16string_view b) {
 
 // "2026-07-06" for a list's "6 July 2026"; the words themselves otherwise.
 std::string IsoDate(const std::u16string& words) {
-  const std::string bytes = platform::EncodeCodePage(words);
+  std::string bytes = platform::EncodeCodePage(words);
   const std::optional<feed::CalendarDate> date = feed::ParseDateInWords(bytes);
   if (!date) return bytes;
   char text[16] = {};

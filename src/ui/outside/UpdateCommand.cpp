@@ -41,6 +41,10 @@ class DetachedUpdateUi final : public RateUpdateUi {
     }
     return IDOK;
   }
+  // The reasons of the detail went to standard error as they came, a line each.
+  void ShowFailure(const std::u16string& text, const std::u16string&) override {
+    platform::TellStandardError({platform::ToUtf8(text)});
+  }
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
   void ShowLastUpdate() override {}

@@ -16,6 +16,7 @@ if ! unshare -m true 2>/dev/null; then
 fi
 etc=$(mktemp -d)
 trap 'rmdir "$etc"' EXIT
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
 unshare -m sh -eu -c '
   etc=$1; shift
   mount --make-rprivate /
