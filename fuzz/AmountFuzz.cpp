@@ -1,51 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any text pasted into each amount field in turn, through the test view and
-// the real change handlers, on a table with ordinary and extreme rates.
+// Any text typed or pasted into each amount field in turn, through the test
+// view and the real change handlers, on a table with ordinary and extreme
+// rates.
 //
 // Input: bytes 0-2 pick the currency of lists 1-3 (modulo the rows), byte 3
 // picks how the rest is read (bit 0 set: UTF-16LE code units, so any
-// character can be pasted; clear: one character per byte in the 8-bit code
+// character can be put in; clear: one character per byte in the 8-bit code
 // page, which keeps seeds readable) and, by its bit 1, whether the program
-// started under a decimal-comma locale (de_DE). The rest is the pasted text S.
+// started under a decimal-comma locale (de_DE). The rest is the text S, left
+// in field k by one keystroke ("typed"), and then put in at once ("pasted").
 //
-// After pasting S into field k (the other fields showing a conversion of 1):
+// A result "shows" an amount as ShownResult.h says: five decimals, or six
+// significant digits (up to fifteen decimals) below 0.1, within half its
+// last decimal; empty when it is not finite.
+//
+// After S comes into field k (the other fields showing a conversion of 1):
 // - the engine is idle and armed again, and none of its own writes ran it;
-// - a calculation (IsCalculation) stays as pasted; it is marked exactly when
-//   it has no value, and then the others are as they were; otherwise
-//   finishing the edit replaces it by a clean amount, the others stay, and
-//   they are that amount converted (or empty for zero);
-// - an amount as prices write it (ReadWrittenAmount) ends as pasting its
-//   clean number would;
-// Every other S keeps the field's own clean-up, unmarked:
+// - a calculation (IsCalculation) stays as it came; it is marked exactly
+//   when it has no value, and then the others are as they were (typed) or
+//   empty (pasted); otherwise finishing the edit replaces it by a clean
+//   amount that shows its value, the others stay, and they show that value
+//   converted (or are empty for zero);
+// - an amount as prices write it (ReadWrittenAmount) ends as entering its
+//   clean number the same way would;
+// - no other S is marked, but a pasted one without a digit.
+// Every other typed S keeps the field's own clean-up:
 // - field k is S as typed, or S without its last character (a second "."
 //   typed last), or clean: digits and at most one ".", not in front, keeping
 //   every digit of S in order (with a "0" put before a leading "."), or just
 //   the "0" of a text that starts with "0";
-// - the other two fields are both as they were, both empty, or both formatted
-//   numbers ("-" optional, digits, and up to five decimals with no trailing
-//   zero; empty for a result that is not finite) whose values are field k's
-//   value at the two rates, to within half the fifth decimal;
-// - numbers only beside a clean field k that ends in a digit and reads as non-zero;
-//   empty only beside a field k that is empty or reads as zero;
+// - the other two fields are both as they were, both empty, or both show
+//   field k's value at the two rates;
+// - results only beside a clean field k that ends in a digit and reads as
+//   non-zero; empty only beside a field k that is empty or reads as zero;
 // - an empty S empties the others; an S whose only "." is its last character
 //   changes nothing; a two-character S starting with "0" and not ending in
 //   "." leaves "0" and the other fields as they were;
 // - a clean S that ends in a digit, reads as non-zero and is not a
 //   two-character text starting with "0" is kept and converted;
 // - any other S ending in a character that is neither a digit nor "." ends as
-//   pasting its clean text (NormaliseAmount) would;
-// - a converted state is stable: pasting field k's text again changes nothing
+//   typing its clean text (NormaliseAmount) would;
+// - a converted state is stable: typing field k's text again changes nothing
 //   (unless it is a two-character text starting with "0", as "-05" leaves).
+// Every other pasted S reads as typing would have left it:
+// - one without a digit stays as pasted, and the others are emptied;
+// - else field k is its clean text, or "0" for a clean text of two
+//   characters that starts with "0" and does not end in "."; the others show
+//   its value converted (a "." last read as nothing), or are empty for zero;
+// - pasting field k's text again changes nothing.
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "ShownResult.h"
 #include "conversion/AmountCalculation.h"
 #include "conversion/AmountText.h"
 #include "conversion/ConversionEngine.h"
@@ -81,10 +94,16 @@ void LoadTable() {
   fuzz_support::Require(g_currencyTable.codes().size() == kRows.size(), "the fuzzer's currency table did not load");
 }
 
-[[noreturn]] void Fail(const char* what, std::u16string_view pasted, int k,
-                       const std::array<std::u16string, 3>& fields) {
-  std::fprintf(stderr, "amount invariant broken: %s\n  pasted into field %d: \"%s\"\n", what, k,
-               platform::ToUtf8(pasted).c_str());
+using Rows = std::array<std::size_t, 3>;
+using Fields = std::array<std::u16string, 3>;
+
+// How a text comes into a field: left there by one keystroke, or put in at
+// once (a paste).
+enum class Entry { typed, pasted };
+
+[[noreturn]] void Fail(const char* what, Entry entry, std::u16string_view text, int k, const Fields& fields) {
+  std::fprintf(stderr, "amount invariant broken: %s\n  %s into field %d: \"%s\"\n", what,
+               entry == Entry::pasted ? "pasted" : "typed", k, platform::ToUtf8(text).c_str());
   for (int j = 0; j < 3; ++j) std::fprintf(stderr, "  field %d: \"%s\"\n", j + 1, platform::ToUtf8(fields[j]).c_str());
   std::abort();
 }
@@ -131,31 +150,11 @@ bool SourceFieldIsSound(std::u16string_view field, std::u16string_view pasted) {
   return IsClean(field) && KeepsDigitsOf(field, pasted);
 }
 
-// "-" optional, digits without a superfluous leading zero, then optionally
-// "." and one to five decimals, the last not "0".
-bool IsFormattedNumber(std::u16string_view text) {
-  if (text.starts_with(u'-')) text.remove_prefix(1);
-  const std::size_t point = text.find(u'.');
-  const std::u16string_view whole = text.substr(0, point);
-  if (whole.empty() || Digits(whole).size() != whole.size()) return false;
-  if (whole.size() > 1 && whole.front() == u'0') return false;
-  if (point == std::u16string_view::npos) return true;
-  const std::u16string_view decimals = text.substr(point + 1);
-  return !decimals.empty() && decimals.size() <= 5 && Digits(decimals).size() == decimals.size() &&
-         decimals.back() != u'0';
-}
-
 double RateOf(std::size_t row) { return StringToDouble(g_currencyTable.rates()[row]); }
 
-// Whether a field shows amount `a` of row `from` in the currency of row `to`:
-// the quotient of the rates first, then the product, as the dialog computes it.
-bool ShowsConversion(std::u16string_view field, double a, std::size_t from, std::size_t to) {
-  const double expected = (RateOf(to) / RateOf(from)) * a;
-  if (!std::isfinite(expected)) return field.empty();
-  if (!IsFormattedNumber(field)) return false;
-  const double shown = StringToDouble(field);
-  return std::fabs(shown - expected) <= 5e-6 * (1 + 1e-9) + std::fabs(expected) * 4e-16;
-}
+// Amount `a` of row `from` in the currency of row `to`: the quotient of the
+// rates first, then the product, as the dialog computes it.
+double Converted(double a, std::size_t from, std::size_t to) { return (RateOf(to) / RateOf(from)) * a; }
 
 std::u16string PastedText(const std::uint8_t* data, std::size_t size, bool wide) {
   std::u16string text;
@@ -168,10 +167,8 @@ std::u16string PastedText(const std::uint8_t* data, std::size_t size, bool wide)
   return text;
 }
 
-using Rows = std::array<std::size_t, 3>;
-
 // Starts the converter on these rows with 1 in field 1, and returns the fields.
-std::array<std::u16string, 3> Start(TestConverterView& view, const Rows& rows) {
+Fields Start(TestConverterView& view, const Rows& rows) {
   testing_support::StartConverter(view,
                                   {platform::Widen(kRows[rows[0]].code), platform::Widen(kRows[rows[1]].code),
                                    platform::Widen(kRows[rows[2]].code)},
@@ -179,10 +176,15 @@ std::array<std::u16string, 3> Start(TestConverterView& view, const Rows& rows) {
   return view.Amounts();
 }
 
-std::array<std::u16string, 3> FieldsAfterPaste(int k, const Rows& rows, std::u16string_view text) {
+void Enter(TestConverterView& view, int k, std::u16string_view text, Entry entry) {
+  if (entry == Entry::pasted) view.Paste(k, text);
+  else view.Type(k, text);
+}
+
+Fields FieldsAfter(int k, const Rows& rows, std::u16string_view text, Entry entry) {
   TestConverterView view;
   Start(view, rows);
-  view.Type(k, text);
+  Enter(view, k, text, entry);
   return view.Amounts();
 }
 
@@ -195,29 +197,40 @@ std::array<int, 2> OthersOf(int k) {
   return others;
 }
 
-const std::u16string& At(const std::array<std::u16string, 3>& fields, int i) {
-  return fields[static_cast<std::size_t>(i)];
-}
+const std::u16string& At(const Fields& fields, int i) { return fields[static_cast<std::size_t>(i)]; }
 
-// Both other fields are the conversion of amount `value` in field k.
-bool OthersConvert(const std::array<std::u16string, 3>& fields, int k, const Rows& rows, double value) {
-  const std::size_t from = rows[static_cast<std::size_t>(k - 1)];
+std::size_t RowAt(const Rows& rows, int i) { return rows[static_cast<std::size_t>(i)]; }
+
+// Both other fields are the conversion of amount `value` in field k; one
+// that shows what it showed `before` may be the amount it stood for then.
+bool OthersConvert(const Fields& fields, int k, const Rows& rows, double value, const Fields& before) {
   for (const int i : OthersOf(k)) {
-    if (!ShowsConversion(At(fields, i), value, from, rows[static_cast<std::size_t>(i)])) return false;
+    const double expected = Converted(value, RowAt(rows, k - 1), RowAt(rows, i));
+    if (!fuzz_model::ShowsResult(At(fields, i), expected, At(fields, i) == At(before, i))) return false;
   }
   return true;
 }
 
-void CheckCalculation(TestConverterView& view, int k, const Rows& rows, std::u16string_view pasted,
-                      const std::array<std::u16string, 3>& before, bool decimalComma) {
+bool BothEmpty(const Fields& fields, int k) {
+  return At(fields, OthersOf(k)[0]).empty() && At(fields, OthersOf(k)[1]).empty();
+}
+
+// Typed or pasted, a calculation stays as it came while the others show its
+// value converted; an invalid one is marked and leaves the others as they
+// were, or empties them when pasted whole. Finishing the edit puts the value
+// in its place and keeps the others.
+void CheckCalculation(TestConverterView& view, int k, const Rows& rows, std::u16string_view text, Entry entry,
+                      const Fields& before, bool decimalComma) {
   const auto after = view.Amounts();
-  const auto fail = [&](const char* what) { Fail(what, pasted, k, after); };
-  if (At(after, k - 1) != pasted) fail("a calculation did not stay as typed");
-  const bool valid = EvaluateCalculation(pasted, decimalComma).has_value();
-  if (view.MarkedInvalid(k) == valid) fail("a calculation's mark does not say whether it has a value");
-  if (!valid) {
+  const auto fail = [&](const char* what) { Fail(what, entry, text, k, after); };
+  if (At(after, k - 1) != text) fail("a calculation did not stay as typed");
+  const std::optional<double> value = EvaluateCalculation(text, decimalComma);
+  if (view.MarkedInvalid(k) == value.has_value()) fail("a calculation's mark does not say whether it has a value");
+  if (!value) {
+    if (entry == Entry::pasted && !BothEmpty(after, k)) fail("a pasted invalid calculation left the other fields");
     for (const int i : OthersOf(k)) {
-      if (At(after, i) != At(before, i)) fail("an invalid calculation changed the other fields");
+      if (entry == Entry::typed && At(after, i) != At(before, i))
+        fail("an invalid calculation changed the other fields");
     }
     CompleteCalculation(view, k);
     if (view.Amounts() != after || !view.MarkedInvalid(k)) fail("finishing an invalid calculation changed it");
@@ -226,42 +239,30 @@ void CheckCalculation(TestConverterView& view, int k, const Rows& rows, std::u16
   CompleteCalculation(view, k);
   const auto completed = view.Amounts();
   const std::u16string& result = At(completed, k - 1);
-  if (!IsClean(result) || result.empty() || view.MarkedInvalid(k)) fail("a calculation's result is not a clean amount");
+  if (!IsClean(result) || view.MarkedInvalid(k) || !fuzz_model::ShowsResult(result, *value, false)) {
+    fail("a calculation's result is not its value written as a clean amount");
+  }
   for (const int i : OthersOf(k)) {
     if (At(completed, i) != At(after, i)) fail("finishing a calculation changed its conversion");
   }
-  const double value = StringToDouble(result);
-  const bool empty = At(completed, OthersOf(k)[0]).empty() && At(completed, OthersOf(k)[1]).empty();
-  if (value == 0.0 ? !empty : !OthersConvert(completed, k, rows, value)) {
-    fail("the other fields are not the conversion of the calculation's result");
+  // The others stand for the calculation's value, not for its written result.
+  if (*value == 0.0 ? !BothEmpty(completed, k) : !OthersConvert(completed, k, rows, *value, before)) {
+    fail("the other fields are not the conversion of the calculation's value");
   }
 }
 
-void PasteInto(int k, const Rows& rows, std::u16string_view pasted, bool decimalComma) {
-  TestConverterView view;
-  const auto before = Start(view, rows);
-  view.Type(k, pasted);
+// A text left by a keystroke keeps the field's own clean-up.
+void CheckTyped(TestConverterView& view, int k, const Rows& rows, std::u16string_view text, const Fields& before) {
   const auto after = view.Amounts();
-  const auto fail = [&](const char* what) { Fail(what, pasted, k, after); };
-
-  if (!g_bRecalcReady || g_nRecalcSource != 0) fail("the engine did not end idle and armed");
-  if (view.AnyCallFromAWriteNotification()) fail("a write of the engine ran the engine again");
-
-  if (IsCalculation(pasted)) return CheckCalculation(view, k, rows, pasted, before, decimalComma);
-  if (view.MarkedInvalid(k)) fail("a field without a calculation is marked");
-  if (const auto written = ReadWrittenAmount(pasted, decimalComma)) {
-    if (after != FieldsAfterPaste(k, rows, *written)) fail("a written amount did not end as its clean number would");
-    return;
-  }
-
-  const std::u16string& source = after[static_cast<std::size_t>(k - 1)];
-  if (!SourceFieldIsSound(source, pasted)) fail("the edited field is neither as typed nor clean");
+  const auto fail = [&](const char* what) { Fail(what, Entry::typed, text, k, after); };
+  const std::u16string& source = At(after, k - 1);
+  if (!SourceFieldIsSound(source, text)) fail("the edited field is neither as typed nor clean");
 
   const std::array<int, 2> others = OthersOf(k);
   const bool unchanged = At(after, others[0]) == At(before, others[0]) && At(after, others[1]) == At(before, others[1]);
-  const bool empty = At(after, others[0]).empty() && At(after, others[1]).empty();
+  const bool empty = BothEmpty(after, k);
   const double value = StringToDouble(source);
-  const bool matches = OthersConvert(after, k, rows, value);
+  const bool matches = OthersConvert(after, k, rows, value, before);
   // Both results not finite: the fields are emptied, as for a zero amount.
   const bool unshowable = matches && empty;
   const bool converted = matches && !empty;
@@ -274,28 +275,73 @@ void PasteInto(int k, const Rows& rows, std::u16string_view pasted, bool decimal
     fail("the other fields were emptied beside an amount");
   }
 
-  if (pasted.empty() && !empty) fail("emptying a field did not empty the others");
-  const bool onePointLast = pasted.ends_with(u'.') && pasted.find(u'.') + 1 == pasted.size();
-  if (onePointLast && (source != pasted || !unchanged)) fail("a first \".\" typed last changed a field");
-  if (IsLoneZeroCase(pasted) && (source != u"0" || !unchanged))
+  if (text.empty() && !empty) fail("emptying a field did not empty the others");
+  const bool onePointLast = text.ends_with(u'.') && text.find(u'.') + 1 == text.size();
+  if (onePointLast && (source != text || !unchanged)) fail("a first \".\" typed last changed a field");
+  if (IsLoneZeroCase(text) && (source != u"0" || !unchanged))
     fail("a two-character text after \"0\" was not cut to \"0\"");
 
-  const bool plainAmount =
-      IsClean(pasted) && EndsInDigit(pasted) && !IsLoneZeroCase(pasted) && StringToDouble(pasted) != 0.0;
-  if (plainAmount && (source != pasted || !(converted || unshowable)))
-    fail("a plain amount was not kept and converted");
+  const bool plainAmount = IsClean(text) && EndsInDigit(text) && !IsLoneZeroCase(text) && StringToDouble(text) != 0.0;
+  if (plainAmount && (source != text || !(converted || unshowable))) fail("a plain amount was not kept and converted");
 
   // Any other character last: the field is cleaned and then converted as if
-  // the clean text had been pasted.
-  if (!pasted.empty() && !EndsInDigit(pasted) && !pasted.ends_with(u'.') && !IsLoneZeroCase(pasted) &&
-      after != FieldsAfterPaste(k, rows, NormaliseAmount(pasted).text)) {
+  // the clean text had been typed.
+  if (!text.empty() && !EndsInDigit(text) && !text.ends_with(u'.') && !IsLoneZeroCase(text) &&
+      after != FieldsAfter(k, rows, NormaliseAmount(text).text, Entry::typed)) {
     fail("a text ending in another character did not end as its clean text would");
   }
 
   if (converted && !unchanged && !IsLoneZeroCase(source)) {
     view.Type(k, source);
-    if (view.Amounts() != after) fail("pasting the converted field's text again changed the fields");
+    if (view.Amounts() != after) fail("typing the converted field's text again changed the fields");
   }
+}
+
+// A text put in at once reads as typing it would have left it, a "." last
+// read as nothing; one without a digit stays, beside empty fields.
+void CheckPasted(TestConverterView& view, int k, const Rows& rows, std::u16string_view text, const Fields& before) {
+  const auto after = view.Amounts();
+  const auto fail = [&](const char* what) { Fail(what, Entry::pasted, text, k, after); };
+  const std::u16string& source = At(after, k - 1);
+  const bool empty = BothEmpty(after, k);
+  if (Digits(text).empty()) {
+    if (source != text || !empty) fail("a paste without a digit did not stay beside empty fields");
+    return;
+  }
+  std::u16string clean = NormaliseAmount(text).text;
+  if (IsLoneZeroCase(clean)) clean = u"0";
+  if (source != clean || !IsClean(source) || !KeepsDigitsOf(source, text)) {
+    fail("the pasted field is not its clean text");
+  }
+  const double value = StringToDouble(source);
+  if (value == 0.0 ? !empty : !OthersConvert(after, k, rows, value, before)) {
+    fail("the other fields are not the conversion of the pasted amount");
+  }
+  view.Paste(k, source);
+  if (view.Amounts() != after) fail("pasting the pasted field's clean text again changed the fields");
+}
+
+void EnterInto(int k, const Rows& rows, std::u16string_view text, Entry entry, bool decimalComma) {
+  TestConverterView view;
+  const auto before = Start(view, rows);
+  Enter(view, k, text, entry);
+  const auto after = view.Amounts();
+  const auto fail = [&](const char* what) { Fail(what, entry, text, k, after); };
+
+  if (!g_bRecalcReady || g_nRecalcSource != 0) fail("the engine did not end idle and armed");
+  if (view.AnyCallFromAWriteNotification()) fail("a write of the engine ran the engine again");
+
+  if (IsCalculation(text)) return CheckCalculation(view, k, rows, text, entry, before, decimalComma);
+  const bool unreadable = entry == Entry::pasted && !text.empty() && Digits(text).empty();
+  if (view.MarkedInvalid(k) != unreadable) {
+    fail(unreadable ? "a paste without a digit is not marked" : "a field without a calculation is marked");
+  }
+  if (const auto written = ReadWrittenAmount(text, decimalComma)) {
+    if (after != FieldsAfter(k, rows, *written, entry)) fail("a written amount did not end as its clean number would");
+    return;
+  }
+  if (entry == Entry::pasted) return CheckPasted(view, k, rows, text, before);
+  CheckTyped(view, k, rows, text, before);
 }
 
 // The program as started under a decimal-comma locale, or not; the locale
@@ -319,9 +365,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::size_t kHeader = 4;
   if (size < kHeader) return 0;
   const Rows rows{data[0] % kRows.size(), data[1] % kRows.size(), data[2] % kRows.size()};
-  const std::u16string pasted = PastedText(data + kHeader, size - kHeader, (data[3] & 1) != 0);
+  const std::u16string text = PastedText(data + kHeader, size - kHeader, (data[3] & 1) != 0);
   const bool decimalComma = (data[3] & 2) != 0;
   if (!StartUnderDecimalComma(decimalComma)) return 0;
-  for (int k = 1; k <= 3; ++k) PasteInto(k, rows, pasted, decimalComma);
+  for (const Entry entry : {Entry::typed, Entry::pasted}) {
+    for (int k = 1; k <= 3; ++k) EnterInto(k, rows, text, entry, decimalComma);
+  }
   return 0;
 }

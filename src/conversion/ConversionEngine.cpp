@@ -221,15 +221,16 @@ void Run(ConverterView& view, int k, std::optional<bool> pasted) {
   }
 
   if (IsAmountDigit(last)) {
-    // The zero test reads the text as typed, so "-0", "0.0" or "x5" clear the others.
-    if (StringToDouble(source) == 0.0) {
+    const NormalisedAmount amount = NormaliseAmount(source);
+    // A field the engine wrote converts from the amount behind its text, not
+    // from the rounded text, which is "0" for an amount too small for its
+    // decimals.
+    const bool asWritten = exact && !amount.removedAny;
+    // Any other zero test reads the text as typed, so "-0", "0.0" or "x5" clear the others.
+    if (asWritten ? *exact == 0.0 : StringToDouble(source) == 0.0) {
       ClearOtherFields(view, k);
       return Finish();
     }
-    const NormalisedAmount amount = NormaliseAmount(source);
-    // A field the engine wrote converts from the amount behind its text, not
-    // from the rounded text.
-    const bool asWritten = exact && !amount.removedAny;
     ConvertToOthers(view, k, *rows, asWritten ? *exact : StringToDouble(amount.text));
     // A text with a "." is written back even unchanged, which moves the caret to its end.
     if (amount.removedAny || source.find(u'.') != std::u16string::npos) WriteSourceField(view, k, amount.text);

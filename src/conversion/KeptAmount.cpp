@@ -7,9 +7,9 @@
 std::u16string AmountToKeep(ConverterView& view, int k) {
   std::u16string shown = view.GetAmountText(k);
   const auto exact = view.WrittenAmounts().Behind(k, shown);
-  const double read = StringToDouble(shown);
-  // A field that shows 0 keeps what it shows, as a typed 0 does.
-  if (!exact || read == *exact || read == 0.0) return shown;
+  // A result that shows 0 may stand for an amount too small for its
+  // decimals, which the fields beside it show: it is kept in full too.
+  if (!exact || StringToDouble(shown) == *exact) return shown;
   return PrintExactAmount(*exact);
 }
 

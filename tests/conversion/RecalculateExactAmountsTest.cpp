@@ -4,6 +4,7 @@
 // user edits is read from its text.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ const RoundTripCase kRoundTrips[] = {
      u"123456",
      {{2, u"USD"}, {2, u"XAU"}, {3, u"VND"}, {3, u"KWD"}, {1, u"JPY"}, {1, u"IRR"}, {2, u"XAU"}}},
     {"typedDecimalsBeyondFiveStay", {u"KWD", u"VND", u"XAU"}, u"12.345678", {{2, u"VND"}, {3, u"XAU"}}},
+    // 0.000001 rial is 1.8e-16 ounces of gold, which shows as 0.
+    {"sameCurrencyAgainBesideAnAmountShownAsZero", {u"IRR", u"XAU", u"USD"}, u"0.000001", {{2, u"XAU"}}},
 };
 
 class RecalculateRoundTrips : public WithConverter<::testing::TestWithParam<RoundTripCase>> {};
@@ -93,19 +96,39 @@ TEST_F(ExactAmountsBehindFields, aFieldTheUserEditsIsReadFromItsText) {
   EXPECT_EQ(view.Amount(3), FormatAmount(u"0.0385389", Row(u"USD"), Row(u"JPY")));
 }
 
-TEST_F(ExactAmountsBehindFields, aCompletedCalculationConvertsFromItsValue) {
-  view.Type(2, u"1/3");
+struct CompletedCase {
+  const char* name;
+  std::u16string_view calculation;  // typed into field 2, in dollars
+  std::u16string_view result;       // what field 2 shows once it is complete
+  friend void PrintTo(const CompletedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const CompletedCase kCompletedCases[] = {
+    {"rounded", u"1/3", u"0.33333"},
+    // 1e-16 dollars needs more than fifteen decimals, but is 2.6e-12 dong.
+    {"tooSmallForItsDecimals", u"0.0000000000000001*1", u"0"},
+};
+
+class CompletedCalculations : public ExactAmountsBehindFields, public ::testing::WithParamInterface<CompletedCase> {};
+
+TEST_P(CompletedCalculations, convertFromTheirValue) {
+  const auto& c = GetParam();
+  view.Type(2, c.calculation);
   const Fields whileTyped = view.Amounts();
   CompleteCalculation(view, 2);
-  EXPECT_EQ(view.Amount(2), u"0.33333");
+  EXPECT_EQ(view.Amount(2), c.result);
   EXPECT_EQ(view.Amount(1), whileTyped[0]);
   EXPECT_EQ(view.Amount(3), whileTyped[2]);
-  EXPECT_NE(view.Amount(1), FormatAmount(u"0.33333", Row(u"USD"), Row(u"VND")));
+  EXPECT_NE(view.Amount(1), FormatAmount(c.result, Row(u"USD"), Row(u"VND")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Calculations, CompletedCalculations, ::testing::ValuesIn(kCompletedCases),
+                         testing_support::ParamName());
 
 // What is kept at exit, and what a start on it shows.
 struct KeptCase {
   const char* name;
+  std::array<std::u16string_view, 3> codes;
   int source;  // the field typed into
   std::u16string_view typed;
   bool keptInFull;  // the kept text is the exact amount, not the field's text
@@ -113,10 +136,12 @@ struct KeptCase {
 };
 
 const KeptCase kKeptCases[] = {
-    {"typedIntoField1", 1, u"1000", false},
-    {"typedWithManyDecimals", 1, u"12.345678901", false},
-    {"writtenAndRounded", 3, u"7", true},
-    {"writtenAndExact", 2, u"1", false},  // 25947.8 dong, as the rate reads
+    {"typedIntoField1", {u"VND", u"USD", u"JPY"}, 1, u"1000", false},
+    {"typedWithManyDecimals", {u"VND", u"USD", u"JPY"}, 1, u"12.345678901", false},
+    {"writtenAndRounded", {u"VND", u"USD", u"JPY"}, 3, u"7", true},
+    {"writtenAndExact", {u"VND", u"USD", u"JPY"}, 2, u"1", false},  // 25947.8 dong, as the rate reads
+    // 1.8e-16 ounces of gold shows as 0; the dollars beside it do not.
+    {"writtenAsZero", {u"XAU", u"IRR", u"USD"}, 2, u"0.000001", true},
 };
 
 class KeptAmounts : public WithConverter<::testing::TestWithParam<KeptCase>> {};
@@ -124,7 +149,7 @@ class KeptAmounts : public WithConverter<::testing::TestWithParam<KeptCase>> {};
 TEST_P(KeptAmounts, startTheFieldsAsTheyWereLeft) {
   const auto& c = GetParam();
   LoadRates();
-  testing_support::StartConverter(view, {u"VND", u"USD", u"JPY"}, u"1");
+  testing_support::StartConverter(view, c.codes, u"1");
   view.Type(c.source, c.typed);
   const Fields before = view.Amounts();
 
@@ -134,7 +159,7 @@ TEST_P(KeptAmounts, startTheFieldsAsTheyWereLeft) {
   testing_support::TestConverterView restarted;
   const StartAmount start = StartAmountOf(kept);
   if (start.exact) restarted.WrittenAmounts().Note(1, start.text, *start.exact);
-  testing_support::StartConverter(restarted, {u"VND", u"USD", u"JPY"}, start.text);
+  testing_support::StartConverter(restarted, c.codes, start.text);
   EXPECT_EQ(restarted.Amounts(), before);
 }
 
