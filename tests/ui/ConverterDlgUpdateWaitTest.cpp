@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ConverterDlgFixture.h"
+#include "data/AutoUpdateSetting.h"
 #include "doubles/RecordingShellLauncher.h"
 #include "doubles/ScriptedConnectionManager.h"
 #include "support/LoopbackHttpServer.h"
@@ -120,6 +121,9 @@ class ConverterDlgUpdateWaitTest : public ConverterDlgTest {
     ConverterDlgTest::SetUp();
     Ship("default.xml", SmallList());
     StoreSettings({u"0", u"1", u"3", u"1"});
+    // Off: a check that falls due during a long command runs when it ends
+    // and asks the server too, which no case here is about.
+    SaveAutoUpdateSetting(false);
   }
 
   ProxyEnvironment proxies;
@@ -142,17 +146,33 @@ TEST_F(ConverterDlgUpdateWaitTest, aSilentServerLeavesTheWindowDrawnAndDeafUntil
     int paintsBefore = 0;
     int paintsDuring = -1;
     Seen early, later;
-    // While the update waits: an uncovered window asks to be drawn again, and
-    // the user types into amount field 1.
+    // The user types into amount field 1 and presses the window's keys for a
+    // second update and for Exit.
+    const auto typeAndPress = [&] {
+      QTest::keyClicks(AmountField(running, 1), "97");
+      PressKey(running, Qt::Key_F5, Qt::NoModifier, AmountField(running, 1));
+      PressKey(running, Qt::Key_Q, Qt::ControlModifier, AmountField(running, 1));
+    };
+    // While the update waits for its connection: an uncovered window asks
+    // to be drawn again, and the user's keys come.
     QTimer::singleShot(200, [&] {
       early = Look(running);
       paintsBefore = counter.paints;
       running.widget()->update();
-      QTest::keyClicks(AmountField(running, 1), "97");
-      // The window's keys for a second update and for Exit.
-      PressKey(running, Qt::Key_F5, Qt::NoModifier, AmountField(running, 1));
-      PressKey(running, Qt::Key_Q, Qt::ControlModifier, AmountField(running, 1));
+      typeAndPress();
     });
+    // And again once the request is at the server, whose silence the
+    // download then waits out.
+    QString labelAtRequest;
+    QTimer requestArrived;
+    requestArrived.setInterval(10);
+    QObject::connect(&requestArrived, &QTimer::timeout, [&] {
+      if (server.Requests().empty()) return;
+      requestArrived.stop();
+      labelAtRequest = Look(running).label;
+      typeAndPress();
+    });
+    requestArrived.start();
     QTimer::singleShot(900, [&] {
       later = Look(running);
       paintsDuring = counter.paints - paintsBefore;
@@ -165,6 +185,7 @@ TEST_F(ConverterDlgUpdateWaitTest, aSilentServerLeavesTheWindowDrawnAndDeafUntil
     EXPECT_TRUE(later.progressShowing);
     EXPECT_TRUE(later.label.startsWith(QStringLiteral("Downloading…"))) << later.label.toStdString();
     EXPECT_TRUE(later.waitCursor) << "the download runs under the wait cursor";
+    EXPECT_TRUE(labelAtRequest.startsWith(QStringLiteral("Downloading…"))) << labelAtRequest.toStdString();
     EXPECT_EQ(Amounts(running), (Texts{"1", "0.5", "2"})) << "the keys went nowhere";
     EXPECT_EQ(server.Requests().size(), 1u) << "no second update";
     EXPECT_TRUE(running.widget()->isVisible()) << "no Exit";
