@@ -11,7 +11,7 @@
 
 #include "platform/files/DevicePath.h"
 #include "platform/files/ProgramLocation.h"
-#include "platform/module/MappedFiles.h"
+#include "platform/module/LoadedLibraries.h"
 
 namespace platform {
 
@@ -79,7 +79,7 @@ const void* LoadJudgedModuleEntry(const std::string& path, const ModuleJudge& ju
       return nullptr;
     }
     if (afterJudgement) afterJudgement();
-    const std::set<std::string> mappedBefore = MappedFiles();
+    const std::set<std::string> mappedBefore = LoadedLibraries();
     // The open file that was judged, by its descriptor's name. RTLD_LOCAL: a
     // module's symbols do not leak into the next one loaded.
     handle = dlopen(module->LoaderPath().c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -89,7 +89,7 @@ const void* LoadJudgedModuleEntry(const std::string& path, const ModuleJudge& ju
       return nullptr;
     }
     module->KeepOpen();
-    LoadedModule loaded{handle, MappedFiles()};
+    LoadedModule loaded{handle, LoadedLibraries()};
     for (const std::string& file : mappedBefore) loaded.brought.erase(file);
     Loaded().Add(path, std::move(loaded));
   }
