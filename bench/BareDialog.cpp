@@ -29,8 +29,8 @@
 
 namespace {
 
-// The base row and the 164 records of the shipped default list.
-constexpr int kShippedItems = 165;
+// The base row and the 163 records of the shipped default list.
+constexpr int kShippedItems = 164;
 
 int ListItems() {
   bool read = false;

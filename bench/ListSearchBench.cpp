@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One character typed into an open currency list of 165 or 30 000 items,
+// One character typed into an open currency list of 164 or 30 000 items,
 // which narrows it from "p" to "pe": the key into the open list, the search
 // over codes, name words and countries (iso-codes' names, Qt's locale data),
 // the shown items replaced, the text and count shown and named for a screen
@@ -93,7 +93,7 @@ void BM_TypeIntoOpenList(benchmark::State& state) {
   list.hidePopup();
 }
 
-BENCHMARK(BM_TypeIntoOpenList)->Arg(165)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypeIntoOpenList)->Arg(164)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PlainFilterFloor(benchmark::State& state) {
   QStringListModel model(ItemTexts(static_cast<int>(state.range(0))));
@@ -117,6 +117,6 @@ void BM_PlainFilterFloor(benchmark::State& state) {
   state.counters["shown"] = filter.rowCount();
 }
 
-BENCHMARK(BM_PlainFilterFloor)->Arg(165)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainFilterFloor)->Arg(164)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and idle memory of Tarvelo beside the bare Qt dialog with the
-// same controls (BareDialog.cpp), its floor, on the shipped list of 165 and on
+// same controls (BareDialog.cpp), its floor, on the shipped list of 164 and on
 // lists of 3 000, 30 000 and 100 000 currencies, each beside the bare dialog
 // whose lists hold as many items.
 //

@@ -24,6 +24,7 @@ std::string FileContent(const char* path);
 class SilentDialog final : public RateUpdateUi {
  public:
   int MessageBox(const std::u16string&, UINT style) override;
+  void ShowFailure(const std::u16string&, const std::u16string&) override {}
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
   void ShowLastUpdate() override;

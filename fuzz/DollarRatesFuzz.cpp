@@ -4,14 +4,16 @@
 // fine; any other exception escapes and counts as a crash. A file that reads
 // gives a date and rates of three capital letters, each a finite positive
 // number, no dollar among them; and with a small reference day it makes a
-// list that the program reads with the reference currencies first and every
-// currency in circulation of the file after them.
+// list exactly when its currencies in circulation hold the dollar's
+// neighbours (EUR, GBP, JPY), one that the program reads with the reference
+// currencies first and every currency in circulation of the file after them.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,7 @@
 #include "feed/CurrencyNames.h"
 #include "feed/FeedError.h"
 #include "feed/ListFromRates.h"
+#include "feed/SourceShare.h"
 #include "platform/text/CodePage.h"
 
 namespace {
@@ -61,9 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(std::isfinite(rate.perDollar) && rate.perDollar > 0.0, "a rate that is not finite and positive");
   }
 
+  // The reference day's own currencies are among the neighbours: the file's
+  // share of them decides nothing more.
+  const feed::CodeSet active = feed::CodesOf(feed::ActiveCurrencies(day, names));
+  const bool hollow = std::any_of(std::begin(feed::kNeighbourCodes), std::end(feed::kNeighbourCodes),
+                                  [&](const char* code) { return !active.contains(code); });
   const std::string reference = ReferenceDay();
-  const feed::ConvertedList list =
-      feed::ListFromRates({reference, "reference"}, feed::SourceFile{input, "input"}, names, "");
+  feed::ConvertedList list;
+  try {
+    list = feed::ListFromRates({reference, "reference"}, feed::SourceFile{input, "input"}, names, "");
+  } catch (const feed::FeedError&) {
+    Require(hollow, "a file with the dollar's neighbours made no list");
+    return 0;
+  }
+  Require(!hollow, "a file without the dollar's neighbours made a list");
   g_currencyTable.Clear();
   ParseCurrencyListBytes(list.bytes);
   const auto& codes = g_currencyTable.codes();

@@ -5,7 +5,7 @@
 // as up and every question answered No.
 //
 // Input, all from the same bytes (ReplyFor):
-//   byte 0: the status line (the update must not care);
+//   byte 0: the status line (only a 2xx reply is kept);
 //   byte 1: how the body goes out: bit 0 without Content-Length (ending at
 //     the close), bit 1 in pieces, bits 2-3 the ending (1: the server closes
 //     after a part of the body, 2: it resets the connection there), bit 4 in
@@ -31,8 +31,9 @@
 //   length or chunk says more was due; a close before a due end must be
 //   refused. An accepted list then begins with D up to D's first zero byte (D
 //   itself when D has none: the code page gives back every byte), and a D
-//   without zero bytes is accepted exactly when its text has "</list>" first
-//   after its first character.
+//   without zero bytes is accepted exactly when the status is 2xx, its text
+//   has "</list>" first after its first character and its "<date>", when in
+//   the list's words, is not after tomorrow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +51,7 @@
 #include "data/CurrencyTable.h"
 #include "data/ServicesScope.h"
 #include "doubles/ScriptedConnectionManager.h"
+#include "feed/RateDate.h"
 #include "platform/text/CodePage.h"
 #include "support/ConverterStart.h"
 #include "support/LoopbackHttpServer.h"
@@ -80,6 +82,7 @@ class Dialog final : public RateUpdateUi {
     messages.push_back(text);
     return (style & MB_YESNO) != 0 ? IDNO : IDOK;
   }
+  void ShowFailure(const std::u16string& text, const std::u16string&) override { messages.push_back(text); }
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
   void ShowLastUpdate() override { ReadFileHeader(); }
@@ -193,6 +196,16 @@ bool PassesDownloadCheck(std::u16string_view text) {
   return closing != std::u16string_view::npos && closing >= 1;
 }
 
+bool DatedAfterTomorrow(std::u16string_view text) {
+  const auto day = feed::ParseDateInWords(platform::EncodeCodePage(ParseListHeader(text).date));
+  return day && feed::IsAfterTomorrow(*day);
+}
+
+// What the update keeps of a reply that came whole.
+bool Keepable(int status, std::u16string_view text) {
+  return status >= 200 && status <= 299 && PassesDownloadCheck(text) && !DatedAfterTomorrow(text);
+}
+
 std::vector<std::u16string> Update(testing_support::ScriptedReply reply) {
   // Every input's server on the port of the one before (see LoopbackListener).
   static std::uint16_t lastPort = 0;
@@ -226,6 +239,9 @@ void CheckAccepted(Setting& setting, const FuzzedReply& reply, const std::vector
   Require(stored.find('\0') == std::string::npos, "the stored list holds a zero byte");
   const std::u16string storedText = platform::DecodeCodePage(stored);
   Require(PassesDownloadCheck(storedText), "a list that fails the download check was stored");
+  Require(!DatedAfterTomorrow(storedText), "a list dated after tomorrow was stored");
+  const int status = reply.reply.status;
+  Require(status >= 200 && status <= 299, "a reply of a status other than 2xx was stored");
   if (reply.wellFramed) {
     Require(!reply.mustFail, "a body cut short before its announced end was accepted");
     const std::string_view delivered = reply.delivered;
@@ -272,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckAccepted(setting, reply, messages);
   }
   if (reply.wellFramed && !reply.mustFail && reply.delivered.find('\0') == std::string_view::npos) {
-    Require(refused != PassesDownloadCheck(platform::DecodeCodePage(reply.delivered)),
+    Require(refused != Keepable(reply.reply.status, platform::DecodeCodePage(reply.delivered)),
             "the download check judged the body wrongly");
   }
   return 0;

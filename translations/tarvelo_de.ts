@@ -80,8 +80,8 @@
 %1 Bytes empfangen</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, ungültige Berechnung</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, ungültiger Betrag</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Kurse vom %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -284,6 +291,17 @@
             <numerusform>„%1“: %n Währung</numerusform>
             <numerusform>„%1“: %n Währungen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>In Tarvelo öffnen</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 kopiert</translation>
     </message>
 </context>
 </TS>

@@ -80,8 +80,8 @@
 %1 bytes recibidos</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, cálculo no válido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, importe no válido</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Tipos de cambio del %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -284,6 +291,17 @@
             <numerusform>«%1»: %n divisa</numerusform>
             <numerusform>«%1»: %n divisas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Abrir en Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Copiado: %1 %2</translation>
     </message>
 </context>
 </TS>

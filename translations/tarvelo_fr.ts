@@ -80,8 +80,8 @@
 %1 octets reçus</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, calcul non valide</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, montant non valide</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Cours du %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -284,6 +291,17 @@
             <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n devise</numerusform>
             <numerusform>«&#xa0;%1&#xa0;»&#xa0;: %n devises</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Ouvrir dans Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 copié</translation>
     </message>
 </context>
 </TS>

@@ -80,8 +80,8 @@
 %1 byte ricevuti</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, calcolo non valido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, importo non valido</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Cambi del %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -284,6 +291,17 @@
             <numerusform>«%1»: %n valuta</numerusform>
             <numerusform>«%1»: %n valute</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Apri in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Copiato: %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -80,8 +80,8 @@
 受信済み: %1 バイト</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1、計算式が正しくありません</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1、無効な金額</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 のレート</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -283,6 +290,17 @@
         <translation>
             <numerusform>「%1」に一致する通貨: %n 件</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Tarvelo で開く</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 をコピーしました</translation>
     </message>
 </context>
 </TS>

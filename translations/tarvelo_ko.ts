@@ -66,10 +66,6 @@
         <translation>메뉴 표시줄</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, 잘못된 계산</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>연결하는 중…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>다운로드하는 중…
 받은 바이트: %1</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, 잘못된 금액</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 기준 환율</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -283,6 +290,17 @@
         <translation>
             <numerusform>“%1”: 통화 %n개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Tarvelo에서 열기</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 복사됨</translation>
     </message>
 </context>
 </TS>

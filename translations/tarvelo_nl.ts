@@ -66,10 +66,6 @@
         <translation>Menubalk</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, ongeldige berekening</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>Verbinden…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>Downloaden…
 %1 bytes ontvangen</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, ongeldig bedrag</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Koersen van %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -284,6 +291,17 @@
             <numerusform>‘%1’: %n valuta</numerusform>
             <numerusform>‘%1’: %n valuta’s</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Openen in Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 gekopieerd</translation>
     </message>
 </context>
 </TS>

@@ -80,8 +80,8 @@
 Odebrane bajty: %1</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, nieprawidłowe obliczenie</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, nieprawidłowa kwota</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@ Odebrane bajty: %1</translation>
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Kursy z dnia %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -285,6 +292,17 @@ Odebrane bajty: %1</translation>
             <numerusform>„%1”: %n waluty</numerusform>
             <numerusform>„%1”: %n walut</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Otwórz w Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Skopiowano %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -80,8 +80,8 @@
 %1 bytes recebidos</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, cálculo inválido</translation>
+        <source>%1, invalid amount</source>
+        <translation>%1, valor inválido</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Cotações de %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -284,6 +291,17 @@
             <numerusform>“%1”: %n moeda</numerusform>
             <numerusform>“%1”: %n moedas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Abrir no Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 copiado</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,6 @@
         <translation>Строка меню</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, неверное вычисление</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>Подключение…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>Скачивание…
 Получено байт: %1</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, неверная сумма</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Курсы на %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -285,6 +292,17 @@
             <numerusform>«%1»: %n валюты</numerusform>
             <numerusform>«%1»: %n валют</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Открыть в Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Скопировано: %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,6 @@
         <translation>Menü çubuğu</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, geçersiz hesaplama</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>Bağlanıyor…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>İndiriliyor…
 %1 bayt alındı</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, geçersiz tutar</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 tarihli kurlar</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -283,6 +290,17 @@
         <translation>
             <numerusform>“%1”: %n para birimi</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Tarvelo&apos;da aç</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>%1 %2 kopyalandı</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,6 @@
         <translation>Панель меню</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1, неправильне обчислення</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>З’єднання…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>Завантаження…
 Отримано байтів: %1</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1, неправильна сума</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Курси на %1</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -285,6 +292,17 @@
             <numerusform>«%1»: %n валюти</numerusform>
             <numerusform>«%1»: %n валют</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>Відкрити в Tarvelo</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>Скопійовано: %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,6 @@
         <translation>菜单栏</translation>
     </message>
     <message>
-        <source>%1, invalid calculation</source>
-        <translation>%1，计算无效</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>正在连接…</translation>
     </message>
@@ -82,6 +78,10 @@
 %1 bytes received</source>
         <translation>正在下载…
 已接收 %1 字节</translation>
+    </message>
+    <message>
+        <source>%1, invalid amount</source>
+        <translation>%1，金额无效</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@
     </message>
 </context>
 <context>
+    <name>SearchAnswers</name>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 的汇率</translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message>
         <source>1 %1 in %2</source>
@@ -283,6 +290,17 @@
         <translation>
             <numerusform>“%1”：%n 种货币</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SearchService</name>
+    <message>
+        <source>Open in Tarvelo</source>
+        <translation>在 Tarvelo 中打开</translation>
+    </message>
+    <message>
+        <source>Copied %1 %2</source>
+        <translation>已复制 %1 %2</translation>
     </message>
 </context>
 </TS>

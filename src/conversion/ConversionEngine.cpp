@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion/ConversionEngine.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "conversion/AmountCalculation.h"
+#include "conversion/AmountFormat.h"
 #include "conversion/AmountText.h"
 #include "conversion/CurrencyItem.h"
 #include "conversion/WrittenAmount.h"
@@ -60,8 +60,63 @@ std::optional<std::array<std::size_t, 4>> SelectedRows(ConverterView& view) {
   return rows;
 }
 
+// Two computations of one amount by different ways (a pick and its
+// reverse: 1 VND to dollars and back) differ by a few units of a double's
+// last place; amounts that differ by less than this share of their size are
+// the same amount.
+constexpr double kRoundingNoise = 1e-13;
+
+bool SameAmount(double a, double b) { return std::abs(a - b) <= kRoundingNoise * std::max(std::abs(a), std::abs(b)); }
+
+// The amount of table row fromRow in the currency of toRow: the quotient of
+// the two rates first, then its product with the amount.
+double ConvertedAmount(double amount, std::size_t fromRow, std::size_t toRow) {
+  const auto& rates = g_currencyTable.rates();
+  const double f = StringToDouble(rates[fromRow]);
+  const double t = StringToDouble(rates[toRow]);
+  const double x = t / f;
+  return x * amount;
+}
+
+void ClearField(ConverterView& view, int j) {
+  view.WrittenAmounts().Forget(j);
+  view.SetAmountText(j, u"");
+}
+
 void ClearOtherFields(ConverterView& view, int k) {
-  for (const int j : OtherColumns(k)) view.SetAmountText(j, u"");
+  for (const int j : OtherColumns(k)) ClearField(view, j);
+}
+
+// The amount field j stands for while it shows `text`: the one noted behind
+// what the engine wrote there, or a plain number the user typed.
+std::optional<double> HeldAmount(ConverterView& view, int j, const std::u16string& text) {
+  if (const auto exact = view.WrittenAmounts().Behind(j, text)) return exact;
+  const NormalisedAmount clean = NormaliseAmount(text);
+  if (text.empty() || clean.removedAny || clean.text != text || !IsAmountDigit(text.back())) return std::nullopt;
+  return StringToDouble(text);
+}
+
+// Writes `result` into field j, noting the exact amount behind its text. A
+// field that holds the same amount already is written its own text again,
+// with the amount it stood for, so that a pick undone, or made again, leaves
+// every field as it was.
+void WriteResult(ConverterView& view, int j, double result) {
+  if (!std::isfinite(result)) return ClearField(view, j);
+  std::u16string text = view.GetAmountText(j);
+  const std::optional<double> held = HeldAmount(view, j, text);
+  double amount = result;
+  if (held && SameAmount(*held, result)) {
+    amount = *held;
+  } else {
+    text = PrintAmount(result);
+  }
+  view.WrittenAmounts().Note(j, text, amount);
+  view.SetAmountText(j, text);
+}
+
+// The other two fields from `amount` in the currency of row rows[k].
+void ConvertToOthers(ConverterView& view, int k, const std::array<std::size_t, 4>& rows, double amount) {
+  for (const int j : OtherColumns(k)) WriteResult(view, j, ConvertedAmount(amount, rows[k], rows[j]));
 }
 
 void WriteSourceField(ConverterView& view, int k, const std::u16string& text) {
@@ -69,70 +124,51 @@ void WriteSourceField(ConverterView& view, int k, const std::u16string& text) {
   view.PlaceAmountCaret(k, text.size());
 }
 
+void Run(ConverterView& view, int k, std::optional<bool> pasted);
+
 // Puts the text in field k and converts it by one more run, which reads it
-// back as typed.
-void RewriteAndRunAgain(ConverterView& view, int k, const std::u16string& text) {
+// back as typed, or as pasted when it came from a paste.
+void RewriteAndRunAgain(ConverterView& view, int k, const std::u16string& text, bool pasted) {
   WriteSourceField(view, k, text);
   Finish();
-  Recalculate(view, k);
-}
-
-// Removes trailing zeros after the decimals, and the "." when nothing follows it any more.
-void TrimZeros(std::u16string& text) {
-  const std::size_t kept = text.find_last_not_of(u'0');
-  if (kept == text.size() - 1) return;
-  text.resize(kept == std::u16string::npos ? 0 : kept + 1);
-  if (!text.empty() && text.back() == u'.') text.pop_back();
-}
-
-// The amount as the fields show it: "%0.5lf", then trailing zeros and a bare
-// trailing "." removed.
-std::u16string PrintAmount(double amount) {
-  // std::to_chars prints exactly as printf does in the "C" locale and never
-  // looks at the process's locale. The largest finite double has 309 integer
-  // digits; with the sign, the point, five decimals and room to spare the
-  // buffer holds every value, infinities and NaNs included.
-  constexpr int kDecimals = 5;
-  constexpr std::size_t kBufferSize = std::numeric_limits<double>::max_exponent10 + 1 + 2 + kDecimals + 16;
-  std::array<char, kBufferSize> buffer{};
-  const auto printed =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount, std::chars_format::fixed, kDecimals);
-  if (printed.ec != std::errc()) return u"";
-
-  std::u16string text(buffer.data(), printed.ptr);
-  TrimZeros(text);
-  return text;
+  Run(view, k, pasted);
 }
 
 // The others from the result of the calculation in field k, which is left as
-// typed; an incomplete or invalid one leaves them and marks the field.
-void ConvertCalculation(ConverterView& view, int k, const std::array<std::size_t, 4>& rows, std::u16string_view text) {
+// typed; an incomplete or invalid one marks the field and leaves them as the
+// typing before it left them, or, pasted at once, empties them.
+void ConvertCalculation(ConverterView& view, int k, const std::array<std::size_t, 4>& rows, std::u16string_view text,
+                        bool pasted) {
   const std::optional<double> value = EvaluateCalculation(text, platform::UserUsesDecimalComma());
   view.MarkAmountInvalid(k, !value);
-  if (!value) return;
-  const std::u16string result = PrintAmount(*value);
-  if (StringToDouble(result) == 0.0) return ClearOtherFields(view, k);
-  for (const int j : OtherColumns(k)) view.SetAmountText(j, FormatAmount(result, rows[k], rows[j]));
+  if (!value) {
+    if (pasted) ClearOtherFields(view, k);
+    return;
+  }
+  if (*value == 0.0) return ClearOtherFields(view, k);
+  ConvertToOthers(view, k, rows, *value);
 }
 
-}  // namespace
-
-std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow, std::size_t toRow) {
-  const auto& rates = g_currencyTable.rates();
-  if (fromRow >= rates.size() || toRow >= rates.size()) return u"";
-  const double a = StringToDouble(amountText);
-  const double f = StringToDouble(rates[fromRow]);
-  const double t = StringToDouble(rates[toRow]);
-  const double x = t / f;
-  const double result = x * a;
-  // An amount past the range of a double, or rates that no list admits,
-  // give infinities or NaN: a field left empty says less that is wrong.
-  if (!std::isfinite(result)) return u"";
-  return PrintAmount(result);
+// A text put in at once is read as typing it would have left it: cleaned,
+// a leading zero taking no digit after it, and a trailing "." read as
+// nothing, so that "1250." converts 1250. A text without a single digit is
+// no amount: it stays as it came, marked, and the others are emptied.
+void ConvertPasted(ConverterView& view, int k, const std::array<std::size_t, 4>& rows, const std::u16string& source) {
+  if (source.find_first_of(u"0123456789") == std::u16string::npos) {
+    view.MarkAmountInvalid(k, true);
+    return ClearOtherFields(view, k);
+  }
+  std::u16string clean = NormaliseAmount(source).text;
+  if (clean.size() == 2 && clean.front() == u'0' && clean.back() != u'.') clean = u"0";
+  if (clean != source || clean.find(u'.') != std::u16string::npos) WriteSourceField(view, k, clean);
+  const double amount = StringToDouble(clean);
+  if (amount == 0.0) return ClearOtherFields(view, k);
+  ConvertToOthers(view, k, rows, amount);
 }
 
-void Recalculate(ConverterView& view, int k) {
-  if (k < 1 || k > 3) return;  // there are three columns; anything else names none
+// One run of the engine on field k; `pasted` says how the source text came,
+// and is asked of the view when not given.
+void Run(ConverterView& view, int k, std::optional<bool> pasted) {
   if (!g_bRecalcReady) return;
   g_bRecalcReady = false;
 
@@ -141,8 +177,14 @@ void Recalculate(ConverterView& view, int k) {
 
   const std::u16string source = view.GetAmountText(k);
   g_nRecalcSource = k;
+  const bool wasPasted = pasted ? *pasted : view.AmountPasted(k);
+  // The amount behind the field holds only while the field shows what was
+  // written; it is noted again below where the field keeps that text.
+  const std::optional<double> exact = view.WrittenAmounts().Behind(k, source);
+  view.WrittenAmounts().Forget(k);
+
   if (IsCalculation(source)) {
-    ConvertCalculation(view, k, *rows, source);
+    ConvertCalculation(view, k, *rows, source, wasPasted);
     return Finish();
   }
   view.MarkAmountInvalid(k, false);
@@ -155,7 +197,11 @@ void Recalculate(ConverterView& view, int k) {
   // A price or an invoice's amount, pasted: its clean number takes its place
   // and is converted as if typed, by one more run (which reads a plain number).
   if (const auto written = ReadWrittenAmount(source, platform::UserUsesDecimalComma())) {
-    RewriteAndRunAgain(view, k, *written);
+    RewriteAndRunAgain(view, k, *written, wasPasted);
+    return Finish();
+  }
+  if (wasPasted) {
+    ConvertPasted(view, k, *rows, source);
     return Finish();
   }
   const char16_t first = source.front();
@@ -181,19 +227,36 @@ void Recalculate(ConverterView& view, int k) {
       return Finish();
     }
     const NormalisedAmount amount = NormaliseAmount(source);
-    for (const int j : OtherColumns(k)) {
-      view.SetAmountText(j, FormatAmount(amount.text, (*rows)[k], (*rows)[j]));
-    }
+    // A field the engine wrote converts from the amount behind its text, not
+    // from the rounded text.
+    const bool asWritten = exact && !amount.removedAny;
+    ConvertToOthers(view, k, *rows, asWritten ? *exact : StringToDouble(amount.text));
     // A text with a "." is written back even unchanged, which moves the caret to its end.
     if (amount.removedAny || source.find(u'.') != std::u16string::npos) WriteSourceField(view, k, amount.text);
+    if (asWritten) view.WrittenAmounts().Note(k, source, *exact);
     return Finish();
   }
 
   // Any other last character: clean the field, then convert what is left by
   // one more run. The cleaned text is empty or ends in a digit or ".", so that
   // run never comes back here.
-  RewriteAndRunAgain(view, k, NormaliseAmount(source).text);
+  RewriteAndRunAgain(view, k, NormaliseAmount(source).text, false);
   Finish();
+}
+
+}  // namespace
+
+std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow, std::size_t toRow) {
+  const std::size_t rows = g_currencyTable.rates().size();
+  if (fromRow >= rows || toRow >= rows) return u"";
+  // An amount past the range of a double, or rates that no list admits,
+  // give infinities or NaN: a field left empty says less that is wrong.
+  return PrintAmount(ConvertedAmount(StringToDouble(amountText), fromRow, toRow));
+}
+
+void Recalculate(ConverterView& view, int k) {
+  if (k < 1 || k > 3) return;  // there are three columns; anything else names none
+  Run(view, k, std::nullopt);
 }
 
 void CompleteCalculation(ConverterView& view, int k) {
@@ -204,5 +267,8 @@ void CompleteCalculation(ConverterView& view, int k) {
   if (!value) return;  // stays as typed, and marked, until corrected
   g_bRecalcReady = false;
   g_nRecalcSource = k;
-  RewriteAndRunAgain(view, k, PrintAmount(*value));
+  // The result written stands for the calculation's value, not its rounding.
+  const std::u16string result = PrintAmount(*value);
+  view.WrittenAmounts().Note(k, result, *value);
+  RewriteAndRunAgain(view, k, result, false);
 }

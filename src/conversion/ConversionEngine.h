@@ -27,6 +27,11 @@ extern int g_nRecalcSource;
 // one leaves them as they were and marks the field. An amount written as in a
 // price or invoice ("$1,000", "1.234,50", WrittenAmount.h) is replaced by its
 // clean number and converted.
+//
+// A field the engine wrote converts from the exact amount behind its text
+// (ExactAmounts.h), and a field that holds the amount a run computes for it
+// keeps its text. A text pasted at once converts as typing it would have
+// left it ("1250." is 1250); one with no digit in it is marked.
 void Recalculate(ConverterView& view, int k);
 
 // The user has finished editing field k (Enter, or the focus left it): a
@@ -35,8 +40,8 @@ void Recalculate(ConverterView& view, int k);
 void CompleteCalculation(ConverterView& view, int k);
 
 // The amount, taken in the currency of table row fromRow, in the currency of
-// toRow: printed with five decimals ("%0.5lf" in the "C" locale, whatever the
-// user's locale), then trailing zeros and a bare trailing "." removed. A
-// result that is not finite (infinite or undefined) and a row outside the
-// table give the empty text, so the field stays empty.
+// toRow, written as PrintAmount writes it (AmountFormat.h): five decimals less
+// trailing zeros, more for a result below 0.1. A result that is not finite
+// (infinite or undefined) and a row outside the table give the empty text, so
+// the field stays empty.
 std::u16string FormatAmount(std::u16string_view amountText, std::size_t fromRow, std::size_t toRow);

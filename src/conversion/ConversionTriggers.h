@@ -24,15 +24,10 @@ void OnSelChangeCurrency3(ConverterView& view);
 // per row.
 void FillCurrencyLists(ConverterView& view);
 
-// Refills the three lists from the currency table as FillCurrencyLists does,
-// sets each back to the position it had (a position the new list does not
-// reach leaves it without a selection), relabels the columns and recomputes
-// fields 2 and 3 from field 1. The remembered settings are left as they are.
-void RefreshCurrencyLists(ConverterView& view);
-
-// After a reload that the user did not ask for: refills the lists as
-// RefreshCurrencyLists does, but keeps each list on the currency it showed,
-// wherever that currency sorts in the new list (on its old position when the
-// new list lacks it), and recomputes from field `source`, the one the user
-// last typed into or picked for.
-void RefreshCurrencyListsKeepingPicks(ConverterView& view, int source);
+// After the table has been reloaded: refills the three lists as
+// FillCurrencyLists does and keeps each on the currency it showed, wherever
+// that currency sorts in the new list (PickByCode: on its old position when
+// the new list lacks it, and a position the new list does not reach leaves the
+// list without a selection); relabels the columns and recomputes the other
+// fields from field `source`. The remembered settings are left as they are.
+void RefreshCurrencyLists(ConverterView& view, int source);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/ExactAmounts.h"
+
 // What the conversion code needs of the main dialog: its three columns, each
 // an amount field, a currency list and a code label, numbered k = 1, 2, 3.
 // The dialog implements it on its controls; the tests on plain strings.
@@ -14,6 +16,10 @@ class ConverterView {
 
   // The current text of amount field k.
   virtual std::u16string GetAmountText(int k) = 0;
+  // Whether the change of amount field k being notified put in more than one
+  // character at once (a paste, a drop), rather than one keystroke's; false
+  // outside such a notification.
+  virtual bool AmountPasted(int k) = 0;
   // Replaces the text of amount field k; the field's change notification runs before this returns.
   // A mark of invalid input goes with the text it was given for.
   virtual void SetAmountText(int k, const std::u16string& text) = 0;
@@ -37,8 +43,15 @@ class ConverterView {
   // Replaces the text of code label k.
   virtual void SetCodeLabel(int k, const std::u16string& text) = 0;
 
+  // The engine's note of the exact amounts behind the fields it wrote; it
+  // lives and goes with the fields.
+  ExactAmounts& WrittenAmounts() { return m_writtenAmounts; }
+
  protected:
   ConverterView() = default;
   ConverterView(const ConverterView&) = default;
   ConverterView& operator=(const ConverterView&) = default;
+
+ private:
+  ExactAmounts m_writtenAmounts;
 };

@@ -2,16 +2,14 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The positions that the three lists start on when no settings are stored,
-// in a list of `items` (item texts in the order shown): the currency of the
-// user's locale, then the euro, then the dollar, each once; a place left
-// over (the locale's money being one of those two) takes the first item not
-// taken. Nothing when the locale's currency is not among the items: the
-// first item everywhere, as a stored "0" gives.
-std::optional<std::array<int, 3>> FirstStartPositions(const std::vector<std::u16string>& items,
-                                                      std::u16string_view localeCurrency);
+// for lists filled with `items` (item texts in any order, as ListPositionOfCode
+// takes them): the first three different currencies of the user's locale's
+// (`localeCurrency`, when the items hold it), the euro, the dollar and the
+// pound. Where the items lack some of those, the first positions not taken
+// fill in; only a list of fewer than three items shows one currency twice.
+std::array<int, 3> FirstStartPositions(const std::vector<std::u16string>& items, std::u16string_view localeCurrency);

@@ -17,6 +17,10 @@ struct AppGlobals {
   std::u16string registryKeyPath;
   std::array<std::u16string, kSettingCount> settingNames;
   std::array<std::u16string, kSettingCount> settingValues;
+  // The codes of the currencies of lists 1, 2 and 3, kept beside the
+  // positions Currency1..3 (data/PickedCodes.h): read as the program starts,
+  // handed over as it ends; empty where none is known.
+  std::array<std::u16string, 3> pickedCodes;
   std::u16string dataFolder;
   std::u16string currencyFileName;
   std::u16string currencyFilePath;

@@ -15,6 +15,7 @@
 #include "data/CurrencyTable.h"
 #include "data/HostSettings.h"
 #include "data/NumberText.h"
+#include "data/PickedCodes.h"
 #include "platform/module/ModuleFile.h"
 #include "platform/text/CodePage.h"
 
@@ -93,16 +94,34 @@ std::u16string ReadRegistryValue(const std::u16string& valueName, LONG* result) 
   }
 }
 
+constexpr AppGlobals::Setting kPicks[] = {AppGlobals::Currency1, AppGlobals::Currency2, AppGlobals::Currency3};
+
+// The codes kept beside the positions just read, from the open settingsKey;
+// a value that is missing, unreadable, damaged or saved beside another
+// position reads as none.
+void ReadPickedCodes() {
+  for (const AppGlobals::Setting pick : kPicks) {
+    const std::u16string value = ReadRegistryString(PickedCodeName(pick));
+    PickedCode(pick) = KeptCode(value, g_appGlobals.settingValues[pick]).value_or(std::u16string());
+  }
+}
+
 }  // namespace
 
 void InitDataPaths() {
   AppGlobals& g = g_appGlobals;
   SettingDefaults();
-  g.dataFolder = GetProgramFolder();
+  const std::u16string programFolder = GetProgramFolder();
+  g.dataFolder = programFolder;
   g.currencyFilePath = g.dataFolder + u"\\" + g.currencyFileName;
   LoadDefaultFile();
   LoadCurrentFile();
   LoadSettings();
+  // A data folder of the user's choice that holds a current list: the table
+  // comes from it, the list that the last-update line and every later reload
+  // read, so that the rates in use are the ones the line dates. Without such
+  // a list the program folder's lists stay.
+  if (g.dataFolder != programFolder) LoadCurrentFile();
 }
 
 void SettingDefaults() {
@@ -153,6 +172,8 @@ void LoadSettings() {
     }
     std::u16string& amount = g.settingValues[AppGlobals::Amount];
     if (amount.empty() || StringToDouble(amount) == 0.0) amount = Widen("1");
+    // Where the store did not answer, the codes would only wait as long again.
+    if (s.valueKnown[AppGlobals::Amount]) ReadPickedCodes();
     g.updateHost = ChosenUpdateHost(ReadRegistryString(Widen("Source")));
     RegCloseKey(g_settingsStore.settingsKey);
     g_settingsStore.settingsKey = nullptr;
@@ -179,7 +200,15 @@ void SaveSettings() {
                       &g_settingsStore.settingsKey, &disposition) != ERROR_SUCCESS) {
     return;
   }
-  for (int i : written) WriteRegistryString(g.settingNames[i], g.settingValues[i]);
+  for (int i : written) {
+    WriteRegistryString(g.settingNames[i], g.settingValues[i]);
+    // A pick without a kept code is written empty, so that no older code
+    // outlives it.
+    if (i != AppGlobals::Amount) {
+      const auto pick = static_cast<AppGlobals::Setting>(i);
+      WriteRegistryString(PickedCodeName(pick), KeptCodeValue(PickedCode(pick), g.settingValues[i]));
+    }
+  }
   RegFlushKey(g_settingsStore.settingsKey);
   RegCloseKey(g_settingsStore.settingsKey);
   g_settingsStore.settingsKey = nullptr;
@@ -211,4 +240,5 @@ void ClearAtExit() {
     g.settingNames[i].clear();
     g.settingValues[i].clear();
   }
+  for (std::u16string& code : g.pickedCodes) code.clear();
 }

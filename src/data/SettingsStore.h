@@ -2,7 +2,8 @@
 #pragma once
 
 // The settings store: the five registry values of the program (the data
-// folder override Location, the three chosen currencies and the amount),
+// folder override Location, the three chosen currencies and the amount, with
+// the codes of those currencies beside them),
 // their defaults and validation, and the start-up data sequence that finds
 // the data folder and loads the lists and the settings. Every failure is
 // silent: what cannot be read keeps its default, what cannot be written is
@@ -31,8 +32,9 @@ struct SettingsStoreState {
 extern SettingsStoreState g_settingsStore;
 
 // Defaults, the program's folder as data folder, the default list then the
-// current list from there, then the registry settings. Run once, as the main
-// dialog opens.
+// current list from there, then the registry settings; then, where those
+// name another data folder, the current list there when it has one. Run
+// once, as the main dialog opens.
 void InitDataPaths();
 
 // settingNames, and settingValues at their defaults (Location: dataFolder).
@@ -42,8 +44,9 @@ void SettingDefaults();
 // when the path has no backslash or cannot be obtained.
 std::u16string GetProgramFolder();
 
-// Reads the five values, validates them and applies the Location override;
-// then rebuilds currencyFilePath. The key's value "Source" chooses the rate
+// Reads the five values, validates them and applies the Location override,
+// and the codes kept beside the three positions (data/PickedCodes.h); then
+// rebuilds currencyFilePath. The key's value "Source" chooses the rate
 // source unless the environment does (ChosenUpdateHost); it is only read.
 void LoadSettings();
 
@@ -56,8 +59,9 @@ std::u16string ReadRegistryString(const std::u16string& valueName);
 void WriteRegistryString(const std::u16string& valueName, const std::u16string& value);
 
 // Writes Currency1, Currency2, Currency3 and Amount, 260 bytes each, leaving
-// out those that could not be read and were not changed since; Location and
-// Source are never written.
+// out those that could not be read and were not changed since, and beside
+// each position written its currency's code; Location and Source are never
+// written.
 void SaveSettings();
 
 // The user changed a setting during the run: picked a currency, or left

@@ -47,10 +47,14 @@ CalendarDate TodayUtc() {
 }
 
 bool IsPlausibleRateDate(const CalendarDate& date, const CalendarDate& today) {
+  return date >= kFirstRateDate && !IsAfterTomorrow(date, today);
+}
+
+bool IsAfterTomorrow(const CalendarDate& date, const CalendarDate& today) {
   using namespace std::chrono;
   const sys_days day{year{today.year} / month{static_cast<unsigned>(today.month)} /
                      std::chrono::day{static_cast<unsigned>(today.day)}};
-  return date >= kFirstRateDate && date <= FromChrono(year_month_day{day + days{1}});
+  return date > FromChrono(year_month_day{day + days{1}});
 }
 
 std::optional<CalendarDate> ParseRateDate(std::string_view text) {
@@ -98,6 +102,12 @@ std::optional<CalendarDate> ParseDateInWords(std::string_view words) {
   if (date.year < 1 || date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
   // "06 July" is not how the list writes a day.
   if (words[0] == '0') return std::nullopt;
+  return date;
+}
+
+std::optional<CalendarDate> ParseListDate(std::string_view words, const CalendarDate& today) {
+  const auto date = ParseDateInWords(words);
+  if (!date || IsAfterTomorrow(*date, today)) return std::nullopt;
   return date;
 }
 

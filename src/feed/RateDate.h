@@ -27,6 +27,9 @@ CalendarDate TodayUtc();
 // the future would be drawn past today for ever.
 bool IsPlausibleRateDate(const CalendarDate& date, const CalendarDate& today = TodayUtc());
 
+// True for a day later than the day after `today`: no rates are of it.
+bool IsAfterTomorrow(const CalendarDate& date, const CalendarDate& today = TodayUtc());
+
 // "2026-07-06" as the source writes its dates: four-digit year, two-digit
 // month and day, and a day that exists in that month.
 std::optional<CalendarDate> ParseRateDate(std::string_view text);
@@ -47,6 +50,12 @@ std::string DateInWords(const CalendarDate& date);
 // The date back from those words, as a list's header or record gives it;
 // nothing for any other text.
 std::optional<CalendarDate> ParseDateInWords(std::string_view words);
+
+// A list's or a record's date as the program reads it: ParseDateInWords,
+// and nothing for a day after tomorrow, so that a list dated 2099 (a
+// damaged file, a clock gone wrong) reads as undated rather than as the
+// newest list there can be.
+std::optional<CalendarDate> ParseListDate(std::string_view words, const CalendarDate& today = TodayUtc());
 
 // Days from `from` to `to`: positive when `to` is later.
 int DaysBetween(const CalendarDate& from, const CalendarDate& to);

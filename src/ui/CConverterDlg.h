@@ -73,6 +73,7 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
   void LayoutControls();
 
   std::u16string GetAmountText(int k) override;
+  bool AmountPasted(int k) override;
   void SetAmountText(int k, const std::u16string& text) override;
   void MarkAmountInvalid(int k, bool invalid) override;
   void PlaceAmountCaret(int k, std::size_t p) override;
@@ -85,6 +86,7 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
 
   // What the rate update asks of the window.
   int MessageBox(const std::u16string& text, UINT style) override;
+  void ShowFailure(const std::u16string& text, const std::u16string& detail) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   void EndDialogCancel() override;

@@ -22,7 +22,7 @@ void CConverterDlg::ShowQuietUpdate() {
   const int selectionStart = typing != nullptr ? typing->selectionStart() : -1;
   const int selectionLength = typing != nullptr ? typing->selectionLength() : 0;
 
-  RefreshCurrencyListsKeepingPicks(*this, m_nSourceColumn);
+  RefreshCurrencyLists(*this, m_nSourceColumn);
   ShowLastUpdate();
 
   if (typing == nullptr || typing->text() != text) return;

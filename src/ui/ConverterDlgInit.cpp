@@ -3,16 +3,15 @@
 // start, the lists, the restored selections and amount, the first
 // conversion, the menu bar and the first layout.
 #include <array>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
-#include "conversion/FirstPicks.h"
+#include "conversion/KeptAmount.h"
+#include "conversion/PickByCode.h"
+#include "conversion/StartPicks.h"
 #include "data/AppGlobals.h"
 #include "data/AutoUpdateSetting.h"
 #include "data/CurrencyListFile.h"
@@ -22,26 +21,15 @@
 #include "platform/files/FileAccess.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/SystemMetrics.h"
-#include "platform/sysinfo/LocaleCurrency.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
+#include "ui/OpeningRequest.h"
 #include "ui/StartupReport.h"
 #include "ui/WhenIdle.h"
 #include "ui/resources/TarveloResources.h"
 
 namespace {
-
-// A stored list position as atoi reads it: leading blanks, a sign, digits up
-// to the first other character, 0 when there are none. A number beyond the
-// range of an int reaches no item, so it leaves the list without a selection.
-int StoredPosition(const std::u16string& setting) {
-  const auto narrow = WideToNarrow(setting);
-  errno = 0;
-  const long value = std::strtol(narrow.get(), nullptr, 10);
-  if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return -1;
-  return static_cast<int>(value);
-}
 
 bool TableUsable() {
   const auto& codes = g_currencyTable.codes();
@@ -153,20 +141,20 @@ void CConverterDlg::PromptLoadFailure() {
 
 void CConverterDlg::RestoreSelectionsAndAmount() {
   const auto& values = g_appGlobals.settingValues;
-  std::array<int, 3> positions{StoredPosition(values[AppGlobals::Currency1]),
-                               StoredPosition(values[AppGlobals::Currency2]),
-                               StoredPosition(values[AppGlobals::Currency3])};
-  if (g_settingsStore.firstStart) {
-    std::vector<std::u16string> items;
-    for (int i = 0; i < CurrencyList(1).GetCount(); ++i) items.push_back(CurrencyList(1).GetLBText(i));
-    if (const auto picks = FirstStartPositions(items, platform::Widen(platform::LocaleCurrencyCode()))) {
-      positions = *picks;
-    }
+  // The items the lists were filled with, in table order.
+  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
+  std::array<int, 3> positions = StartPositions(items);
+  StartAmount amount = StartAmountOf(values[AppGlobals::Amount]);
+  if (const std::optional<ui::OpeningRequest> request = std::exchange(ui::RequestedOpening(), std::nullopt)) {
+    positions[0] = ListPositionOfCode(items, request->from).value_or(positions[0]);
+    positions[1] = ListPositionOfCode(items, request->to).value_or(positions[1]);
+    amount = StartAmount{request->amount, std::nullopt};
   }
   for (int k = 1; k <= 3; ++k) CurrencyList(k).SetCurSel(positions[static_cast<std::size_t>(k - 1)]);
   // Each write raises the field's EN_UPDATE; it converts only when a download
   // at the load-failure prompt has armed the engine already.
-  ShowAmount(1, values[AppGlobals::Amount], false);
+  ShowAmount(1, amount.text, amount.exact.has_value());
+  if (amount.exact) WrittenAmounts().Note(1, amount.text, *amount.exact);
   ShowAmount(2, u"", false);
   ShowAmount(3, u"", false);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "conversion/AmountFormat.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/FrameworkPorts.h"
 #include "platform/qt/SystemMetrics.h"
@@ -25,7 +26,9 @@ int CConverterDlg::AmountFieldNeed() {
   }
   int need = 0;
   for (const QString& amount : ui::LongestShownAmounts(widest)) need = std::max(need, edit->WidthShowing(amount));
-  return need;
+  // The smallest results carry the most decimals ("0.000000000176133").
+  const std::u16string smallest = u"0." + std::u16string(kMostDecimals, widest.unicode());
+  return std::max(need, edit->WidthShowing(ui::ShownAmount(smallest, true)));
 }
 
 void CConverterDlg::CaptureTemplateRects() {

@@ -3,6 +3,8 @@
 // then every shared value is emptied.
 #include <string>
 
+#include "conversion/CurrencyItem.h"
+#include "conversion/KeptAmount.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
 #include "data/NumberText.h"
@@ -34,9 +36,12 @@ void CConverterDlg::StoreSelectionsAndAmount() {
     int position = CurrencyList(k).GetCurSel();
     if (position < 0) position = kFallbackPosition[k - 1];
     values[static_cast<std::size_t>(AppGlobals::Currency1 + k - 1)] = DecimalText(position);
+    g_appGlobals.pickedCodes[static_cast<std::size_t>(k - 1)] = CurrencyItemCode(GetCurrencyText(k));
   }
-  const std::u16string typed = GetAmountText(1);
-  const std::u16string amount = typed.empty() || StringToDouble(typed) == 0 ? u"1" : typed;
+  // The amount behind field 1 in full where its text is rounded: the next
+  // start shows all three fields as they are now.
+  const std::u16string kept = AmountToKeep(*this, 1);
+  const std::u16string amount = kept.empty() || StringToDouble(kept) == 0 ? u"1" : kept;
   // The amount the run started with is still there: another one is the user's.
   if (amount != values[AppGlobals::Amount]) NoteChangedByUser(AppGlobals::Amount);
   values[AppGlobals::Amount] = amount;

@@ -9,6 +9,10 @@
 
 int CConverterDlg::MessageBox(const std::u16string& text, UINT style) { return ShowAppMessageBox(text, style); }
 
+void CConverterDlg::ShowFailure(const std::u16string& text, const std::u16string& detail) {
+  ShowAppMessageBox(text, MB_OK, detail);
+}
+
 void CConverterDlg::BeginWaitCursor() { CDialog::BeginWaitCursor(); }
 
 void CConverterDlg::EndWaitCursor() { CDialog::EndWaitCursor(); }

@@ -52,6 +52,8 @@ std::u16string CConverterDlg::GetAmountText(int k) {
   return ui::EngineAmount(QString::fromStdU16String(AmountEdit(k).GetWindowText()), grouped);
 }
 
+bool CConverterDlg::AmountPasted(int k) { return AmountEdit(k).ChangePutInAtOnce(); }
+
 // The field being converted from keeps the form it is typed in; the others
 // show their amounts grouped.
 void CConverterDlg::SetAmountText(int k, const std::u16string& text) { ShowAmount(k, text, g_nRecalcSource != k); }

@@ -12,6 +12,7 @@
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
+#include "feed/RateDate.h"
 #include "platform/diagnostics/StandardError.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
@@ -95,15 +96,16 @@ SourceRead FirstThatReads(const CRateUpdater::Fetcher& fetch, std::initializer_l
 // fallback address when the first fails or is refused) made into one over
 // the list shown until now, which only this merge reads. None unless it is a
 // list.
-CRateUpdater::Finish ListFinish(const RateSource& source) {
+// `unusable`, when given, learns the sources the list was made without.
+CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::string>* unusable = nullptr) {
   if (!source.reference) {
     return [source](const CRateUpdater::Fetcher& fetch) {
       const FetchedText fetched = fetch(source);
       CRateUpdater::Downloaded download{fetched.text, {}};
       if (!fetched.failure.empty()) {
         download.failures.push_back(FailureLine(source, fetched.failure));
-      } else if (!IsAcceptableList(download.text)) {
-        download.failures.push_back(FailureLine(source, "no currency list (no \"</list>\" after its first character)"));
+      } else if (const std::string refusal = ListHostRefusal(download.text, feed::TodayUtc()); !refusal.empty()) {
+        download.failures.push_back(FailureLine(source, refusal));
         download.text.clear();
       }
       return download;
@@ -111,12 +113,18 @@ CRateUpdater::Finish ListFinish(const RateSource& source) {
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = PreviousRates(ReadListText())](const CRateUpdater::Fetcher& fetch) {
+  return [source, dollar, fallback, previous = PreviousRates(ReadListText()),
+          unusable](const CRateUpdater::Fetcher& fetch) {
     CRateUpdater::Downloaded download;
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
     const SourceRead rates = FirstThatReads(
         fetch, {&dollar, &fallback},
         [&](std::u16string_view text) { return ReadDollarSource(text, previous, reference); }, download.failures);
+    if (unusable != nullptr) {
+      unusable->clear();
+      if (!reference.rates) unusable->emplace_back("the reference rates");
+      if (!rates.rates) unusable->emplace_back("the currency API's rates");
+    }
     download.text = ReferenceListText(reference, rates, previous);
     if (!IsAcceptableList(download.text)) download.text.clear();
     return download;
@@ -143,6 +151,13 @@ CRateUpdater::Fetcher AddressFetcher(const ListRequest& request, const std::atom
 // Each failure of a download on standard error.
 void TellFailures(const std::vector<std::string>& failures) {
   for (const std::string& line : failures) platform::TellStandardError({"the download failed: ", line});
+}
+
+// The same failures as a message's detail, one a line.
+std::u16string FailureDetail(const std::vector<std::string>& failures) {
+  std::string lines;
+  for (const std::string& line : failures) lines += (lines.empty() ? "" : "\n") + line;
+  return platform::FromUtf8(lines);
 }
 
 RateSource ConfiguredSource() { return ReadRateSource(g_appGlobals.updateHost, g_appGlobals.referenceUrl); }
@@ -271,20 +286,25 @@ bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text,
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
   const platform::ReplaceOutcome outcome = platform::ReplaceProgramFile(path, platform::EncodeCodePage(text), files);
   if (outcome.failed == platform::ReplaceStep::None) return true;
-  platform::TellStandardError({"the update could not be stored: ", platform::ReplaceFailure(outcome.target, outcome)});
-  if (!quiet) m_ui.MessageBox(StoreFailed(), kFailure);
+  const std::string reason = platform::ReplaceFailure(outcome.target, outcome);
+  platform::TellStandardError({"the update could not be stored: ", reason});
+  if (!quiet) m_ui.ShowFailure(StoreFailed(), platform::FromUtf8(reason));
   return false;
 }
 
-void CRateUpdater::UpdateRates() {
+bool CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
-  Fetch(source, ListFinish(source), [&](const std::u16string& list) {
-    if (!Store(g_appGlobals.currencyFilePath, list)) return;
+  bool stored = false;
+  m_unusableSources.clear();
+  Fetch(source, ListFinish(source, &m_unusableSources), [&](const std::u16string& list) {
+    stored = Store(g_appGlobals.currencyFilePath, list);
+    if (!stored) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
     if (g_currencyTable.names().empty()) return;
     // A reference list names no version; an older list's version is no offer.
     ReloadAndReport(!source.reference);
   });
+  return stored;
 }
 
 CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
@@ -334,7 +354,8 @@ std::optional<RateHistories> CRateUpdater::ReadKept(const std::u16string& path) 
 
 void CRateUpdater::ReloadAndReport(bool offerNewVersion) {
   LoadCurrentFile();
-  RefreshCurrencyLists(m_ui.CurrencyView());
+  // The picks stay on their currencies; the amounts follow from field 1.
+  RefreshCurrencyLists(m_ui.CurrencyView(), 1);
   // After the refill: the line names the shown currencies whose rates are
   // older than the list, and the lists may show others now.
   m_ui.ShowLastUpdate();
@@ -394,7 +415,7 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
   // A cancelled download is no failure to report.
   if (m_bCancelled) return {};
   TellFailures(download.failures);
-  if (download.text.empty()) m_ui.MessageBox(DownloadFailed(), kFailure);
+  if (download.text.empty()) m_ui.ShowFailure(DownloadFailed(), FailureDetail(download.failures));
   return download.text;
 }
 

@@ -46,8 +46,12 @@ class CRateUpdater : public CInternetConnection {
   // The "Update" command, run synchronously on the user-interface thread.
   // The connection wait and the download run through the dialog's
   // BlockingWait; a user who cancels either ends the command there, with
-  // nothing stored and nothing said.
-  void UpdateRates();
+  // nothing stored and nothing said. True when a list was stored.
+  bool UpdateRates();
+  // The sources that the list stored by the last UpdateRates was made
+  // without (their currencies kept from the list before); empty for a list
+  // host's list.
+  const std::vector<std::string>& UnusableSources() const { return m_unusableSources; }
 
   enum class FetchResult { Downloaded, Failed, Cancelled };
   // The "History" command's download: the reference rates of the last 90
@@ -155,6 +159,8 @@ class CRateUpdater : public CInternetConnection {
   // The same for a RunQuietUpdate; it shares m_hCancel, which no command
   // uses while a Run goes on.
   std::atomic<bool> m_bQuietCancelled{false};
+  // Written by UpdateRates's download on the waiting thread, read after it.
+  std::vector<std::string> m_unusableSources;
 
   friend HookHandle<CRateUpdater>;
   HookHandle<CRateUpdater> m_hooks{*this};  // the last member: it goes first

@@ -24,11 +24,11 @@ std::optional<feed::RateHistory> ReadHistoryBytes(const std::string& bytes, cons
   return ReadTellingWhy(what, sayWhy, [&] { return feed::ReadRateHistory(bytes, what); });
 }
 
-std::string KeptPath(const std::u16string& devicePath) {
+}  // namespace
+
+std::string KeptFilePath(const std::u16string& devicePath) {
   return platform::ReadPathOf(platform::ToNativePath(devicePath));
 }
-
-}  // namespace
 
 std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text) {
   // The code page gives back the bytes that came.
@@ -41,7 +41,7 @@ std::u16string HistoryFilePath() {
 }
 
 bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_clock::time_point now) {
-  const auto written = platform::ModificationTime(KeptPath(devicePath));
+  const auto written = platform::ModificationTime(KeptFilePath(devicePath));
   if (!written) return false;
   const std::chrono::system_clock::duration age = now - *written;
   // A minute's grace for file systems whose clock runs a little ahead.
@@ -49,7 +49,7 @@ bool IsKeptHistoryFresh(const std::u16string& devicePath, std::chrono::system_cl
 }
 
 std::optional<std::string> ReadKeptBytes(const std::u16string& devicePath) {
-  const std::string path = KeptPath(devicePath);
+  const std::string path = KeptFilePath(devicePath);
   int error = 0;
   if (!platform::ModificationTime(path, &error)) {
     // No kept file is no news.
@@ -78,7 +78,7 @@ std::optional<feed::RateHistory> ReadKeptHistory(const std::u16string& devicePat
   };
   static std::optional<LastRead> last;
   if (last && last->bytes == *bytes) return last->history;
-  std::optional<feed::RateHistory> history = ReadHistoryBytes(*bytes, KeptPath(devicePath), true);
+  std::optional<feed::RateHistory> history = ReadHistoryBytes(*bytes, KeptFilePath(devicePath), true);
   if (history) {
     last = LastRead{std::move(*bytes), *history};
   } else {

@@ -18,6 +18,11 @@ std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text);
 // current list is kept in.
 std::u16string HistoryFilePath();
 
+// The file that reading the kept `devicePath` opens: the user's data
+// folder's copy (platform/files/ProgramFolder.h). Messages about a kept file
+// name it, as that is where it lies.
+std::string KeptFilePath(const std::u16string& devicePath);
+
 // How long a kept history is used without asking the source again.
 inline constexpr std::chrono::hours kHistoryFreshFor{24};
 

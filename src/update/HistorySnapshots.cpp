@@ -8,6 +8,7 @@
 #include <mutex>
 #include <utility>
 
+#include "feed/FeedError.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileAccess.h"
 #include "platform/files/ProgramFolder.h"
@@ -38,12 +39,18 @@ feed::CalendarDate DaysBefore(const feed::CalendarDate& date, int count) {
   return FromDays(ToDays(date) - std::chrono::days{count});
 }
 
-// The day in `bytes` dated `day`; none when the reader refuses it (standard
-// error is told why when `sayWhy`, for a kept file).
+// The day in `bytes`, dated `day`; none when the reader refuses it or the
+// file is of another day than `day` and those tried before it (standard
+// error is told why when `sayWhy`, for a kept file): a file under a week's
+// name may hold any day.
 std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const feed::CalendarDate& day,
                                                  const std::string& what, bool sayWhy) {
   return ReadTellingWhy(what, sayWhy, [&] {
     feed::DollarDay read = feed::ReadCurrencyApiRates(bytes, what);
+    if (read.date > day || read.date < DaysBefore(day, kSnapshotTries - 1)) {
+      throw feed::FeedError(what + ": the rates of " + feed::DateInWords(read.date) + ", not of " +
+                            feed::DateInWords(day) + " or of the two days before it");
+    }
     read.date = day;
     return read;
   });
@@ -65,7 +72,7 @@ class KeptSnapshots {
     // next time and is read again.
     std::optional<feed::DollarDay> read;
     if (const std::optional<std::string> bytes = ReadKeptBytes(path)) {
-      read = ReadSnapshotBytes(*bytes, day, platform::ToNativePath(path), true);
+      read = ReadSnapshotBytes(*bytes, day, KeptFilePath(path), true);
     }
     if (read && stamp) {
       read_.insert_or_assign(native, Entry{*stamp, *read});

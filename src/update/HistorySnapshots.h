@@ -54,7 +54,9 @@ using SnapshotFetch = std::function<std::vector<std::u16string>(const std::vecto
 // else the first of its tries that `fetch` brings from `urlTemplate` and the
 // reader takes (a refused file counts as none); a weekly day without either
 // is left out. The days missing are asked for together, one try of each at a
-// time. What came is added to `fetched`, oldest day first.
+// time. A file, kept or fetched, is taken only when its own date is the weekly
+// day or one of the days tried before it. What came is added to `fetched`,
+// oldest day first.
 std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& reference, std::u16string_view urlTemplate,
                                                   const SnapshotFetch& fetch, std::vector<FetchedSnapshot>& fetched);
 

@@ -10,7 +10,7 @@
 namespace {
 
 std::optional<feed::CalendarDate> DateOf(std::u16string_view words) {
-  return feed::ParseDateInWords(platform::EncodeCodePage(words));
+  return feed::ParseListDate(platform::EncodeCodePage(words));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct ShownCurrency {
 // in brackets, each shown currency whose rate is of an older day with that
 // day: "Last Update: 23 December 2026 (VND 22 December 2026)". A currency
 // shown twice is named once. Empty when the list has no date. A date that is
-// not in the list's words is shown as it stands and names no older rate.
+// not in the list's words, or is after tomorrow, is shown as it stands and
+// names no older rate.
 // The words are the user's language's (ShownText); `shownDate`, when given,
 // writes each date of the list's words as the user reads it.
 using DateShower = std::function<std::u16string(std::u16string_view)>;

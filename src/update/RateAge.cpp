@@ -18,7 +18,7 @@ feed::CalendarDate CalendarDay(std::chrono::sys_days day) {
 }  // namespace
 
 std::optional<int> RateAgeInDays(std::u16string_view date, std::chrono::sys_days today) {
-  const auto day = feed::ParseDateInWords(platform::EncodeCodePage(date));
+  const auto day = feed::ParseListDate(platform::EncodeCodePage(date), CalendarDay(today));
   if (!day) return std::nullopt;
   return feed::DaysBetween(*day, CalendarDay(today));
 }
@@ -43,6 +43,10 @@ AgedLastUpdate LastUpdateLineWithAge(std::u16string_view listDate, const std::ve
 }
 
 bool ListWantsRefresh(std::u16string_view date, std::chrono::sys_days today) {
+  // Undated as it reads, a list of a day after tomorrow is fetched anew all
+  // the same: left alone, it would stand for ever.
+  const auto day = feed::ParseDateInWords(platform::EncodeCodePage(date));
+  if (day && feed::IsAfterTomorrow(*day, CalendarDay(today))) return true;
   const auto age = RateAgeInDays(date, today);
   return age && *age > kRefreshAfterDays;
 }

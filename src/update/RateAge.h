@@ -11,8 +11,8 @@
 
 // How old the rates are: what the last-update line says of it and when the
 // automatic update fetches a newer list. A date is a list's or a record's
-// text as the list gives it ("6 July 2026"); one that does not read as a date
-// has no age.
+// text as the list gives it ("6 July 2026"); one that does not read as a date,
+// or is after tomorrow (feed::ParseListDate), has no age.
 
 // Rates older than this many days are old enough to say so.
 inline constexpr int kStaleAfterDays = 7;
@@ -34,5 +34,6 @@ AgedLastUpdate LastUpdateLineWithAge(std::u16string_view listDate, const std::ve
                                      std::chrono::sys_days today, const DateShower& shownDate = {});
 
 // Whether the automatic update is to fetch: the list is more than
-// kRefreshAfterDays old. A list whose date tells no age is left alone.
+// kRefreshAfterDays old, or dated after tomorrow. Any other list whose date
+// tells no age (a list host's own words) is left alone.
 bool ListWantsRefresh(std::u16string_view date, std::chrono::sys_days today);

@@ -18,6 +18,10 @@ class RateUpdateUi {
   // MB_ICONINFORMATION or MB_YESNO | MB_ICONQUESTION. IDYES or IDNO for a
   // question, IDOK otherwise.
   virtual int MessageBox(const std::u16string& text, UINT style) = 0;
+  // A failure's box (MB_OK) whose `detail`, shown on request, gives the
+  // reasons as the outside world gave them: libcurl's words, a status, the
+  // system's error. It is not translated: it is what standard error says.
+  virtual void ShowFailure(const std::u16string& text, const std::u16string& detail) = 0;
   // The wait cursor, shown from Begin to the matching End; nests.
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;

@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/UpdateDecisions.h"
 
+#include "data/CurrencyListFile.h"
+#include "feed/FeedError.h"
+#include "platform/text/CodePage.h"
+
 bool IsAcceptableList(std::u16string_view body) {
   const auto closing = body.find(u"</list>");
   return !body.empty() && closing != std::u16string_view::npos && closing >= 1;
+}
+
+std::string ListHostRefusal(std::u16string_view body, const feed::CalendarDate& today) {
+  if (!IsAcceptableList(body)) return "no currency list (no \"</list>\" after its first character)";
+  const std::string date = platform::EncodeCodePage(ParseListHeader(body).date);
+  const auto day = feed::ParseDateInWords(date);
+  if (day && feed::IsAfterTomorrow(*day, today)) return "the list's date " + feed::Quoted(date) + " is after tomorrow";
+  return {};
 }
 
 bool IsNewerVersion(std::u16string_view fileVersion, std::u16string_view programVersion) {

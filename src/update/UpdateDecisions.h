@@ -4,11 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "feed/RateDate.h"
+
 // The pure decisions of the rate update.
 
 // A download is a currency list when it is not empty and its first "</list>"
 // starts after its first character, whatever else it holds.
 bool IsAcceptableList(std::u16string_view body);
+
+// Why a list host's download is not kept; empty when it is. It must be a
+// list (IsAcceptableList) whose "<date>", when in the list's words, is not
+// after tomorrow (`today` in UTC): kept, such a list would read as undated
+// for good.
+std::string ListHostRefusal(std::u16string_view body, const feed::CalendarDate& today);
 
 // True when the list's version sorts after the running one as text, character
 // by character from the left: "0.8" is newer than "0.7.4", "0.10" is not.

@@ -87,7 +87,7 @@ TEST_F(ConversionTriggers, engineWritesRaiseNotificationsThatAreTurnedAway) {
 
 TEST_F(ConversionTriggers, writesBeforeArmingStartNoConversion) {
   LoadThreeCurrencies();
-  RefreshCurrencyLists(view);
+  RefreshCurrencyLists(view, 1);
   for (int k = 1; k <= 3; ++k) view.SelectCurrency(k, 0);
   view.ClearLog();
   view.SetAmountText(1, u"12");
@@ -100,7 +100,7 @@ TEST_F(ConversionTriggers, writesBeforeArmingStartNoConversion) {
 
 TEST_F(ConversionTriggers, pickBeforeArmingStillRemembersAndLabels) {
   LoadThreeCurrencies();
-  RefreshCurrencyLists(view);
+  RefreshCurrencyLists(view, 1);
   view.Pick(3, 1);
   EXPECT_EQ(g_appGlobals.settingValues[AppGlobals::Currency3], u"1");
   EXPECT_EQ(view.Label(3), u"JPY");
@@ -110,16 +110,17 @@ TEST_F(ConversionTriggers, pickBeforeArmingStillRemembersAndLabels) {
 
 TEST_F(ConversionTriggers, pickInAListWithoutItemsStoresMinusOne) {
   // No table: the lists are empty. The handler stores what the list reports.
-  RefreshCurrencyLists(view);
+  RefreshCurrencyLists(view, 1);
   OnSelChangeCurrency2(view);
   EXPECT_EQ(g_appGlobals.settingValues[AppGlobals::Currency2], u"-1");
   EXPECT_EQ(view.Label(2), u"");
 }
 
-// The refill after a reload keeps positions, not currencies.
+// The refill after a reload keeps currencies, not positions.
 struct RefreshCase {
   const char* name;
   std::vector<testing_support::ListRecord> newList;
+  int source;  // the field the amounts follow from
   std::array<std::u16string, 3> labels;
   std::array<int, 3> selections;
   Fields fields;
@@ -129,7 +130,7 @@ struct RefreshCase {
 class RefreshLists : public WithConverter<::testing::TestWithParam<RefreshCase>> {};
 
 // Before: items EUR 0, JPY 1, USD 2; columns USD, EUR, JPY; 10 dollars.
-TEST_P(RefreshLists, listsAreRebuiltAndSetBackByPosition) {
+TEST_P(RefreshLists, listsAreRebuiltAndKeepTheirCurrencies) {
   const auto& c = GetParam();
   LoadThreeCurrencies();
   StartConverter(view, {u"USD", u"EUR", u"JPY"}, u"10");
@@ -138,7 +139,7 @@ TEST_P(RefreshLists, listsAreRebuiltAndSetBackByPosition) {
   const auto settingsBefore = g_appGlobals.settingValues;
 
   LoadCurrencyRecords(c.newList);
-  RefreshCurrencyLists(view);
+  RefreshCurrencyLists(view, c.source);
 
   std::vector<std::u16string> items;
   for (std::size_t i = 0; i < g_currencyTable.codes().size(); ++i) {
@@ -158,43 +159,58 @@ TEST_P(RefreshLists, listsAreRebuiltAndSetBackByPosition) {
 INSTANTIATE_TEST_SUITE_P(Reloads, RefreshLists,
                          ::testing::Values(RefreshCase{"sameCurrenciesNewRates",
                                                        {{"EUR", "Euro", "0.25"}, {"JPY", "Japanese Yen", "200"}},
+                                                       1,
                                                        {u"USD", u"EUR", u"JPY"},
                                                        {2, 0, 1},
                                                        {u"10", u"2.5", u"2000"}},
-                                           // AUD sorts first: every selection moves to the currency just before.
-                                           RefreshCase{"currencyAddedInFront",
-                                                       {{"EUR", "Euro", "0.5"},
-                                                        {"JPY", "Japanese Yen", "100"},
+                                           // AUD and CHF sort before picked ones: every pick moves with its currency.
+                                           RefreshCase{"currenciesAddedBeforeThePicks",
+                                                       {{"JPY", "Japanese Yen", "100"},
+                                                        {"CHF", "Swiss Franc", "0.8"},
+                                                        {"EUR", "Euro", "0.5"},
                                                         {"AUD", "Australian Dollar", "2"}},
-                                                       {u"JPY", u"AUD", u"EUR"},
-                                                       {2, 0, 1},
-                                                       {u"10", u"0.2", u"0.05"}},
-                                           // Two items left: list 1 keeps position 2 no more; nothing is converted.
-                                           RefreshCase{"listShorterThanAPosition",
-                                                       {{"EUR", "Euro", "0.5"}},
-                                                       {u"", u"EUR", u"USD"},
-                                                       {-1, 0, 1},
+                                                       1,
+                                                       {u"USD", u"EUR", u"JPY"},
+                                                       {4, 2, 3},
                                                        {u"10", u"5", u"1000"}},
-                                           // Only the base row is left when the new list's one record is refused.
+                                           // The amounts follow from the field given, the one last typed into.
+                                           RefreshCase{"fromAnotherField",
+                                                       {{"AUD", "Australian Dollar", "2"},
+                                                        {"EUR", "Euro", "0.25"},
+                                                        {"JPY", "Japanese Yen", "100"}},
+                                                       2,
+                                                       {u"USD", u"EUR", u"JPY"},
+                                                       {3, 1, 2},
+                                                       {u"20", u"5", u"2000"}},
+                                           // JPY is gone: list 3 keeps its position 1, which shows USD now.
+                                           RefreshCase{"aPickedCurrencyDropped",
+                                                       {{"EUR", "Euro", "0.5"}},
+                                                       1,
+                                                       {u"USD", u"EUR", u"USD"},
+                                                       {1, 0, 1},
+                                                       {u"10", u"5", u"10"}},
+                                           // Only the base row is left: EUR falls back to position 0, USD; JPY's
+                                           // position 1 reaches no item, and nothing is converted.
                                            RefreshCase{"onlyTheBaseRowLeft",
                                                        {{"AAA", "Zero Rate", "0"}},
-                                                       {u"", u"USD", u""},
-                                                       {-1, 0, -1},
+                                                       1,
+                                                       {u"USD", u"USD", u""},
+                                                       {0, 0, -1},
                                                        {u"10", u"5", u"1000"}}),
                          testing_support::ParamName());
 
 TEST_F(ConversionTriggers, pickAfterAShortRefreshConvertsAgain) {
   LoadThreeCurrencies();
-  StartConverter(view, {u"USD", u"EUR", u"JPY"}, u"10");
-  LoadCurrencyRecords({{"EUR", "Euro", "0.5"}});
-  RefreshCurrencyLists(view);
-  ASSERT_EQ(view.Selection(1), -1);
+  StartConverter(view, {u"EUR", u"USD", u"JPY"}, u"10");
+  LoadCurrencyRecords({{"AAA", "Zero Rate", "0"}});
+  RefreshCurrencyLists(view, 1);
+  ASSERT_EQ(view.Selection(3), -1);
 
-  view.Pick(1, 0);
-  EXPECT_EQ(view.Label(1), u"EUR");
-  EXPECT_EQ(g_appGlobals.settingValues[AppGlobals::Currency1], u"0");
-  // Field 1's 10 now counts in euros; list 3 shows USD since the refill.
-  EXPECT_EQ(view.Amounts(), (Fields{u"10", u"10", u"20"}));
+  view.Pick(3, 0);
+  EXPECT_EQ(view.Label(3), u"USD");
+  EXPECT_EQ(g_appGlobals.settingValues[AppGlobals::Currency3], u"0");
+  // Field 3's 2000 now counts in dollars; list 1 shows USD since the refill.
+  EXPECT_EQ(view.Amounts(), (Fields{u"2000", u"2000", u"2000"}));
 }
 
 }  // namespace

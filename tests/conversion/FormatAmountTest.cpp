@@ -15,7 +15,8 @@
 namespace conversion_test {
 namespace {
 
-// Rows: 0 USD 1, 1 EUR 0.68, 2 NEG -2, 3 MLI 0.001, 4 BIG 1e300, 5 TNY 1e-300.
+// Rows: 0 USD 1, 1 EUR 0.68, 2 NEG -2, 3 MLI 0.001, 4 BIG 1e300, 5 TNY 1e-300,
+// 6 VND 25947.8, 7 XAU 0.000242183, 8 IRR 1375000.
 // Put in the table directly: the list reader admits none of the last three,
 // but the engine must not trust that every table came through it.
 void LoadRates() {
@@ -25,7 +26,10 @@ void LoadRates() {
                                      {u"NEG", u"Negative", u"-2"},
                                      {u"MLI", u"Milli", u"0.001"},
                                      {u"BIG", u"Big", u"1e300"},
-                                     {u"TNY", u"Tiny", u"1e-300"}};
+                                     {u"TNY", u"Tiny", u"1e-300"},
+                                     {u"VND", u"Dong", u"25947.8"},
+                                     {u"XAU", u"Gold", u"0.000242183"},
+                                     {u"IRR", u"Iranian Rial", u"1375000"}};
   for (const auto& row : rows) g_currencyTable.AppendRow(row[0], row[1], row[2]);
 }
 
@@ -49,11 +53,22 @@ const FormatCase kFormatCases[] = {
     {"zero", u"0", 0, 0, u"0"},
     {"zerosBeforeThePointStay", u"100", 0, 0, u"100"},
     {"noGroupingOfThousands", u"1234567.5", 0, 0, u"1234567.5"},
-    {"smallestShownAmount", u"0.00001", 0, 0, u"0.00001"},
-    {"belowFiveDecimalsIsZero", u"0.000004", 0, 0, u"0"},
+    // At 0.1 and above, five decimals; below, six significant digits.
+    {"aTenthKeepsFiveDecimals", u"0.123456", 0, 0, u"0.12346"},
+    {"justBelowATenthShowsSixDigits", u"0.0987654321", 0, 0, u"0.0987654"},
+    {"roundingUpToATenth", u"0.09999996", 0, 0, u"0.1"},
+    {"roundingUpToAHundredth", u"0.0099999996", 0, 0, u"0.01"},
+    {"fiveDecimalsWereEnough", u"0.00001", 0, 0, u"0.00001"},
+    {"belowFiveDecimals", u"0.000004", 0, 0, u"0.000004"},
+    {"oneDongInDollars", u"1", 6, 0, u"0.0000385389"},
+    {"oneRialInGold", u"1", 8, 7, u"0.000000000176133"},
+    {"fewerDigitsAtTheMostDecimals", u"0.01", 8, 7, u"0.000000000001761"},
+    {"belowTheMostDecimalsIsZero", u"0.0000000000000004", 0, 0, u"0"},
+    {"halfTheLastDecimalRoundsUp", u"0.0000000000000006", 0, 0, u"0.000000000000001"},
     {"negativeRate", u"3", 0, 2, u"-6"},
     {"negativeRateFraction", u"0.25", 0, 2, u"-0.5"},
     {"negativeTooSmallShowsMinusZero", u"0.000001", 0, 2, u"-0"},
+    {"negativeBelowATenthKeepsFiveDecimals", u"0.0123456", 0, 2, u"-0.02469"},
     {"negativeRateOnBothSides", u"3", 2, 2, u"3"},
     {"amountTextReadAsANumber", u"0012.50", 0, 0, u"12.5"},
     {"emptyAmountIsZero", u"", 0, 1, u"0"},
@@ -67,7 +82,7 @@ const FormatCase kFormatCases[] = {
 
 class FormatAmountTest : public WithConverter<::testing::TestWithParam<FormatCase>> {};
 
-TEST_P(FormatAmountTest, showsFiveDecimalsLessTrailingZeros) {
+TEST_P(FormatAmountTest, showsFiveDecimalsOrSixSignificantDigitsLessTrailingZeros) {
   const auto& c = GetParam();
   LoadRates();
   EXPECT_EQ(FormatAmount(c.amount, c.from, c.to), c.shown);
@@ -87,8 +102,8 @@ TEST_F(FormatAmountEdges, largestResultPrintsEveryDigit) {
 
 TEST_F(FormatAmountEdges, rowOutsideTheTableGivesEmptyText) {
   LoadRates();
-  EXPECT_EQ(FormatAmount(u"1", 0, 6), u"");
-  EXPECT_EQ(FormatAmount(u"1", 6, 0), u"");
+  EXPECT_EQ(FormatAmount(u"1", 0, 9), u"");
+  EXPECT_EQ(FormatAmount(u"1", 9, 0), u"");
 }
 
 // The user's locale must not turn the decimal point into a comma, neither in

@@ -246,7 +246,7 @@ TEST_F(RecalculateLongPaste, junkBetweenThousandsOfDigitsIsStripped) {
   view.Type(3, pasted);
   EXPECT_EQ(view.Amount(3), expected);
   EXPECT_EQ(view.Caret(3), expected.size());
-  EXPECT_EQ(view.Amount(1), u"0.01235");
+  EXPECT_EQ(view.Amount(1), u"0.0123457");
 }
 
 }  // namespace

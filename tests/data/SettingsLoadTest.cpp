@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,19 +102,40 @@ INSTANTIATE_TEST_SUITE_P(Locations, StoredLocation,
                                            LocationCase{"linuxSeparators", u"/srv/rates", u"/srv/rates"}),
                          testing_support::ParamName());
 
-TEST_F(SettingsTest, theOverrideTakesEffectOnlyAfterTheListsWereRead) {
+// A data folder of the user's choice gives the table at start when it holds
+// a current list, so that the table and the last-update line (its header)
+// come from one list; otherwise the program folder's lists stay.
+struct OverrideCase {
+  const char* name;
+  std::optional<std::string> currentList;  // in the override folder; nullopt: none
+  Codes table;
+  std::u16string header;
+};
+
+class DataFolderOverride : public SettingsTest, public ::testing::WithParamInterface<OverrideCase> {};
+
+TEST_P(DataFolderOverride, givesTheTableWhenItHoldsACurrentList) {
+  const OverrideCase& c = GetParam();
   ShipLists();
   const testing_support::TempDir elsewhere;
-  elsewhere.Write("currency.xml", testing_support::OneCurrencyList("override date", "OVR"));
+  if (c.currentList) elsewhere.Write("currency.xml", *c.currentList);
   Store(u"Location", elsewhere.devicePath());
 
   InitDataPaths();
-  EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"CUR"}));
+  EXPECT_EQ(g_currencyTable.codes(), c.table);
   EXPECT_EQ(g_appGlobals.currencyFilePath, elsewhere.devicePath() + u"\\currency.xml");
-  EXPECT_EQ(ReadFileHeader(), u"override date");
-  LoadCurrentFile();
-  EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"OVR"}));
+  EXPECT_EQ(ReadFileHeader(), c.header);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, DataFolderOverride,
+                         ::testing::Values(OverrideCase{"withACurrentList",
+                                                        testing_support::OneCurrencyList("override date", "OVR"),
+                                                        Codes{u"USD", u"OVR"}, u"override date"},
+                                           OverrideCase{"withoutOne", std::nullopt, Codes{u"USD", u"CUR"}, u""},
+                                           // Text without records leaves the table as it was, as every reload does.
+                                           OverrideCase{"withOneWithoutRecords", std::string("<date>damaged</date>"),
+                                                        Codes{u"USD", u"CUR"}, u"damaged"}),
+                         testing_support::ParamName());
 
 struct SourceCase {
   const char* name;

@@ -30,7 +30,7 @@ void DisarmEngine() {
 void StartConverter(TestConverterView& view, const std::array<std::u16string_view, 3>& codes,
                     std::u16string_view amount) {
   DisarmEngine();
-  RefreshCurrencyLists(view);  // not armed: fills and labels the lists, converts nothing
+  RefreshCurrencyLists(view, 1);  // not armed: fills and labels the lists, converts nothing
   for (int k = 1; k <= 3; ++k) {
     view.SelectCurrency(k, view.PositionOf(k, codes[static_cast<std::size_t>(k - 1)]));
     view.SetCodeLabel(k, std::u16string(CurrencyItemCode(view.GetCurrencyText(k))));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "conversion/ConversionTriggers.h"
 #include "conversion/CurrencyItem.h"
@@ -51,7 +52,9 @@ void TestConverterView::SetAmountText(int k, const std::u16string& text) {
   column(k).caret = text.size();
   column(k).invalid = false;
   ++writeDepth_;
+  const int pasting = std::exchange(pasting_, 0);  // a write is no paste
   NotifyAmountChanged(k);
+  pasting_ = pasting;
   --writeDepth_;
 }
 
@@ -119,6 +122,17 @@ void TestConverterView::Type(int k, std::u16string_view text, std::size_t caret)
   c.caret = std::min(caret, c.amount.size());
   NotifyAmountChanged(k);
 }
+
+void TestConverterView::Paste(int k, std::u16string_view text) {
+  Column& c = column(k);
+  c.amount = std::u16string(text);
+  c.caret = c.amount.size();
+  pasting_ = k;
+  NotifyAmountChanged(k);
+  pasting_ = 0;
+}
+
+bool TestConverterView::AmountPasted(int k) { return pasting_ == k; }
 
 void TestConverterView::Pick(int k, int position) {
   Column& c = column(k);

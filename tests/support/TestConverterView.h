@@ -52,6 +52,7 @@ class TestConverterView : public ConverterView {
   };
 
   std::u16string GetAmountText(int k) override;
+  bool AmountPasted(int k) override;
   void SetAmountText(int k, const std::u16string& text) override;
   void MarkAmountInvalid(int k, bool invalid) override;
   void PlaceAmountCaret(int k, std::size_t p) override;
@@ -64,9 +65,13 @@ class TestConverterView : public ConverterView {
   void SelectCurrency(int k, int p) override;
   void SetCodeLabel(int k, const std::u16string& text) override;
 
-  // The user replaces the text of amount field k (typing or pasting), leaving
-  // the caret at `caret` (the end when npos); the field then notifies.
+  // The user changes the text of amount field k by one keystroke, leaving
+  // it `text` with the caret at `caret` (the end when npos); the field then
+  // notifies.
   void Type(int k, std::u16string_view text, std::size_t caret = std::u16string::npos);
+  // The user pastes `text` over the whole of amount field k; the field then
+  // notifies, as a change that put in several characters at once.
+  void Paste(int k, std::u16string_view text);
   // The user picks the item at `position` in list k; the list then notifies.
   void Pick(int k, int position);
 
@@ -111,6 +116,7 @@ class TestConverterView : public ConverterView {
   std::array<Column, 3> columns_;
   std::vector<Call> log_;
   int writeDepth_ = 0;
+  int pasting_ = 0;  // the field whose paste is being notified, 0 when none
 };
 
 }  // namespace testing_support

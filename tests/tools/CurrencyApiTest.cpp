@@ -215,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAlso{"codesInCapitals", R"("EUR":0.8,"GBP":0.4,"JPY":157)",
                                   "usd.json has no rate for EUR"},
                       RefusedAlso{"withoutTheYen", R"("eur":0.8,"gbp":0.4,"chf":0.7)", "usd.json has no rate for JPY"},
+                      RefusedAlso{"onlyTestAndFundCodes", R"("xts":1,"xxx":1,"xbd":1.5,"usn":1,"chw":0.9,"uyi":40)",
+                                  "usd.json has no rate for EUR"},
                       RefusedAlso{"lessThanHalfOfTheReferences", R"("eur":0.8,"gbp":0.4,"jpy":157)",
                                   "usd.json has rates for 3 of the 8 currencies"}),
     testing_support::ParamName());

@@ -105,7 +105,7 @@ TEST_F(AmountCalculationInTheDialog, anIncompleteCalculationIsMarkedUntilCorrect
     TypeOver(dialog, 1, "4*");
     EXPECT_EQ(AmountField(dialog, 2)->text(), "2") << "the other fields keep the last complete value";
     EXPECT_NE(field->palette().color(QPalette::Base), plain);
-    EXPECT_EQ(field->accessibleDescription(), description + ", invalid calculation");
+    EXPECT_EQ(field->accessibleDescription(), description + ", invalid amount");
     PressKey(dialog, Qt::Key_Return, Qt::NoModifier, field);
     EXPECT_EQ(field->text(), "4*") << "Enter leaves an invalid calculation as typed";
 

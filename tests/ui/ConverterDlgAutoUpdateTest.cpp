@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "ConverterDlgFixture.h"
@@ -87,6 +88,21 @@ TEST_F(ConverterDlgAutoUpdateTest, anOldListIsReplacedSilentlyKeepingThePicksAnd
   EXPECT_EQ(userData.Read("currency.xml"), ServedList("10 May 2026"));
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].target, "/xml.aspx");
+}
+
+// A list of a day after tomorrow is shown as it is written, and fetched
+// anew as an old one is: left alone, it would never be replaced.
+TEST_F(ConverterDlgAutoUpdateTest, aListDatedFarAheadIsFetchedAnew) {
+  std::string ahead = SmallList();
+  ahead.replace(ahead.find("1 May 2026"), 10, "1 January 2099");
+  StoreCurrentList(ahead);
+  server.Enqueue(ScriptedReply::Ok(ServedList("10 May 2026")));
+  RunDialog([&](CConverterDlg& dialog) {
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 January 2099");
+    QTRY_COMPARE_WITH_TIMEOUT(ControlText(dialog, IDC_LAST_UPDATE), QString("Last Update: 10 May 2026"), 10000);
+  });
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(userData.Read("currency.xml"), ServedList("10 May 2026"));
 }
 
 TEST_F(ConverterDlgAutoUpdateTest, aListADayOldIsNotFetched) {
@@ -227,3 +243,29 @@ TEST_F(ConverterDlgAutoUpdateTest, updateDuringTheFetchTakesItOver) {
 }
 
 }  // namespace
+
+// A list that another program stores (tarvelo --update from the daily
+// timer) is shown as a fetched one is, with fetching off; a store of the
+// same bytes again changes nothing on screen.
+TEST_F(ConverterDlgAutoUpdateTest, aListStoredByAnotherProgramIsShownAtOnce) {
+  SaveAutoUpdateSetting(false);
+  RunDialog([&](CConverterDlg& dialog) {
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.AutoUpdate().Enabled(), 10000);
+    EXPECT_EQ(Amounts(dialog), (Texts{"2", "1", "4"}));
+    // As a store does it: a new file renamed over the list.
+    const std::string replacement = userData.Write("currency.new", ServedList("10 May 2026"));
+    ASSERT_EQ(std::rename(replacement.c_str(), CurrentListFile().c_str()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ControlText(dialog, IDC_LAST_UPDATE), QString("Last Update: 10 May 2026"), 10000);
+    EXPECT_EQ(CodeLabels(dialog), (Texts{"EUR", "GBP", "USD"}));
+    EXPECT_EQ(Amounts(dialog), (Texts{"2", "0.5", "2.5"}));
+
+    CurrencyListBox(dialog, 2)->setCurrentIndex(0);  // the user picks anew
+    const Selected picked = Selections(dialog);
+    const std::string again = userData.Write("currency.new", ServedList("10 May 2026"));
+    ASSERT_EQ(std::rename(again.c_str(), CurrentListFile().c_str()), 0);
+    QTest::qWait(3 * ui::AutomaticUpdate::kPickUpAfterMs);
+    EXPECT_EQ(Selections(dialog), picked);
+  });
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_TRUE(server.Requests().empty());
+}

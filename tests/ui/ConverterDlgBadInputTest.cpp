@@ -64,7 +64,7 @@ TEST_F(ConverterDlgTest, aMissingDefaultListIsNoProblemWhileTheCurrentListIsGood
   StoreCurrentList(SmallList());
   RunDialog([](CConverterDlg& dialog) {
     EXPECT_EQ(CurrencyListBox(dialog, 1)->count(), 4);
-    EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
+    EXPECT_EQ(Amounts(dialog), (Texts{"1", "2", "0.5"}));
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026");
   });
   EXPECT_TRUE(boxes.shown().empty());
@@ -77,13 +77,13 @@ TEST_F(ConverterDlgTest, aDamagedSettingsStoreGivesTheDefaultsAndIsReplacedOnClo
   Ship("default.xml", SmallList());
   hive.WriteFile("this is not an SQLite database, but the settings were in it");
   RunDialog([](CConverterDlg& dialog) {
-    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
-    Pick(dialog, 2, 3);
+    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 3, 1}));
+    EXPECT_EQ(Amounts(dialog), (Texts{"1", "2", "0.5"}));
+    Pick(dialog, 2, 2);
   });
   EXPECT_EQ(hive.DamagedCopies().size(), 1u);
-  EXPECT_EQ(Saved(u"Currency2"), u"3");
-  RunDialog([](CConverterDlg& dialog) { EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 3, 0})); });
+  EXPECT_EQ(Saved(u"Currency2"), u"2");
+  RunDialog([](CConverterDlg& dialog) { EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 2, 1})); });
 }
 
 // A program folder the user may not write, as after a system-wide install:
@@ -104,7 +104,7 @@ TEST_F(ConverterDlgTest, aReadOnlyProgramFolderStillStarts) {
     RunDialog([&](CConverterDlg& dialog) {
       if (c.usableDefault) {
         EXPECT_TRUE(answers.shown().empty()) << c.name;
-        EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"})) << c.name;
+        EXPECT_EQ(Amounts(dialog), (Texts{"1", "2", "0.5"})) << c.name;
       } else {
         EXPECT_EQ(answers.shown().size(), 1u) << c.name;
         ExpectEmptyState(dialog, c.name);

@@ -64,9 +64,11 @@ void ConverterDlgTest::Ship(std::string_view fileName, std::string_view text) co
 void ConverterDlgTest::ShipDefaultList() const { Ship("default.xml", ShippedList()); }
 
 void ConverterDlgTest::StoreSettings(const std::array<std::u16string, 4>& values) const {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    ASSERT_EQ(PutValue(kSettingsKey, kSavedNames[i], {REG_SZ, Utf16Bytes(values[i], 260)}), ERROR_SUCCESS);
-  }
+  for (std::size_t i = 0; i < values.size(); ++i) StoreSetting(kSavedNames[i], values[i]);
+}
+
+void ConverterDlgTest::StoreSetting(const std::u16string& name, const std::u16string& text) const {
+  ASSERT_EQ(PutValue(kSettingsKey, name, {REG_SZ, Utf16Bytes(text, 260)}), ERROR_SUCCESS);
 }
 
 std::optional<RawValue> ConverterDlgTest::SavedRaw(const std::u16string& name) const {

@@ -59,6 +59,8 @@ class ConverterDlgTest : public ::testing::Test {
 
   // The four settings the dialog saves, as the program stores them.
   void StoreSettings(const std::array<std::u16string, 4>& values) const;
+  // One value of the settings key, as the program stores it.
+  void StoreSetting(const std::u16string& name, const std::u16string& text) const;
   // A saved setting's text (up to its first zero character), if present.
   std::optional<std::u16string> Saved(const std::u16string& name) const;
   // A saved setting's raw value, if present.

@@ -272,8 +272,12 @@ class WeeklyHistoryTest : public ConverterDlgHistoryTest {
   }
   // The dirham is pegged at 3.6725; the franc tells the weeks apart.
   static double Franc(int week) { return 600.0 + 2.5 * week; }
+  // Dated the day it was found for: a day before the week's where that had none.
   static std::string Snapshot(int week) {
-    return "{\"date\":\"2026-01-01\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(Franc(week)) + "}}";
+    QDate day = kFirstWeek.addDays(7 * week);
+    if (day == QDate(2026, 10, 16)) day = day.addDays(-1);
+    return "{\"date\":\"" + day.toString(Qt::ISODate).toStdString() +
+           "\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(Franc(week)) + "}}";
   }
 
   TempDir certificates;

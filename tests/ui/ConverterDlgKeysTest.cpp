@@ -79,8 +79,8 @@ TEST_F(ConverterDlgKeysTest, escapeClosesAnOpenListOrMenuAndNeverTheDialog) {
       EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; })) << c.name;
       EXPECT_FALSE(ListIsOpen(dialog, 2)) << c.name;
       EXPECT_TRUE(Running(dialog)) << c.name;
-      EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0})) << c.name;
-      EXPECT_EQ(Amounts(dialog), (std::array<QString, 3>{"1", "1", "1"})) << c.name;
+      EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 3, 1})) << c.name;
+      EXPECT_EQ(Amounts(dialog), (std::array<QString, 3>{"1", "2", "0.5"})) << c.name;
       EXPECT_TRUE(shown.shown().empty()) << c.name;
     });
   }

@@ -33,7 +33,7 @@ TEST_F(ConverterDlgTest, aboutShowsTheVersionTheAuthorTheWebSiteAndTheRatesSourc
       EXPECT_EQ(shown.shown()[0].text, u"Version 0.7.4\nDeveloped by Pellworth\n" + c.shown);
       EXPECT_EQ(shown.shown()[0].style, static_cast<UINT>(MB_ICONINFORMATION));
       EXPECT_EQ(shown.shown()[0].title, u"Tarvelo");
-      EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
+      EXPECT_EQ(Amounts(dialog), (Texts{"1", "2", "0.5"}));
       EXPECT_TRUE(dialog.widget()->isVisible());
     });
   }

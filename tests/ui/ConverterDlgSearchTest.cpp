@@ -80,6 +80,8 @@ class ConverterDlgSearchTest : public ConverterDlgTest {
   void SetUp() override {
     ConverterDlgTest::SetUp();
     Ship("default.xml", ReadFixture("search-list.xml"));
+    // Every list on its first item, ARS.
+    StoreSettings({u"0", u"0", u"0", u"1"});
   }
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "ConverterDlgFixture.h"
+#include "data/ListRecordText.h"
 #include "platform/qt/DialogColors.h"
 #include "platform/sysinfo/LocaleCurrency.h"
 #include "platform/window/ListOrder.h"
@@ -29,7 +30,7 @@ QStringList Items(QComboBox* list) {
   return items;
 }
 
-TEST_F(ConverterDlgTest, theFirstStartShowsTheFirstCurrencyEverywhereAndOneOfIt) {
+TEST_F(ConverterDlgTest, theListsHoldTheShippedCurrenciesSorted) {
   ShipDefaultList();
   RunDialog([](CConverterDlg& dialog) {
     const QStringList items = Items(CurrencyListBox(dialog, 1));
@@ -40,11 +41,7 @@ TEST_F(ConverterDlgTest, theFirstStartShowsTheFirstCurrencyEverywhereAndOneOfIt)
     EXPECT_EQ(Items(CurrencyListBox(dialog, 2)), items);
     EXPECT_EQ(Items(CurrencyListBox(dialog, 3)), items);
     EXPECT_TRUE(items.contains("USD United States Dollar"));
-
-    EXPECT_EQ(Selections(dialog), (std::array<int, 3>{0, 0, 0}));
-    const QString firstCode = items[0].left(3);
-    EXPECT_EQ(CodeLabels(dialog), (Texts{firstCode, firstCode, firstCode}));
-    EXPECT_EQ(Amounts(dialog), (Texts{"1", "1", "1"}));
+    EXPECT_EQ(AmountField(dialog, 1)->text(), "1");
   });
   EXPECT_TRUE(boxes.shown().empty());
 }
@@ -68,24 +65,82 @@ TEST_F(ConverterDlgTest, theLastUpdateLineGivesTheDateOfTheCurrentList) {
   }
 }
 
-// A first start, with no settings stored, begins on the money of the user's
-// locale, then the euro and the dollar; stored settings are read as ever.
-TEST_F(ConverterDlgTest, theFirstStartBeginsOnTheLocalesMoney) {
+// A first start, with no settings stored, begins on the first three
+// different currencies of the locale's money (where the list holds it), the
+// euro, the dollar and the pound; stored settings are read as ever.
+TEST_F(ConverterDlgTest, theFirstStartBeginsOnTheLocalesMoneyTheEuroTheDollarAndThePound) {
   const struct {
     const char* locale;
+    bool shipped;  // the shipped list, else the small one
     Texts labels;
-  } cases[] = {{"en_US.UTF-8", {"USD", "EUR", "AED"}}, {"de_DE.UTF-8", {"EUR", "USD", "AED"}}};
+    Texts amounts;  // empty: not looked at
+  } cases[] = {
+      {"C", true, {"EUR", "USD", "GBP"}, {}},
+      {"de_DE.UTF-8", true, {"EUR", "USD", "GBP"}, {}},
+      {"en_US.UTF-8", true, {"USD", "EUR", "GBP"}, {}},
+      {"ja_JP.UTF-8", true, {"JPY", "EUR", "USD"}, {}},
+      {"C", false, {"EUR", "USD", "GBP"}, {"1", "2", "0.5"}},
+      {"ja_JP.UTF-8", false, {"JPY", "EUR", "USD"}, {"1", "0.005", "0.01"}},
+      // The small list has no rouble.
+      {"ru_RU.UTF-8", false, {"EUR", "USD", "GBP"}, {}},
+  };
   for (const auto& c : cases) {
+    const std::string name = std::string(c.locale) + (c.shipped ? ", shipped list" : ", small list");
     ScopedEnvironment locale("LC_ALL", std::string(c.locale));
-    if (platform::LocaleCurrencyCode().empty()) {
+    if (std::string(c.locale) != "C" && platform::LocaleCurrencyCode().empty()) {
       ADD_FAILURE() << c.locale << " is not installed (tools/install-deps makes it)";
       continue;
     }
-    ShipDefaultList();
-    RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(CodeLabels(dialog), c.labels) << c.locale; });
+    if (c.shipped) {
+      ShipDefaultList();
+    } else {
+      Ship("default.xml", SmallList());
+    }
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(CodeLabels(dialog), c.labels) << name;
+      if (!c.amounts[0].isEmpty()) {
+        EXPECT_EQ(Amounts(dialog), c.amounts) << name;
+      }
+    });
     StoreSettings({u"0", u"0", u"0", u"1"});
-    RunDialog([&](CConverterDlg& dialog) { EXPECT_EQ(CodeLabels(dialog), (Texts{"AED", "AED", "AED"})) << c.locale; });
+    RunDialog([&](CConverterDlg& dialog) {
+      const QString first = CurrencyListBox(dialog, 1)->itemText(0).left(3);
+      EXPECT_EQ(CodeLabels(dialog), (Texts{first, first, first})) << name;
+    });
     std::filesystem::remove_all(hive.Folder());  // the next start is a first one again
+  }
+}
+
+// A data folder of the user's choice (tarvelo-set-location) that holds a
+// current list gives the rates at start, the ones the last-update line dates;
+// one without a list leaves the program folder's lists in use.
+TEST_F(ConverterDlgTest, aDataFolderWithACurrentListGivesTheRatesTheLineDates) {
+  const struct {
+    const char* name;
+    bool listThere;
+    Texts amounts;
+    QString line;
+  } cases[] = {
+      {"a current list there", true, {"1", "4", "0.25"}, "Last Update: 6 July 2026"},
+      {"no list there", false, {"1", "2", "0.5"}, ""},
+  };
+  for (const auto& c : cases) {
+    const TempDir chosen;
+    if (c.listThere) {
+      // The small list's currencies at other rates.
+      chosen.Write("currency.xml", "<date>6 July 2026</date>\n" + ListRecordText("EUR", "Euro", "0.25") +
+                                       ListRecordText("GBP", "Pound", "0.0625") + ListRecordText("JPY", "Yen", "50") +
+                                       "</list>\n");
+    }
+    StoreCurrentList(SmallList());
+    StoreSettings({u"0", u"3", u"1", u"1"});  // EUR, USD, GBP
+    StoreSetting(u"Location", chosen.devicePath());
+    RunDialog([&](CConverterDlg& dialog) {
+      EXPECT_EQ(CodeLabels(dialog), (Texts{"EUR", "USD", "GBP"})) << c.name;
+      EXPECT_EQ(Amounts(dialog), c.amounts) << c.name;
+      EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), c.line) << c.name;
+    });
+    std::filesystem::remove_all(hive.Folder());  // the next case saved nothing yet
   }
 }
 

@@ -118,6 +118,10 @@ TEST_F(ConverterDlgUpdateTest, aFailedDownloadChangesNothing) {
     ChooseMenuItem(dialog, "Update");
     ASSERT_EQ(shown.shown().size(), 1u);
     EXPECT_EQ(shown.shown()[0].text, u"Failed to download update.");
+    // Beneath it, on request, why: the address and what was wrong there.
+    const std::u16string& detail = shown.shown()[0].detail;
+    EXPECT_TRUE(detail.starts_with(u"http://")) << platform::ToUtf8(detail);
+    EXPECT_NE(detail.find(u"/xml.aspx: no currency list"), std::u16string::npos) << platform::ToUtf8(detail);
     EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 1 May 2026");
     EXPECT_EQ(Amounts(dialog), (Texts{"1", "0.5", "2"}));
   });
@@ -165,20 +169,20 @@ TEST_F(ConverterDlgUpdateTest, aNewerVersionIsOfferedAndVisitingItEndsTheProgram
 TEST_F(ConverterDlgUpdateTest, aSystemWideInstallKeepsItsUpdateInTheUsersDataFolder) {
   ShipDefaultList();
   ASSERT_EQ(::chmod(program.path().c_str(), 0555), 0);
-  server.Enqueue(ScriptedReply::Ok(NewList("0.7.4", "28 May 2027")));
+  server.Enqueue(ScriptedReply::Ok(NewList("0.7.4", "28 December 2026")));
   ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& dialog) {
     ASSERT_EQ(ControlText(dialog, IDC_LAST_UPDATE), QString::fromStdString("Last Update: " + ShippedListDate()));
     ChooseMenuItem(dialog, "Update");
     EXPECT_EQ(BoxTexts(shown.shown()), (std::vector<std::u16string>{kUpdated}));
-    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 28 May 2027");
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 28 December 2026");
   });
-  EXPECT_EQ(userData.Read("currency.xml"), NewList("0.7.4", "28 May 2027"));
+  EXPECT_EQ(userData.Read("currency.xml"), NewList("0.7.4", "28 December 2026"));
   EXPECT_EQ(std::filesystem::directory_iterator(program.path())->path().filename(), "default.xml");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.path()), {}), 1);
 
   RunDialog([&](CConverterDlg& dialog) {
-    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 28 May 2027");
+    EXPECT_EQ(ControlText(dialog, IDC_LAST_UPDATE), "Last Update: 28 December 2026");
     ASSERT_EQ(CurrencyListBox(dialog, 1)->count(), 4);
     EXPECT_EQ(CurrencyListBox(dialog, 1)->itemText(1), "GBP Pound");
   });

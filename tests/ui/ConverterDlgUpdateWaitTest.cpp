@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ConverterDlgFixture.h"
@@ -63,20 +64,28 @@ Seen Look(CConverterDlg& dialog) {
   return seen;
 }
 
-// Picks "Update", presses Cancel in the progress window 900 ms later, and
+// How the user cancels the progress window.
+using CancelPress = std::function<void(QProgressDialog&)>;
+
+QPushButton* CancelButton(QProgressDialog& progress) { return progress.findChild<QPushButton*>(); }
+
+void ClickCancel(QProgressDialog& progress) {
+  ASSERT_NE(CancelButton(progress), nullptr);
+  QTest::mouseClick(CancelButton(progress), Qt::LeftButton);
+}
+
+// Picks "Update", cancels the progress window 900 ms later by `press`, and
 // checks that the update ended at once and took its progress window along.
 // What showed just before the press.
-Seen CancelTheUpdate(CConverterDlg& running) {
+Seen CancelTheUpdate(CConverterDlg& running, const CancelPress& press = ClickCancel) {
   Seen seen;
   QElapsedTimer sinceCancel;
   QTimer::singleShot(900, [&] {
     seen = Look(running);
     QProgressDialog* progress = ProgressWindow(running);
     ASSERT_NE(progress, nullptr);
-    QPushButton* cancel = progress->findChild<QPushButton*>();
-    ASSERT_NE(cancel, nullptr);
     sinceCancel.start();
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    press(*progress);
   });
   ChooseMenuItem(running, "Update");
   EXPECT_TRUE(sinceCancel.isValid()) << "the update ended before it could be cancelled";
@@ -97,9 +106,9 @@ void ExpectInputTaken(CConverterDlg& running) {
 // Message boxes that also note whether the progress window was still up.
 class BoxesAfterProgress final : public ScriptedMessageBoxes {
  public:
-  int Show(const std::u16string& title, const std::u16string& text, UINT style) override {
+  int Show(const std::u16string& title, const std::u16string& text, UINT style, const std::u16string& detail) override {
     if (dialog != nullptr && ProgressShowing(*dialog)) ++shownOverProgress;
-    return ScriptedMessageBoxes::Show(title, text, style);
+    return ScriptedMessageBoxes::Show(title, text, style, detail);
   }
   CConverterDlg* dialog = nullptr;
   int shownOverProgress = 0;
@@ -190,13 +199,17 @@ TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheConnectionWai
   EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
 }
 
-TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheDownloadAtOnce) {
-  // A whole list, a byte every 50 ms: it would take minutes.
+// A whole list, a byte every 50 ms: it would take minutes.
+ScriptedReply DrippingList() {
   const std::string list = "<list>" + std::string(4096, ' ') + "</list>";
   ScriptedReply dripping = ScriptedReply::Ok(list);
   for (std::size_t at = 1; at < list.size(); ++at) dripping.cutBodyAt.push_back(at);
   dripping.pauseBetweenPieces = std::chrono::milliseconds(50);
-  server.Enqueue(dripping);
+  return dripping;
+}
+
+TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheDownloadAtOnce) {
+  server.Enqueue(DrippingList());
   ScriptedMessageBoxes shown;
   RunDialog([&](CConverterDlg& running) {
     const Seen seen = CancelTheUpdate(running);
@@ -212,6 +225,34 @@ TEST_F(ConverterDlgUpdateWaitTest, cancelInTheProgressWindowEndsTheDownloadAtOnc
   });
   EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
+}
+
+// Escape in the progress window cancels as its Cancel does, wherever the
+// keyboard is in it.
+TEST_F(ConverterDlgUpdateWaitTest, escapeInTheProgressWindowCancelsAsItsCancelDoes) {
+  const struct {
+    const char* name;
+    CancelPress press;
+  } ways[] = {
+      {"the window", [](QProgressDialog& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
+      {"its Cancel button",
+       [](QProgressDialog& progress) {
+         ASSERT_NE(CancelButton(progress), nullptr);
+         QTest::keyClick(CancelButton(progress), Qt::Key_Escape);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    server.Enqueue(DrippingList());
+    ScriptedMessageBoxes shown;
+    RunDialog([&](CConverterDlg& running) {
+      CancelTheUpdate(running, way.press);
+      EXPECT_TRUE(shown.shown().empty()) << "a cancelled download is no failure";
+      EXPECT_TRUE(running.widget()->isVisible()) << "the Escape ends the download, not the program";
+      ExpectInputTaken(running);
+    });
+    EXPECT_FALSE(std::filesystem::exists(program.File("currency.xml")));
+  }
 }
 
 }  // namespace

@@ -177,12 +177,14 @@ TEST_P(MainDialogOnScreen, showsEveryAmountAndTheLastUpdateLineWholeWithItsSoftK
     EXPECT_LE(group->geometry().bottom(), client->height()) << where;
     EXPECT_LT(client->height() - group->geometry().bottom(), line->fontMetrics().height()) << where;
 
-    // Everyday long ones of small units, and fifteen characters of the
-    // widest digits, in the engine's form.
-    std::vector<std::u16string> amounts{u"37144969.8851", u"0.000038536092"};
+    // Everyday long ones of small units, the smallest result's many
+    // decimals, and fifteen characters of the widest digits, in the
+    // engine's form.
+    std::vector<std::u16string> amounts{u"37144969.8851", u"0.0000385388", u"0.000000000176133"};
     for (const char16_t digit : {u'0', u'8', u'9'}) {
       amounts.emplace_back(15, digit);
       amounts.push_back(std::u16string(13, digit) + u'.' + digit);
+      amounts.push_back(u"0." + std::u16string(15, digit));
     }
     AmountField(dialog, 1)->clearFocus();
     CurrencyListBox(dialog, 1)->setFocus();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "support/TempDataHome.h"
 #include "tools/RateFileText.h"
 #include "update/HistoryFetch.h"
+#include "update/StoreFailureCases.h"
 #include "update/TlsUpdateTest.h"
 
 namespace update_testing {
@@ -106,7 +108,11 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
 
   const std::optional<RateHistories> history = Obtain();
 
-  EXPECT_EQ(dialog_.Events(), row.events);
+  std::vector<UiEvent> expected = row.events;
+  for (UiEvent& event : expected) {
+    if (!event.detail.empty()) event.detail = g_appGlobals.historyUrl + u": " + event.detail;
+  }
+  EXPECT_EQ(dialog_.Events(), expected);
   EXPECT_EQ(tls_->Http().Requests().size(), row.asked ? 1u : 0u);
   switch (row.shown) {
     case Shown::Download:
@@ -129,6 +135,13 @@ TEST_P(HistoryCache, showsTheFreshestHistoryItCanGet) {
 }
 
 const std::vector<UiEvent> kDownloaded = {kBeginWait, kEndWait};
+// The failure of a history that the reader refuses; its detail follows the
+// history's address.
+const UiEvent kHistoryRefused = [] {
+  UiEvent failure = kDownloadFailed;
+  failure.detail = u"no rate history that can be read";
+  return failure;
+}();
 constexpr auto kUp = Connection::Up;
 constexpr auto kOffline = Connection::Offline;
 
@@ -148,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Kept::Stale,
                  kUp,
                  Shown::KeptFile,
-                 {kBeginWait, kDownloadFailed, kEndWait},
+                 {kBeginWait, kHistoryRefused, kEndWait},
                  true,
                  RefusedHistory},
         CacheRow{"declinedConsentIsAFailedConnection",
@@ -174,18 +187,41 @@ TEST_F(HistoryFetchTest, comesFromTheReferenceSourceWhateverUpdateIsSetTo) {
   EXPECT_EQ(StoredList(), PreviousList());
 }
 
-TEST_F(HistoryFetchTest, aHistoryThatCannotBeStoredIsStillShown) {
+// Every way a file fails to be stored: said as "Update" says it, with the
+// reason, and the history that came is shown all the same.
+class HistoryStoreFailures : public HistoryFetchTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(HistoryStoreFailures, sayWhyAndStillShowTheHistory) {
+  const StoreCase& row = GetParam();
   ConnectionIsUp();
-  files_ = testing_support::FailingFileOperations(testing_support::FailingFileOperations::Step::Write, ENOSPC, 100);
+  files_ = row.files;
   Keep(KeptHistoryText(), std::chrono::hours(30));
 
+  testing::internal::CaptureStderr();
   const std::optional<RateHistories> history = Obtain();
+  const std::string told = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
+  const UiEvent failure = FailureTold(kStoreFailed, told, "the update could not be stored: ");
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
+  // Where the history lies: the user's data folder.
+  EXPECT_TRUE(failure.detail.starts_with(platform::Widen(home_.File("history.xml") + ": "))) << told;
+  EXPECT_NE(failure.detail.find(platform::Widen(row.reason)), std::u16string::npos) << told;
   ASSERT_TRUE(history);
   EXPECT_EQ(Newest(*history), (feed::CalendarDate{2026, 12, 18}));
   EXPECT_EQ(Kept(), KeptHistoryText());
 }
+
+// The history's folder is the user's data folder, made when missing: the
+// rows whose file operations fail are the ones that apply.
+std::vector<StoreCase> HistoryStoreCases() {
+  std::vector<StoreCase> rows;
+  for (const StoreCase& row : kStoreCases) {
+    if (!row.missingFolder) rows.push_back(row);
+  }
+  return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Table, HistoryStoreFailures, ::testing::ValuesIn(HistoryStoreCases()),
+                         testing_support::ParamName());
 
 TEST_F(HistoryFetchTest, aKeptFileChangedInPlaceIsReadAnew) {
   // Opened twice on one file, then on a file of the same size and time
@@ -231,10 +267,23 @@ std::string Dotted(const feed::CalendarDate& day) {
   return std::to_string(day.year) + "." + std::to_string(day.month) + "." + std::to_string(day.day);
 }
 
-// A day of the currency API whose CFA franc rate tells the weeks apart.
+std::string Dashed(const feed::CalendarDate& day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+  return text;
+}
+
+// A day of the currency API dated `date`, whose CFA franc rate is `xaf`.
+std::string DollarDayFile(const std::string& date, int xaf) {
+  return "{\"date\":\"" + date + "\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(xaf) + ",\"btc\":0.0000101}}";
+}
+
+// The file the server has for a week: of the day it was found for, with a
+// CFA franc rate that tells the weeks apart.
 std::string Snapshot(std::size_t week) {
-  return "{\"date\":\"2026-01-01\",\"usd\":{\"aed\":3.6725,\"xaf\":" + std::to_string(560 + week) +
-         ",\"btc\":0.0000101}}";
+  feed::CalendarDate day = kWeeks[week].day;
+  for (int missing = 0; missing < kWeeks[week].missingDays; ++missing) day = DayBefore(day);
+  return DollarDayFile(Dashed(day), 560 + static_cast<int>(week));
 }
 
 class WeeklySnapshotTest : public HistoryFetchTest {
@@ -358,7 +407,7 @@ TEST_F(WeeklySnapshotTest, keptWeeksAreParsedOnceWhileTheirFilesStayTheSame) {
   EXPECT_EQ(opens.Of("history-usd-2026-10-02.json"), 0);
 
   // Of the same size, with another rate.
-  home_.Write("history-usd-2026-09-25.json", Snapshot(9));
+  home_.Write("history-usd-2026-09-25.json", DollarDayFile("2026-09-25", 569));
   testing_support::FileOpens reads(home_.Folder());
   const std::optional<RateHistories> changed = Obtain();
   ASSERT_TRUE(changed);
@@ -372,13 +421,58 @@ TEST_F(WeeklySnapshotTest, keptWeeksAreParsedOnceWhileTheirFilesStayTheSame) {
   EXPECT_EQ(franc->perDollar, 569.0);
 }
 
-TEST_F(WeeklySnapshotTest, aDamagedKeptWeekIsAskedForAgain) {
-  home_.Write("history-usd-2026-09-25.json", "{\"date\":\"2026-09-25\",\"usd\":{\"xaf\":");
+// A kept week stands for the week of its name only when it holds the rates
+// of that day or of one of the two days before it, as a download would;
+// any other is said on standard error, named where it lies, and asked for
+// again.
+struct KeptWeekCase {
+  const char* name;
+  std::string kept;  // history-usd-2026-09-25.json
+  const char* told;  // after the file's path; empty: the file is used
+};
+
+class KeptWeeks : public WeeklySnapshotTest, public ::testing::WithParamInterface<KeptWeekCase> {};
+
+TEST_P(KeptWeeks, standForTheirWeekOnlyWhenOfItsDays) {
+  const KeptWeekCase& row = GetParam();
+  const std::string kept = home_.Write("history-usd-2026-09-25.json", row.kept);
+
+  testing::internal::CaptureStderr();
   const std::optional<RateHistories> history = Obtain();
+  const std::string told = testing::internal::GetCapturedStderr();
+
   ASSERT_TRUE(history);
-  ExpectWeeks(*history);
-  EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), Snapshot(0));
+  ASSERT_FALSE(history->weekly.empty());
+  EXPECT_EQ(history->weekly.front().date, (feed::CalendarDate{2026, 9, 25}));
+  const std::vector<std::string> targets = Targets();
+  const bool asked =
+      std::find(targets.begin(), targets.end(), "/npm/currency-api@2026.9.25/usd.min.json") != targets.end();
+  if (*row.told == '\0') {
+    EXPECT_EQ(told, "");
+    EXPECT_FALSE(asked);
+    const std::vector<feed::DollarRate>& rates = history->weekly.front().rates;
+    EXPECT_TRUE(std::any_of(rates.begin(), rates.end(),
+                            [](const feed::DollarRate& rate) { return rate.code == "XAF" && rate.perDollar == 999; }));
+    EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), row.kept);
+  } else {
+    EXPECT_NE(told.find("tarvelo: " + kept + ": " + row.told), std::string::npos) << told;
+    EXPECT_TRUE(asked);
+    ExpectWeeks(*history);
+    EXPECT_EQ(home_.Read("history-usd-2026-09-25.json"), Snapshot(0));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeptWeeks,
+    ::testing::Values(
+        KeptWeekCase{"theWeeksOwnDay", DollarDayFile("2026-09-25", 999), ""},
+        KeptWeekCase{"twoDaysBefore", DollarDayFile("2026-09-23", 999), ""},
+        KeptWeekCase{"damaged", "{\"date\":\"2026-09-25\",\"usd\":{\"xaf\":", "cannot be read as JSON"},
+        KeptWeekCase{"threeDaysBefore", DollarDayFile("2026-09-22", 999),
+                     "the rates of 22 September 2026, not of 25 September 2026 or of the two days before it"},
+        KeptWeekCase{"theDayAfter", DollarDayFile("2026-09-26", 999), "the rates of 26 September 2026, not of"},
+        KeptWeekCase{"anotherWeek", DollarDayFile("2026-01-01", 999), "the rates of 1 January 2026, not of"}),
+    testing_support::ParamName());
 
 TEST_F(WeeklySnapshotTest, aCancelAmongTheWeeksEndsTheDownloadKeepingNothing) {
   ScriptedReply silent;

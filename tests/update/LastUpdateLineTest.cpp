@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"aRecordDateOfOtherWords", kDay, {{u"VND", u"yesterday"}}, u"Last Update: 23 December 2026"},
         // A list host's own date text stands as it is.
         LineCase{"aListDateOfOtherWords", u"Dec 23", {{u"VND", u"22 December 2026"}}, u"Last Update: Dec 23"},
+        // Dated in the future, a list reads as undated: every record is older.
+        LineCase{
+            "aListDatedFarAhead", u"1 January 2099", {{u"VND", u"22 December 2026"}}, u"Last Update: 1 January 2099"},
         LineCase{"noListDate", u"", {{u"VND", u"22 December 2026"}}, u""}),
     testing_support::ParamName());
 

@@ -43,6 +43,9 @@ const AgeCase kAgeCases[] = {
     {"theShippedList", u"6 July 2026", u"Last Update: 6 July 2026, 172 days ago", true, true},
     {"overALeapDay", u"25 December 2023", u"Last Update: 25 December 2023, 1096 days ago", true, true},
     {"tomorrowsList", u"26 December 2026", u"Last Update: 26 December 2026", false, false},
+    // A later day reads as undated, but is fetched anew: it would stand for ever.
+    {"theDayAfterTomorrow", u"27 December 2026", u"Last Update: 27 December 2026", false, true},
+    {"farInTheFuture", u"1 January 2099", u"Last Update: 1 January 2099", false, true},
     // A date that tells no age is shown as it stands, and left alone.
     {"anotherForm", u"23rd December 2006", u"Last Update: 23rd December 2006", false, false},
     {"leadingZero", u"06 July 2026", u"Last Update: 06 July 2026", false, false},
@@ -72,6 +75,7 @@ TEST(ShownAge, isTheAgeOfTheOldestRatesShown) {
        {{u"EUR", u""}, {u"VND", u"10 December 2026"}, {u"KES", u"19 December 2026"}},
        u"Last Update: 23 December 2026 (VND 10 December 2026, KES 19 December 2026), 15 days ago"},
       {"an older day that is no date", {{u"VND", u"long ago"}}, u"Last Update: 23 December 2026"},
+      {"a record dated after tomorrow", {{u"VND", u"1 January 2099"}}, u"Last Update: 23 December 2026"},
   };
   for (const auto& c : cases) {
     const AgedLastUpdate line = LastUpdateLineWithAge(u"23 December 2026", c.shown, kToday);

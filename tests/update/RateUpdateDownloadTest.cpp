@@ -30,6 +30,11 @@ std::vector<std::u16string> Sorted(std::vector<std::u16string> items) {
 
 std::string WithoutClosingTag(std::string list) { return list.erase(list.rfind("</list>")); }
 
+std::string Dated(std::string list, const std::string& date) {
+  const auto begin = list.find("<date>") + 6;
+  return list.replace(begin, list.find("</date>") - begin, date);
+}
+
 TEST_F(RateUpdateTest, aGoodListIsStoredReloadedShownAndReported) {
   ConnectionIsUp();
   StartWith(PreviousList());
@@ -166,6 +171,9 @@ const BodyCase kBodyCases[] = {
     {"eightBitBytesComeBackUnchanged", Reply(kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"),
      kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"},
     {"noClosingTag", Reply(WithoutClosingTag(kList)), std::nullopt, "no currency list"},
+    // Kept, it would read as undated for good, and stop the automatic update.
+    {"datedFarAhead", Reply(Dated(kList, "1 January 2099")), std::nullopt,
+     "/xml.aspx: the list's date \"1 January 2099\" is after tomorrow"},
     {"closingTagFirst", Reply("</list>" + kList), std::nullopt, "no currency list"},
     {"emptyBody", Reply(""), std::nullopt, "the body is empty"},
     {"zeroByteBeforeTheClosingTag", Reply("<date>" + std::string(1, '\0') + kList), std::nullopt, "no currency list"},
@@ -200,11 +208,13 @@ TEST_P(DownloadedBodies, areStoredWhenTheyHoldAListAndNeverOtherwise) {
     EXPECT_TRUE(g_bRecalcReady);
   } else {
     EXPECT_EQ(StoredList(), PreviousList());
-    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+    // The message's detail gives the reason that standard error told.
+    const UiEvent failure = FailureTold(kDownloadFailed, told, "the download failed: ");
+    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
     EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
     EXPECT_FALSE(g_bRecalcReady);
     EXPECT_TRUE(told.starts_with("tarvelo: the download failed: http://")) << told;
-    EXPECT_NE(told.find(row.reason), std::string::npos) << told;
+    EXPECT_NE(failure.detail.find(platform::Widen(row.reason)), std::u16string::npos) << told;
   }
   EXPECT_EQ(server_.Requests().size(), row.refused ? 0u : 1u);
 }
@@ -233,7 +243,8 @@ TEST_F(RateUpdateTest, aMissingHttpClientModuleIsAFailedDownloadThatSaysWhy) {
 
   EXPECT_NE(err.find("tarvelo: the HTTP client cannot be loaded: " + missing), std::string::npos) << err;
   EXPECT_EQ(StoredList(), PreviousList());
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+  EXPECT_EQ(dialog_.Events(),
+            (std::vector<UiEvent>{kBeginWait, FailureTold(kDownloadFailed, err, "the download failed: "), kEndWait}));
   EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
   EXPECT_FALSE(g_bRecalcReady);
   EXPECT_TRUE(server_.Requests().empty());

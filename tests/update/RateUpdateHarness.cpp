@@ -2,6 +2,7 @@
 #include "update/RateUpdateHarness.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
@@ -40,11 +41,26 @@ void PrintTo(const UiEvent& event, std::ostream* out) {
   if (event.kind == UiEvent::Message || event.kind == UiEvent::LastUpdate) {
     *out << "(\"" << platform::ToUtf8(event.text) << "\"";
     if (event.kind == UiEvent::Message) *out << ", 0x" << std::hex << event.style << std::dec;
+    if (!event.detail.empty()) *out << ", \"" << platform::ToUtf8(event.detail) << "\"";
     *out << ")";
   }
 }
 
-UiEvent MessageEvent(std::u16string text, UINT style) { return {UiEvent::Message, std::move(text), style}; }
+UiEvent MessageEvent(std::u16string text, UINT style) { return {UiEvent::Message, std::move(text), style, {}}; }
+
+UiEvent FailureTold(const UiEvent& failure, const std::string& told, std::string_view lead) {
+  const std::string start = "tarvelo: " + std::string(lead);
+  std::string lines;
+  std::istringstream in(told);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with(start)) continue;
+    if (!lines.empty()) lines += '\n';
+    lines += line.substr(start.size());
+  }
+  UiEvent withDetail = failure;
+  withDetail.detail = platform::FromUtf8(lines);
+  return withDetail;
+}
 
 std::vector<UiEvent> ScriptedDialog::Messages() const {
   std::vector<UiEvent> messages;
@@ -59,9 +75,13 @@ int ScriptedDialog::MessageBox(const std::u16string& text, UINT style) {
   return answers_.AnswerFor(text, style);
 }
 
+void ScriptedDialog::ShowFailure(const std::u16string& text, const std::u16string& detail) {
+  events_.push_back({UiEvent::Message, text, MB_OK, detail});
+}
+
 void ScriptedDialog::ShowLastUpdate() {
   const std::u16string date = ReadFileHeader();
-  events_.push_back({UiEvent::LastUpdate, date.empty() ? u"" : u"Last Update: " + date, 0});
+  events_.push_back({UiEvent::LastUpdate, date.empty() ? u"" : u"Last Update: " + date, 0, {}});
 }
 
 RateUpdateTest::RateUpdateTest() {

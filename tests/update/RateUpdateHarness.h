@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ServicesScope.h"
@@ -31,23 +32,28 @@ namespace update_testing {
 struct UiEvent {
   enum Kind { Message, BeginWait, EndWait, LastUpdate, EndDialog };
   Kind kind;
-  std::u16string text;  // Message: the text; LastUpdate: the label set
-  UINT style = 0;       // Message
+  std::u16string text;    // Message: the text; LastUpdate: the label set
+  UINT style = 0;         // Message
+  std::u16string detail;  // Message: a failure's reasons
   bool operator==(const UiEvent&) const = default;
 };
 void PrintTo(const UiEvent& event, std::ostream* out);
 
 UiEvent MessageEvent(std::u16string text, UINT style);
+// `failure` with the reasons that standard error told, `told` as captured:
+// each of its lines that begins with "tarvelo: " and `lead`, without them,
+// one a line.
+UiEvent FailureTold(const UiEvent& failure, const std::string& told, std::string_view lead);
 
 // What most updates show.
-inline const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0};
-inline const UiEvent kEndWait{UiEvent::EndWait, {}, 0};
+inline const UiEvent kBeginWait{UiEvent::BeginWait, {}, 0, {}};
+inline const UiEvent kEndWait{UiEvent::EndWait, {}, 0, {}};
 inline const UiEvent kDownloadFailed = MessageEvent(u"Failed to download update.", MB_OK);
 inline const UiEvent kConnectFailed = MessageEvent(u"Failed to connect to internet.", MB_OK);
 inline const UiEvent kStoreFailed = MessageEvent(u"Failed to store update.", MB_OK);
 inline const UiEvent kUpdated = MessageEvent(u"Currency Rates Updated Successfully!", MB_ICONINFORMATION);
 // The last-update line for a list dated as ListText dates it.
-inline const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0};
+inline const UiEvent kNewDate{UiEvent::LastUpdate, u"Last Update: 6 July 2026", 0, {}};
 
 using Codes = std::vector<std::u16string>;
 
@@ -72,10 +78,11 @@ class ScriptedDialog final : public RateUpdateUi {
   std::vector<UiEvent> Messages() const;
 
   int MessageBox(const std::u16string& text, UINT style) override;
-  void BeginWaitCursor() override { events_.push_back({UiEvent::BeginWait, {}, 0}); }
-  void EndWaitCursor() override { events_.push_back({UiEvent::EndWait, {}, 0}); }
+  void ShowFailure(const std::u16string& text, const std::u16string& detail) override;
+  void BeginWaitCursor() override { events_.push_back({UiEvent::BeginWait, {}, 0, {}}); }
+  void EndWaitCursor() override { events_.push_back({UiEvent::EndWait, {}, 0, {}}); }
   void ShowLastUpdate() override;
-  void EndDialogCancel() override { events_.push_back({UiEvent::EndDialog, {}, 0}); }
+  void EndDialogCancel() override { events_.push_back({UiEvent::EndDialog, {}, 0, {}}); }
   ConverterView& CurrencyView() override { return view_; }
   testing_support::SynchronousWait& Waiting() override { return wait_; }
 

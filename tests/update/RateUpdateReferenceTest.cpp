@@ -115,6 +115,7 @@ struct TlsFailure {
   bool expired = false;
   bool plainHttp = false;  // a plain HTTP server where TLS is expected
   std::string body = NewestRates();
+  const char* reason = "";  // what the reference address's reason says
 };
 
 class TlsFailures : public TlsUpdateTest, public ::testing::WithParamInterface<TlsFailure> {};
@@ -135,21 +136,33 @@ TEST_P(TlsFailures, failTheDownloadAndKeepTheList) {
                  reply);
   }
 
+  testing::internal::CaptureStderr();
   RunUpdate();
+  const std::string told = testing::internal::GetCapturedStderr();
 
-  ExpectFailedAndKept();
+  ExpectFailedAndKept(told);
+  const std::u16string detail = dialog_.Messages().at(0).detail;
+  const std::u16string first = detail.substr(0, detail.find(u'\n'));
+  EXPECT_TRUE(first.starts_with(g_appGlobals.referenceUrl + u": ")) << told;
+  EXPECT_NE(first.find(platform::Widen(row.reason)), std::u16string::npos) << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TlsFailures,
-    ::testing::Values(TlsFailure{.name = "malformedReferenceFile", .body = "<gesmes:Envelope><Cube>"},
-                      TlsFailure{.name = "referenceFileWithoutRates",
-                                 .body = feed_testing::DailyRateFile("2026-07-06", {})},
-                      TlsFailure{.name = "anHtmlPage", .body = "<html>Moved</html></list>"},
-                      TlsFailure{.name = "certificateForAnotherName", .names = {"DNS:rates.example.org"}},
-                      TlsFailure{.name = "certificateOfAnotherAuthority", .otherAuthority = true},
-                      TlsFailure{.name = "expiredCertificate", .expired = true},
-                      TlsFailure{.name = "plainHttpOnTheTlsPort", .plainHttp = true}),
+    ::testing::Values(
+        TlsFailure{.name = "malformedReferenceFile", .body = "<gesmes:Envelope><Cube>", .reason = "malformed XML"},
+        TlsFailure{.name = "referenceFileWithoutRates",
+                   .body = feed_testing::DailyRateFile("2026-07-06", {}),
+                   .reason = "no US dollar (USD) rate"},
+        TlsFailure{.name = "anHtmlPage", .body = "<html>Moved</html></list>", .reason = "malformed XML"},
+        TlsFailure{.name = "certificateForAnotherName",
+                   .names = {"DNS:rates.example.org"},
+                   .reason = "SSL peer certificate or SSH remote key was not OK"},
+        TlsFailure{.name = "certificateOfAnotherAuthority",
+                   .otherAuthority = true,
+                   .reason = "unable to get local issuer certificate"},
+        TlsFailure{.name = "expiredCertificate", .expired = true, .reason = "certificate has expired"},
+        TlsFailure{.name = "plainHttpOnTheTlsPort", .plainHttp = true, .reason = "SSL connect error"}),
     testing_support::ParamName());
 
 TEST_F(TlsUpdateTest, withoutTheCaFileTheSystemsStoreRefusesTheTestAuthority) {
@@ -158,9 +171,10 @@ TEST_F(TlsUpdateTest, withoutTheCaFileTheSystemsStoreRefusesTheTestAuthority) {
   ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(NewestRates()));
   g_appGlobals.caFile.clear();
 
+  testing::internal::CaptureStderr();
   RunUpdate();
 
-  ExpectFailedAndKept();
+  ExpectFailedAndKept(testing::internal::GetCapturedStderr());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -15,16 +14,17 @@
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyTable.h"
-#include "support/FailingFileOperations.h"
+#include "platform/text/CodePage.h"
 #include "support/ParamName.h"
 #include "update/RateUpdateHarness.h"
+#include "update/StoreFailureCases.h"
 
 namespace update_testing {
 namespace {
 
 using testing_support::ScriptedReply;
 
-const UiEvent kEndDialog{UiEvent::EndDialog, {}, 0};
+const UiEvent kEndDialog{UiEvent::EndDialog, {}, 0, {}};
 
 UiEvent Offer(const std::u16string& version) {
   return MessageEvent(u"Version " + version + u" is now available. Do you wish to visit the website to download now?",
@@ -92,26 +92,6 @@ TEST_P(VersionOffers, followTheListsVersionAsText) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, VersionOffers, ::testing::ValuesIn(kOfferCases), testing_support::ParamName());
 
-using Step = testing_support::FailingFileOperations::Step;
-
-struct StoreCase {
-  const char* name;
-  testing_support::FailingFileOperations files;
-  bool missingFolder;  // the current list's path names a folder that does not exist
-  const char* reason;  // what standard error's line says
-};
-
-// Every one is said: a folder that cannot be written as much as a full disk.
-const StoreCase kStoreCases[] = {
-    {"readOnlyFolder", testing_support::FailingFileOperations(Step::Create, EACCES), false, "cannot create a file in"},
-    {"diskFullHalfWay", testing_support::FailingFileOperations(Step::Write, ENOSPC, 40), false,
-     "cannot write: No space left on device"},
-    {"flushFails", testing_support::FailingFileOperations(Step::Sync, EIO), false, "cannot flush"},
-    {"closeReportsALateError", testing_support::FailingFileOperations(Step::Close, EDQUOT), false, "cannot close"},
-    {"renameFails", testing_support::FailingFileOperations(Step::Rename, EXDEV), false, "cannot replace"},
-    {"folderDoesNotExist", testing_support::FailingFileOperations(), true, "No such file or directory"},
-};
-
 void ExpectPreviousListKept(const testing_support::TempDir& dir, const std::string& stored) {
   EXPECT_EQ(stored, PreviousList());
   std::set<std::string> entries = testing_support::FolderEntries(dir.path());
@@ -137,9 +117,11 @@ TEST_P(StoreFailures, keepThePreviousListAndReportNoSuccess) {
   const std::string told = testing::internal::GetCapturedStderr();
 
   ExpectPreviousListKept(dir_, StoredList());
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
+  // The message's detail gives the reason that standard error told.
+  const UiEvent failure = FailureTold(kStoreFailed, told, "the update could not be stored: ");
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
   EXPECT_TRUE(told.starts_with("tarvelo: the update could not be stored: ")) << told;
-  EXPECT_NE(told.find(row.reason), std::string::npos) << told;
+  EXPECT_NE(failure.detail.find(platform::Widen(row.reason)), std::u16string::npos) << told;
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Table, StoreFailures, ::testing::ValuesIn(kStoreCases), testing_support::ParamName());
@@ -183,10 +165,14 @@ TEST_F(RateUpdateTest, aFullDiskKeepsThePreviousListAndSaysSo) {
   disk.Fill();
   server_.Enqueue(ScriptedReply::Ok(ListText("0.8", {"GBP"})));
 
+  testing::internal::CaptureStderr();
   RunUpdate();
+  const std::string told = testing::internal::GetCapturedStderr();
 
   ExpectPreviousListKept(dir_, StoredList());
-  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kStoreFailed, kEndWait}));
+  const UiEvent failure = FailureTold(kStoreFailed, told, "the update could not be stored: ");
+  EXPECT_NE(failure.detail.find(u"No space left on device"), std::u16string::npos) << told;
+  EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST_F(TwoSources, bothFailingIsAFailedDownloadThatChangesNothing) {
   RunUpdate();
   const std::string said = testing::internal::GetCapturedStderr();
 
-  ExpectFailedAndKept();
+  ExpectFailedAndKept(said);
   // Every address, each with its own reason, in the order they were tried.
   const auto reference = said.find(": the server answered with status 503\n");
   const auto first =
@@ -262,6 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
         HollowFile{"codesInCapitals", R"({"date":"2026-09-30","usd":{"EUR":0.8,"GBP":0.4,"JPY":157,"VND":25000}})",
                    "the currency API's rates has no rate for EUR"},
         HollowFile{"onlyUnknownCodes", R"({"date":"2026-09-30","usd":{"abc":1,"xyz":2,"btc":0.00001}})",
+                   "the currency API's rates has no rate for EUR"},
+        // Codes in use that are no money: for tests, bond units, funds.
+        HollowFile{"onlyTestAndFundCodes",
+                   R"({"date":"2026-09-30","usd":{"xts":1,"xxx":1,"xba":1.2,"xsu":1,"usn":1,"che":0.9,"mxv":2.2}})",
                    "the currency API's rates has no rate for EUR"},
         HollowFile{"onlyTheNeighbours", R"({"date":"2026-09-30","usd":{"eur":0.8,"gbp":0.4,"jpy":157}})",
                    "the currency API's rates has rates for 0 of the 2 currencies it gave before, fewer than half"}),

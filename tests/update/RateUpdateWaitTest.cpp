@@ -57,7 +57,9 @@ TEST_P(TransferDeadline, endsASlowBodyAsAFailedDownloadAndSparesOneInTime) {
   limits_.deadline = row.deadline;
 
   const auto start = Clock::now();
+  testing::internal::CaptureStderr();
   RunUpdate();
+  const std::string told = testing::internal::GetCapturedStderr();
 
   if (row.accepted) {
     EXPECT_EQ(StoredList(), kList);
@@ -70,7 +72,9 @@ TEST_P(TransferDeadline, endsASlowBodyAsAFailedDownloadAndSparesOneInTime) {
     EXPECT_GE(took, row.deadline);
     EXPECT_LT(took, row.deadline + 10s);
     EXPECT_EQ(StoredList(), PreviousList());
-    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+    const UiEvent failure = FailureTold(kDownloadFailed, told, "the download failed: ");
+    EXPECT_NE(failure.detail.find(u"the transfer took longer than"), std::u16string::npos) << told;
+    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
     EXPECT_EQ(g_currencyTable.codes(), kPreviousCodes);
   }
 }

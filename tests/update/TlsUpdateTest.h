@@ -45,8 +45,12 @@ class TlsUpdateTest : public RateUpdateTest {
     g_appGlobals.historyUrl = platform::Widen("https://" + authority + "/stats/eurofxref-hist-90d.xml");
   }
 
-  void ExpectFailedAndKept() {
-    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, kDownloadFailed, kEndWait}));
+  // `told`: standard error as captured; the failure's detail gives its
+  // reasons, those of every address tried.
+  void ExpectFailedAndKept(const std::string& told) {
+    const UiEvent failure = FailureTold(kDownloadFailed, told, "the download failed: ");
+    EXPECT_FALSE(failure.detail.empty()) << told;
+    EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kBeginWait, failure, kEndWait}));
     EXPECT_EQ(StoredList(), PreviousList());
     EXPECT_EQ(g_currencyTable.codes(), (Codes{u"USD", u"EUR", u"JPY"}));
   }

@@ -30,6 +30,33 @@ const ListCase kListCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, ListAcceptance, ::testing::ValuesIn(kListCases), testing_support::ParamName());
 
+struct HostListCase {
+  const char* name;
+  std::u16string_view body;
+  const char* refusal;  // empty: kept
+};
+
+class HostLists : public ::testing::TestWithParam<HostListCase> {};
+
+// Today is 25 December 2026.
+TEST_P(HostLists, areKeptUnlessNoListOrDatedAfterTomorrow) {
+  EXPECT_EQ(ListHostRefusal(GetParam().body, {2026, 12, 25}), GetParam().refusal);
+}
+
+const HostListCase kHostListCases[] = {
+    {"today", u"<date>25 December 2026</date></list>", ""},
+    {"tomorrow", u"<date>26 December 2026</date></list>", ""},
+    {"theDayAfterTomorrow", u"<date>27 December 2026</date></list>",
+     "the list's date \"27 December 2026\" is after tomorrow"},
+    {"farAhead", u"<date>1 January 2099</date></list>", "the list's date \"1 January 2099\" is after tomorrow"},
+    {"longAgo", u"<date>14 March 2008</date></list>", ""},
+    // The host's own words tell no day: the list is kept, as it always was.
+    {"otherWords", u"<date>2099-01-01</date></list>", ""},
+    {"undated", u"<version>0.7.4</version></list>", ""},
+    {"noList", u"<date>25 December 2026</date>", "no currency list (no \"</list>\" after its first character)"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, HostLists, ::testing::ValuesIn(kHostListCases), testing_support::ParamName());
+
 struct VersionCase {
   const char* name;
   std::u16string_view fileVersion;

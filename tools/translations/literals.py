@@ -32,7 +32,7 @@ NAMING = {"setObjectName", "findChild", "findChildren", "setProperty", "property
           "qEnvironmentVariableIsSet", "qputenv", "setenv", "getenv", "create", "setStyle", "setFamily",
           "QFont", "fromTheme", "invokeMethod", "QRegularExpression", "load", "setApplicationName",
           "setOrganizationName", "setDesktopFileName", "fromIso8601", "toDate", "toString", "dateFormat",
-          "setStyleSheet"}
+          "setStyleSheet", "createMethodCall"}
 
 # A literal that a person reads: two words, or a word that ends a sentence.
 PROSE = re.compile(r"[A-Za-z]{2,} +[A-Za-z%]|[a-z]{2,}[.!?…]$")

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/files/DevicePath.h"
+#include "platform/files/ExclusiveLock.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/TemporaryFiles.h"
 
@@ -95,19 +96,28 @@ std::string ReplaceFailure(const std::string& path, const ReplaceOutcome& outcom
     case ReplaceStep::Sync: return target + ": cannot flush: " + cause;
     case ReplaceStep::Close: return target + ": cannot close: " + cause;
     case ReplaceStep::Rename: return target + ": cannot replace: " + cause;
+    case ReplaceStep::Busy: return target + ": another program was storing into its folder";
   }
   return target + ": " + cause;
 }
 
 ReplaceOutcome ReplaceProgramFile(std::u16string_view devicePath, std::string_view bytes, FileOperations& operations) {
-  ReplaceOutcome outcome =
-      ReplaceNativeFile(PrepareWritePath(ToNativePath(devicePath)), bytes, LinkRule::ReplaceTheLink, operations);
+  const std::string path = PrepareWritePath(ToNativePath(devicePath));
+  // One program stores into a folder at a time: a window's update and one
+  // run from a timer may end together. A folder where no lock can be made
+  // is written unlocked, or fails as it would have.
+  const std::size_t slash = path.find_last_of('/');
+  const ExclusiveLock lock(slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1), kStoreLockWait,
+                           ExclusiveLock::On::Folder);
+  if (lock.busy()) return ReplaceOutcome{ReplaceStep::Busy, 0, path};
+  ReplaceOutcome outcome = ReplaceNativeFile(path, bytes, LinkRule::ReplaceTheLink, operations);
   if (outcome.target.empty()) outcome.target = ToNativePath(devicePath);
   return outcome;
 }
 
 StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes, FileOperations& operations) {
   switch (ReplaceProgramFile(devicePath, bytes, operations).failed) {
+    case ReplaceStep::Busy: return StoreResult::Busy;
     case ReplaceStep::None: return StoreResult::Stored;
     case ReplaceStep::Inspect:
     case ReplaceStep::Create: return StoreResult::NotCreated;

@@ -34,4 +34,9 @@ void CEdit::MarkInvalid(bool invalid) {
   if (platform::EditField* edit = EditOf(widget())) edit->SetInvalidMark(invalid);
 }
 
+bool CEdit::ChangePutInAtOnce() const {
+  const platform::EditField* edit = qobject_cast<const platform::EditField*>(widget());
+  return edit != nullptr && edit->ChangePutInAtOnce();
+}
+
 bool CEdit::CanBind(const QWidget* w) const { return qobject_cast<const platform::EditField*>(w) != nullptr; }

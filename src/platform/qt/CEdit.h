@@ -14,6 +14,9 @@ class CEdit : public CWnd {
   void ScrollCaret();
   // Marks the field as holding invalid input, or takes the mark away.
   void MarkInvalid(bool invalid);
+  // While its EN_UPDATE for a change by the user is handled: whether that
+  // change put in more than one character at once (a paste, a drop).
+  bool ChangePutInAtOnce() const;
 
   bool CanBind(const QWidget* widget) const override;
 };

@@ -26,13 +26,13 @@ CWinApp* CWinApp::Current() { return g_app; }
 
 void CWinApp::SetDialogColors(COLORREF background, COLORREF text) { platform::ApplyDialogColors(background, text); }
 
-int CWinApp::MessageBox(const std::u16string& text, UINT style) const {
-  return platform::CurrentMessageBoxes().Show(m_appName, text, style);
+int CWinApp::MessageBox(const std::u16string& text, UINT style, const std::u16string& detail) const {
+  return platform::CurrentMessageBoxes().Show(m_appName, text, style, detail);
 }
 
-int ShowAppMessageBox(const std::u16string& text, UINT style) {
-  if (const CWinApp* app = CWinApp::Current()) return app->MessageBox(text, style);
-  return platform::CurrentMessageBoxes().Show(kProgramName, text, style);
+int ShowAppMessageBox(const std::u16string& text, UINT style, const std::u16string& detail) {
+  if (const CWinApp* app = CWinApp::Current()) return app->MessageBox(text, style, detail);
+  return platform::CurrentMessageBoxes().Show(kProgramName, text, style, detail);
 }
 
 std::u16string AppTitle() {

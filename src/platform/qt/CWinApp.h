@@ -34,8 +34,8 @@ class CWinApp : public CMessageTarget {
   CWnd* MainWindow() const { return m_mainWindow; }
 
   // A message box titled with the application's name; returns IDOK, IDYES or
-  // IDNO (see platform::MessageBoxPort).
-  int MessageBox(const std::u16string& text, UINT style) const;
+  // IDNO (see platform::MessageBoxPort, which also says what `detail` is).
+  int MessageBox(const std::u16string& text, UINT style, const std::u16string& detail = {}) const;
 
  private:
   std::u16string m_appName;
@@ -44,7 +44,7 @@ class CWinApp : public CMessageTarget {
 
 // A message box titled with the application's name, for code that has no
 // application object at hand.
-int ShowAppMessageBox(const std::u16string& text, UINT style);
+int ShowAppMessageBox(const std::u16string& text, UINT style, const std::u16string& detail = {});
 
 // The application's name, the title of its boxes, with or without an
 // application object.

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -18,10 +19,51 @@
 
 namespace platform {
 
+namespace {
+
+// Where the change from `before` to `after` starts, and how many characters
+// it put in there (0 for a deletion).
+struct TextChange {
+  qsizetype at;
+  qsizetype putIn;
+};
+
+TextChange ChangeBetween(const QString& before, const QString& after) {
+  const qsizetype shorter = std::min(before.size(), after.size());
+  qsizetype prefix = 0;
+  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+  return {prefix, after.size() - prefix - suffix};
+}
+
+}  // namespace
+
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (m_settingText == 0) emit updated();
-  });
+  // The limit is the field's own (OnTextChanged): Qt's would cut a paste.
+  setMaxLength(std::numeric_limits<int>::max());
+  connect(this, &QLineEdit::textChanged, this, &EditField::OnTextChanged);
+}
+
+void EditField::OnTextChanged(const QString& text) {
+  if (m_settingText != 0) {
+    m_lastText = text;
+    return;
+  }
+  const TextChange change = ChangeBetween(m_lastText, text);
+  if (text.size() > kLongestText) return TakeBack(change.at, change.putIn > 1);
+  m_lastText = text;
+  const bool outer = std::exchange(m_putInAtOnce, change.putIn > 1);
+  emit updated();
+  m_putInAtOnce = outer;
+}
+
+void EditField::TakeBack(qsizetype at, bool mark) {
+  ++m_settingText;
+  setText(m_lastText);
+  setCursorPosition(static_cast<int>(std::min(at, m_lastText.size())));
+  --m_settingText;
+  if (mark) SetInvalidMark(true);
 }
 
 void EditField::SetTextNotifying(const QString& text) {
@@ -29,7 +71,9 @@ void EditField::SetTextNotifying(const QString& text) {
   setText(text);
   setCursorPosition(0);
   --m_settingText;
+  const bool outer = std::exchange(m_putInAtOnce, false);
   emit updated();
+  m_putInAtOnce = outer;
 }
 
 void EditField::SetInvalidMark(bool on) {
@@ -45,8 +89,7 @@ void EditField::SetInvalidMark(bool on) {
     marked.setColor(QPalette::Base, QColor(tint(base.red(), 255), tint(base.green(), 0), tint(base.blue(), 0)));
     setPalette(marked);
     m_validDescription = accessibleDescription();
-    setAccessibleDescription(
-        QCoreApplication::translate("Framework", "%1, invalid calculation").arg(m_validDescription));
+    setAccessibleDescription(QCoreApplication::translate("Framework", "%1, invalid amount").arg(m_validDescription));
   } else {
     setPalette(QPalette());  // the class's palette again
     setAccessibleDescription(m_validDescription);

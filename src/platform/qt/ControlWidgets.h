@@ -19,9 +19,17 @@ class SearchPopup;
 // An edit control. `updated` is its EN_UPDATE: raised once for every
 // programmatic replacement of the text, inside SetTextNotifying, even when the
 // text stays the same, and once for every change the user makes.
+//
+// The field takes at most kLongestText characters. A change by the user that
+// would make it longer is taken back whole, raising nothing: a paste (or a
+// drop) marks the field invalid; a keystroke is ignored, as a full line edit
+// ignores it. Qt's own limit would cut a paste to fit and let it through.
 class EditField : public QLineEdit {
   Q_OBJECT
  public:
+  // What a line edit takes by default.
+  static constexpr int kLongestText = 32767;
+
   explicit EditField(QWidget* parent);
   // Replaces the text and puts the caret at its start, so that the field
   // shows it from its first character as the device's control does (Qt puts
@@ -34,6 +42,11 @@ class EditField : public QLineEdit {
   void SetInvalidMark(bool on);
   bool InvalidMarked() const { return m_invalid; }
 
+  // Inside `updated` for a change by the user: whether it put in more than
+  // one character at once (a paste, a drop, an undo), rather than a
+  // keystroke's one. False for a programmatic replacement and outside `updated`.
+  bool ChangePutInAtOnce() const { return m_putInAtOnce; }
+
   // The narrowest width at which this field, in its style and font, shows
   // `text` whole without scrolling.
   int WidthShowing(const QString& text) const;
@@ -42,7 +55,13 @@ class EditField : public QLineEdit {
   void updated();
 
  private:
+  void OnTextChanged(const QString& text);
+  // Back to the text before a change that made it too long.
+  void TakeBack(qsizetype at, bool mark);
+
   int m_settingText = 0;  // a counter: a handler may set the text again
+  QString m_lastText;     // the text as the last change left it
+  bool m_putInAtOnce = false;
   bool m_invalid = false;
   QString m_validDescription;  // the description without the invalid mark
 };

@@ -112,10 +112,15 @@ class InputGuard final : public QObject {
   }
 
  private:
+  // The progress window, its controls and the objects it owns: Escape
+  // reaches it as a shortcut event for the window's own QShortcut, which
+  // cancels.
   bool InsideProgress(QObject* receiver) const {
     if (!progress_.isVisible()) return false;
-    if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget == &progress_ || progress_.isAncestorOf(widget);
     if (auto* window = qobject_cast<QWindow*>(receiver)) return window == progress_.windowHandle();
+    for (const QObject* owner = receiver; owner != nullptr; owner = owner->parent()) {
+      if (owner == &progress_) return true;
+    }
     return false;
   }
 

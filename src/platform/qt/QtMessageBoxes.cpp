@@ -26,7 +26,8 @@ QMessageBox::Icon IconOf(UINT style) {
 
 }  // namespace
 
-int QtMessageBoxes::Show(const std::u16string& title, const std::u16string& text, UINT style) {
+int QtMessageBoxes::Show(const std::u16string& title, const std::u16string& text, UINT style,
+                         const std::u16string& detail) {
   const bool yesNo = (style & kButtonMask) == MB_YESNO;
   QWidget* parent = QApplication::activeModalWidget();
   if (parent == nullptr) parent = QApplication::activeWindow();
@@ -34,6 +35,8 @@ int QtMessageBoxes::Show(const std::u16string& title, const std::u16string& text
   QMessageBox box(IconOf(style), QString::fromStdU16String(title), QString::fromStdU16String(text),
                   yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  // Always plain text: it quotes what a server or the system said.
+  if (!detail.empty()) box.setDetailedText(QString::fromStdU16String(detail));
   if (yesNo) box.setEscapeButton(QMessageBox::No);
   const int answer = box.exec();
   if (yesNo) return answer == QMessageBox::Yes ? IDYES : IDNO;

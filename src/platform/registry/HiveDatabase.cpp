@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/HiveDatabase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 #include "platform/files/BaseFolders.h"
 #include "platform/files/DevicePath.h"
+#include "platform/files/ExclusiveLock.h"
 #include "platform/registry/HiveLocation.h"
 
 namespace platform::registry_detail {
@@ -89,39 +85,7 @@ Connection OpenChecked(const std::string& file, int flags, std::chrono::millisec
 
 // Held while a damaged hive is moved aside, so that a second program that
 // found the same damage does not move the fresh hive that the first one made.
-class RepairLock {
- public:
-  RepairLock(const std::string& folder, std::chrono::milliseconds wait) {
-    // Never waits on the open (a FIFO at the name would), and holds only a
-    // regular file: anything else there is not our lock.
-    fd_ = ::open((folder + "/registry.lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd_);
-      fd_ = -1;
-      return;
-    }
-    const auto giveUp = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
-        ::close(fd_);
-        fd_ = -1;
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-  RepairLock(const RepairLock&) = delete;
-  RepairLock& operator=(const RepairLock&) = delete;
-  ~RepairLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  bool held() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
+std::string RepairLockPath(const std::string& folder) { return folder + "/registry.lock"; }
 
 std::string Timestamp() {
   const std::time_t now = std::time(nullptr);
@@ -211,7 +175,7 @@ std::optional<HiveDatabase> HiveDatabase::OpenForWriting(LONG* error) {
   // one aside at this moment: the check under the lock below then finds its
   // fresh hive.
   if (!db && sqlite::IsDamage(result) && (!Exists(*file) || IsRegularFile(*file))) {
-    RepairLock lock(folder, wait);
+    platform::ExclusiveLock lock(RepairLockPath(folder), wait);
     if (!lock.held()) {
       *error = ERROR_BUSY;
       return std::nullopt;

@@ -57,11 +57,12 @@ TEST(Application, messageBoxesAreTitledWithItsNameAndGiveTheAnswer) {
   }
 }
 
-TEST(Application, aMessageBoxWithoutTheApplicationObjectKeepsTheTitle) {
+TEST(Application, aMessageBoxWithoutTheApplicationObjectKeepsTheTitleAndTheDetail) {
   ScriptedMessageBoxes boxes;
-  ShowAppMessageBox(u"Failed to download update.", MB_OK);
+  ShowAppMessageBox(u"Failed to download update.", MB_OK, u"https://host/xml.aspx: Couldn't connect to server");
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].title, u"Tarvelo");
+  EXPECT_EQ(boxes.shown()[0].detail, u"https://host/xml.aspx: Couldn't connect to server");
 }
 
 // The real boxes, answered by clicking as a user would.
@@ -72,17 +73,22 @@ TEST(Application, qtMessageBoxesShowTheStyleAndReturnTheClickedAnswer) {
     QMessageBox::Icon icon;
     int buttons;
     int answer;
+    const char16_t* detail = u"";
   } cases[] = {
       {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes, QMessageBox::Question, 2, IDYES},
       {MB_YESNO | MB_ICONQUESTION, QMessageBox::No, QMessageBox::Question, 2, IDNO},
       {MB_YESNO | MB_ICONQUESTION, QMessageBox::NoButton, QMessageBox::Question, 2, IDNO},
       {MB_ICONINFORMATION, QMessageBox::Ok, QMessageBox::Information, 1, IDOK},
       {MB_OK, QMessageBox::Ok, QMessageBox::NoIcon, 1, IDOK},
+      // A failure's reasons behind a details button, as plain text.
+      {MB_OK, QMessageBox::Ok, QMessageBox::NoIcon, 2, IDOK, u"a: status 500\nb: <b>refused</b>"},
+      {MB_OK, QMessageBox::NoButton, QMessageBox::NoIcon, 2, IDOK, u"a: status 500"},
   };
   for (const auto& c : cases) {
     QMessageBox* seen = nullptr;
     QString title;
     QString text;
+    QString detail;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
       seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -90,6 +96,7 @@ TEST(Application, qtMessageBoxesShowTheStyleAndReturnTheClickedAnswer) {
       answer.stop();
       title = seen->windowTitle();
       text = seen->text();
+      detail = seen->detailedText();
       EXPECT_EQ(seen->icon(), c.icon);
       EXPECT_EQ(seen->buttons().size(), c.buttons);
       if (c.click == QMessageBox::NoButton) {
@@ -99,8 +106,10 @@ TEST(Application, qtMessageBoxesShowTheStyleAndReturnTheClickedAnswer) {
       }
     });
     answer.start(0);
-    EXPECT_EQ(platform::QtMessageBoxes().Show(u"Tarvelo", u"Version 0.7.4\nDeveloped by <b>us</b>", c.style), c.answer)
+    EXPECT_EQ(platform::QtMessageBoxes().Show(u"Tarvelo", u"Version 0.7.4\nDeveloped by <b>us</b>", c.style, c.detail),
+              c.answer)
         << c.style;
+    EXPECT_EQ(detail, QString::fromUtf16(c.detail));
     EXPECT_EQ(title, "Tarvelo");
     EXPECT_EQ(text, "Version 0.7.4\nDeveloped by <b>us</b>");  // plain text, shown as given
   }

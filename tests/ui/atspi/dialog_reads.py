@@ -53,10 +53,15 @@ def served_list(day):
         '<?xml version="1.0" encoding="windows-1252"?>\n<list>\n<date>%s</date>\n'
         "<version>0.7.4</version>\n"
         "<currency>\n<code><![CDATA[EUR]]></code>\n<name><![CDATA[Euro]]></name>\n<rate>0.8</rate>\n</currency>\n"
+        "<currency>\n<code><![CDATA[GBP]]></code>\n<name><![CDATA[Pound]]></name>\n<rate>0.4</rate>\n</currency>\n"
         "<currency>\n<code><![CDATA[JPY]]></code>\n<name><![CDATA[Yen]]></name>\n<rate>150</rate>\n</currency>\n"
         "</list>\n" % in_words(day)
     ).encode("cp1252")
 
+
+# What a first start shows, with the money of no country: the euro, the
+# dollar and the pound.
+FIRST_CODES = ["EUR", "USD", "GBP"]
 
 # The shipped list's day, and the days of the lists the server hands out:
 # today's to the program's own fetch, one of 6 July 2026 to "Update".
@@ -89,7 +94,7 @@ HEARD = {
         "day before": "Thu 17 Dec 2026: 1 EUR = 161.",
         "chart": "Rate history chart",
         "updated": "Currency Rates Updated Successfully!",
-        "invalid": "%s, invalid calculation",
+        "invalid": "%s, invalid amount",
         "older rate": "Last Update: 14 March 2008 (JPY 13 March 2008)",
         "ago": ", %d days ago",
         "search prompt": "Type a code, name or country",
@@ -111,7 +116,7 @@ HEARD = {
         "day before": "Do., 17. Dezember 2026: 1 EUR = 161,",
         "chart": "Diagramm des Kursverlaufs",
         "updated": "Wechselkurse erfolgreich aktualisiert!",
-        "invalid": "%s, ung\u00fcltige Berechnung",
+        "invalid": "%s, ung\u00fcltiger Betrag",
         "older rate": "Stand: 14. M\u00e4rz 2008 (JPY 13. M\u00e4rz 2008)",
         "ago": ", vor %d Tagen",
         "search prompt": "Code, Name oder Land eingeben",
@@ -250,7 +255,7 @@ def read_dialog(dialog):
     check(sorted(n.name for n in by_role(pyatspi.ROLE_PUSH_BUTTON)) == heard["soft keys"], "the soft keys")
 
     labels = by_role(pyatspi.ROLE_LABEL)
-    check(sorted(n.name for n in labels) == ["EUR", "EUR", "EUR", heard["first update"] + ago(SHIPPED_DAY)],
+    check(sorted(n.name for n in labels) == sorted(FIRST_CODES + [heard["first update"] + ago(SHIPPED_DAY)]),
           "static texts read as they show, the old list's age too: %r" % sorted(n.name for n in labels))
 
     fields = []
@@ -259,16 +264,18 @@ def read_dialog(dialog):
                     "amount field of the %s column" % column)
         check(field.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "field %s is a text field" % column)
         label = one(related(field, pyatspi.RELATION_LABELLED_BY), "label of the %s field" % column)
-        check(label.getRole() == pyatspi.ROLE_LABEL and label.name == "EUR", "the %s field is labelled by its code" % column)
+        code = FIRST_CODES[index]
+        check(label.getRole() == pyatspi.ROLE_LABEL and label.name == code, "the %s field is labelled by its code" % column)
         check(related(label, pyatspi.RELATION_LABEL_FOR) == [field], "the %s code label is the label for its field" % column)
-        check(field.name == "EUR", "the %s field is named by its code label: %r" % (column, field.name))
+        check(field.name == code, "the %s field is named by its code label: %r" % (column, field.name))
         fields.append((field, label))
 
     lists = []
     for index, column in enumerate(COLUMNS):
         box = one((n for n in nodes if n.description == heard["list"][index]), "list of the %s column" % column)
         check(box.getRole() == pyatspi.ROLE_COMBO_BOX, "list %s is a combo box" % column)
-        check(box.name == "EUR Euro", "list %s reads its current item: %r" % (column, box.name))
+        # The name after the code is in the language of the run.
+        check(box.name.startswith(FIRST_CODES[index] + " "), "list %s reads its current item: %r" % (column, box.name))
         lists.append(box)
     last_update = one((n for n in labels if n.name.startswith(heard["last update"])), "last-update label")
     return fields, lists, last_update
@@ -335,7 +342,7 @@ def main():
         press(lists[1], "ShowMenu")
         open_list(focused, "second list")
         field, label = fields[1]
-        keys("Down", "Return")
+        keys("Up", "Return")  # from USD to JPY
         wait_for(lambda: label in renamed, "the name change of the second code label")
         check(fresh(label).name == "JPY", "the second code label reads the picked code")
         check(fresh(field).name == "JPY", "the second field is named by the new code")

@@ -7,8 +7,9 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() = default;
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() = default;
 
-int ScriptedMessageBoxes::Show(const std::u16string& title, const std::u16string& text, UINT style) {
-  shown_.push_back({title, text, style});
+int ScriptedMessageBoxes::Show(const std::u16string& title, const std::u16string& text, UINT style,
+                               const std::u16string& detail) {
+  shown_.push_back({title, text, style, detail});
   return answers_.AnswerFor(text, style);
 }
 

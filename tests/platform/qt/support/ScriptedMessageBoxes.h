@@ -20,6 +20,7 @@ class ScriptedMessageBoxes : public platform::MessageBoxPort {
     std::u16string title;
     std::u16string text;
     UINT style = 0;
+    std::u16string detail;
   };
 
   ScriptedMessageBoxes();
@@ -30,7 +31,7 @@ class ScriptedMessageBoxes : public platform::MessageBoxPort {
   // The answer to the next question: IDYES or IDNO.
   void Answer(int id) { answers_.Add(id); }
 
-  int Show(const std::u16string& title, const std::u16string& text, UINT style) override;
+  int Show(const std::u16string& title, const std::u16string& text, UINT style, const std::u16string& detail) override;
 
   // Every box shown, in order.
   const std::vector<Box>& shown() const { return shown_; }
