@@ -4,7 +4,8 @@
 // preparation, the fetch on a thread of its own, the keeping of the list),
 // and the most it held while a download ran. This binary links no libcurl
 // and no TLS library: what the update brings in is the HTTP module's, and
-// the memory after is what the module's unload gave back.
+// the memory after, taken once the module's grace period has ended, is what
+// its unload gave back.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,6 +23,14 @@
 #include "update/CRateUpdater.h"
 
 namespace {
+
+bool ModuleMapped() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("tarvelo-http.so") != std::string::npos) return true;
+  }
+  return false;
+}
 
 long ResidentKb() {
   std::ifstream status("/proc/self/status");
@@ -56,10 +65,15 @@ void BM_AutomaticUpdateMemory(benchmark::State& state) {
     updater.KeepQuietUpdate(*update);
     updated = updated && update->outcome == CRateUpdater::QuietOutcome::Updated;
   }
+  // The module goes a grace period after the last download.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (ModuleMapped() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   state.counters["before_rss_kb"] = static_cast<double>(before);
   state.counters["during_rss_kb"] = static_cast<double>(during);
   state.counters["after_rss_kb"] = static_cast<double>(ResidentKb());
-  state.SetLabel(updated ? "updated" : "FAILED");
+  state.SetLabel(!updated ? "FAILED" : ModuleMapped() ? "module still mapped" : "updated");
 }
 
 }  // namespace

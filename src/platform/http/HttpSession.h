@@ -3,8 +3,11 @@
 
 // The downloads of one batch through the HTTP client module. The module is
 // loaded when the first request of a session needs it, stays while any
-// session is open, and is unloaded once the last one closes, with the memory
-// that libcurl and its libraries took given back (UnloadModule).
+// session is open and for a grace period after the last one closes
+// (PlatformServices::httpModuleGrace), and is then unloaded, with the memory
+// that libcurl and its libraries took given back (UnloadModule). A session
+// opened within the grace takes over the connections, TLS sessions and
+// certificate store that the last one left.
 
 #include <mutex>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "platform/http/CurlTransfer.h"
 
 namespace platform {
+
+struct HttpModuleEntry;  // CurlModule.h
 
 class HttpSession {
  public:
@@ -28,7 +33,7 @@ class HttpSession {
 
  private:
   std::mutex mutex_;
-  bool usesModule_ = false;
+  const HttpModuleEntry* entry_ = nullptr;  // once the module is joined
   TransferSession* session_ = nullptr;
 };
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The requests of one root handle as one batch: sent at once over connections
-// kept alive, each with its own outcome; and the HTTP module, mapped only
-// while a root that sent a request is open.
+// kept alive, each with its own outcome; and the HTTP module, mapped while
+// a root that sent a request is open and for a grace period after it.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "data/ServicesScope.h"
 #include "platform/http/Internet.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProxyEnvironment.h"
@@ -122,13 +127,36 @@ TEST_F(HttpBatch, refusesABatchOfTwoRootsOrARequestTwiceSendingNothing) {
   EXPECT_TRUE(server_.Requests().empty());
 }
 
-// The module comes with the first request and goes when the last handle that
-// needs it closes; the next request loads it again.
-TEST_F(HttpBatch, theModuleIsMappedOnlyWhileARootThatSentIsOpen) {
+bool SendOnce(const std::string& authority) {
+  Batch batch(authority);
+  const HINTERNET request = batch.Open(u"list.xml");
+  return HttpSendRequestW(request, nullptr, 0, nullptr, 0) && Body(request) == "body";
+}
+
+// Whether the module goes within `bound`.
+bool UnmappedWithin(std::chrono::milliseconds bound) {
+  const auto until = std::chrono::steady_clock::now() + bound;
+  while (ModuleMapped()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+ServicesScope Grace(std::chrono::milliseconds grace) {
+  return ServicesScope{PlatformServices{}.With(&PlatformServices::httpModuleGrace, grace)};
+}
+
+// The module comes with the first request, stays while a root that sent one
+// is open and for the grace period after the last closes, so that a root
+// sending meanwhile finds it loaded, with the connections left; it goes after
+// that, and the next request loads it again.
+TEST_F(HttpBatch, theModuleStaysForItsGraceAfterTheLastRootAndGoesAfterIt) {
   server_.SetDefaultReply(ScriptedReply::Ok("body"));
   ASSERT_FALSE(ModuleMapped());
   for (int round = 0; round < 2; ++round) {
     {
+      const ServicesScope longGrace = Grace(std::chrono::minutes(10));
       Batch batch(server_.Authority());
       const HINTERNET request = batch.Open(u"list.xml");
       EXPECT_FALSE(ModuleMapped()) << round << ": before the request";
@@ -137,9 +165,52 @@ TEST_F(HttpBatch, theModuleIsMappedOnlyWhileARootThatSentIsOpen) {
       batch.requests.clear();
       batch.connection.reset();
       EXPECT_TRUE(ModuleMapped()) << round << ": its root is open";
+      batch.root.reset();
+      EXPECT_TRUE(ModuleMapped()) << round << ": in its grace";
+      // ... and over the connection that the closed root left.
+      const std::size_t connections = server_.Connections();
+      EXPECT_TRUE(SendOnce(server_.Authority())) << round << ": a root of the grace period";
+      EXPECT_EQ(server_.Connections(), connections) << round;
+      EXPECT_TRUE(ModuleMapped()) << round << ": a grace period again";
     }
-    EXPECT_FALSE(ModuleMapped()) << round << ": every handle closed";
+    const ServicesScope shortGrace = Grace(std::chrono::milliseconds(20));
+    EXPECT_TRUE(SendOnce(server_.Authority())) << round;
+    EXPECT_TRUE(UnmappedWithin(std::chrono::seconds(10))) << round << ": after the grace";
   }
+}
+
+// Roots of several threads come and go while the module goes after each
+// grace period of none: each of them finds it loaded, whole, or loads it.
+TEST_F(HttpBatch, rootsOfSeveralThreadsRaceTheUnloadSafely) {
+  server_.SetDefaultReply(ScriptedReply::Ok("body"));
+  const ServicesScope noGrace = Grace(std::chrono::milliseconds(0));
+  std::atomic<int> failed{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int round = 0; round < 15; ++round) {
+        if (!SendOnce(server_.Authority())) ++failed;
+        std::this_thread::sleep_for(std::chrono::microseconds(500 * (round % 3)));
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(UnmappedWithin(std::chrono::seconds(10)));
+}
+
+// A process that ends in the grace period ends at once and cleanly: the
+// module's unload waits for nothing and runs after nothing.
+TEST_F(HttpBatch, aProcessEndsCleanlyInTheGracePeriod) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  server_.SetDefaultReply(ScriptedReply::Ok("body"));
+  EXPECT_EXIT(
+      {
+        const ServicesScope longGrace = Grace(std::chrono::minutes(10));
+        const bool sent = SendOnce(server_.Authority());
+        std::exit(sent && ModuleMapped() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
