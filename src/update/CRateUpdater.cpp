@@ -113,7 +113,7 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = PreviousRates(ReadListText()),
+  return [source, dollar, fallback, previous = PreviousRates(ReadShownList()),
           unusable](const CRateUpdater::Fetcher& fetch) {
     CRateUpdater::Downloaded download;
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
