@@ -104,9 +104,17 @@ class ModuleUsers {
     changed_.notify_all();
   }
 
+  // Stops the reaper when the process's statics go: made with the first
+  // reaper, after the loader's own statics, so that it goes before them.
+  struct ReaperStop {
+    ModuleUsers& users;
+    ~ReaperStop() { users.StopAtExit(); }
+  };
+
   // One reaper per load; the one of the load before ended with its unload.
   void StartReaper(std::unique_lock<std::mutex>& lock) {
     if (exiting_) return;
+    static const ReaperStop stop{*this};
     std::thread finished = std::move(reaper_);
     if (finished.joinable()) {
       lock.unlock();
@@ -147,16 +155,9 @@ class ModuleUsers {
   std::thread reaper_;
 };
 
-// Stops the reaper when the process's statics go.
-struct ReaperStop {
-  ModuleUsers& users;
-  ~ReaperStop() { users.StopAtExit(); }
-};
-
 ModuleUsers& Users() {
   // Never destroyed: a handle closed while the process exits still finds it.
   static ModuleUsers& users = *new ModuleUsers;
-  static const ReaperStop stop{users};
   return users;
 }
 
