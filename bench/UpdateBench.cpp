@@ -16,81 +16,36 @@
 #include <QApplication>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
+#include "UpdateSetting.h"
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
-#include "data/ServicesScope.h"
-#include "doubles/ScriptedConnectionManager.h"
 #include "platform/files/AtomicFileWriter.h"
-#include "platform/qt/QtBlockingWait.h"
 #include "platform/text/CodePage.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/LoopbackTlsServer.h"
-#include "support/TempDir.h"
 #include "support/TestAuthority.h"
-#include "support/TestConverterView.h"
 #include "update/CRateUpdater.h"
 #include "update/ListDownload.h"
 #include "update/ReferenceList.h"
 
 namespace {
 
-std::string FileContent(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using bench::FileContent;
+using bench::UpdateSetting;
 
-std::string ShippedList() { return FileContent(TARVELO_SHIPPED_LIST); }
-
-// A dialog that answers every box with OK or No and draws nothing.
-class SilentDialog final : public RateUpdateUi {
+// The update host serving the shipped list.
+class ListSetting : public UpdateSetting {
  public:
-  int MessageBox(const std::u16string&, UINT style) override { return (style & MB_YESNO) != 0 ? IDNO : IDOK; }
-  void ShowFailure(const std::u16string&, const std::u16string&) override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void ShowLastUpdate() override { ReadFileHeader(); }
-  void EndDialogCancel() override {}
-  ConverterView& CurrencyView() override { return view; }
-  platform::BlockingWait& Waiting() override { return wait; }
-  testing_support::TestConverterView view;
-  platform::QtBlockingWait wait{nullptr, QStringLiteral("Tarvelo")};
-};
-
-class UpdateSetting {
- public:
-  UpdateSetting() {
-    server.SetDefaultReply(testing_support::ScriptedReply::Ok(body));
-    manager.AnswerMap(S_OK);
-    manager.AnswerProxy(S_OK, PROXY_CONFIG{});
-    manager.QueueProbe({S_OK, {doubles::Status(CONNMGR_STATUS_CONNECTED)}}, true);
-    manager.QueueConnection({S_OK, {doubles::Status(CONNMGR_STATUS_CONNECTED)}}, true);
-    g_appGlobals.dataFolder = dir.devicePath();
-    g_appGlobals.currencyFilePath = g_appGlobals.dataFolder + u"\\currency.xml";
-    g_appGlobals.updateHost = platform::Widen(server.Authority());
-    dir.Write("currency.xml", body);
-    LoadCurrentFile();
-  }
-
-  ServicesScope services;  // a fresh process; the manager below installs itself over it
-  const std::string body = ShippedList();
-  testing_support::TempDir dir;
-  testing_support::LoopbackHttpServer server;
-  doubles::ScriptedConnectionManager manager;
-  SilentDialog dialog;
+  ListSetting() : UpdateSetting(TARVELO_SHIPPED_LIST) {}
 };
 
 // The same, with the reference rates and the currency API's rates per
 // dollar served over TLS by a test authority's certificate, which the CA
 // file setting names.
-class ReferenceSetting : public UpdateSetting {
+class ReferenceSetting : public ListSetting {
  public:
   ReferenceSetting() {
     tls.Http().SetDefaultReply(testing_support::ScriptedReply::Ok(rates));
@@ -131,7 +86,7 @@ void RunUpdates(benchmark::State& state, UpdateSetting& setting, std::size_t bod
 }
 
 void BM_WholeUpdate(benchmark::State& state) {
-  UpdateSetting setting;
+  ListSetting setting;
   RunUpdates(state, setting, setting.body.size());
 }
 
@@ -141,7 +96,7 @@ void BM_ReferenceUpdate(benchmark::State& state) {
 }
 
 void BM_HttpClientFetch(benchmark::State& state) {
-  UpdateSetting setting;
+  ListSetting setting;
   ListRequest request;
   request.host = g_appGlobals.updateHost;
   request.userAgent = u"Tarvelo;PPC;0.7.4; bench";
@@ -179,7 +134,7 @@ void PlainGets(benchmark::State& state, const std::string& url, const std::strin
 }
 
 void BM_PlainCurlGet(benchmark::State& state) {
-  UpdateSetting setting;
+  ListSetting setting;
   PlainGets(state, "http://" + setting.server.Authority() + "/xml.aspx", "", setting.body.size());
 }
 
@@ -209,7 +164,7 @@ void UpdateFloor(benchmark::State& state, UpdateSetting& setting, const std::str
 }
 
 void BM_UpdateFloor(benchmark::State& state) {
-  UpdateSetting setting;
+  ListSetting setting;
   UpdateFloor(state, setting, "http://" + setting.server.Authority() + "/xml.aspx", "", setting.body.size(),
               [](const std::string& body) { return body; });
 }

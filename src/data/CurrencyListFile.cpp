@@ -157,12 +157,19 @@ std::u16string RecordAsOf(std::basic_string_view<Char> record) {
   return Decoded(Slice(record, s + static_cast<Pos>(T::asOf.open.size()), e));
 }
 
-// Rebuilds the table from the text; `asOf`, when given, gets the "<asof>" of
-// the first taken record of each code that has one.
+// Counts the table's builds, so that facts kept of a load know whether the
+// table is still the one that load built.
+std::uint64_t g_tableBuilds = 0;
+
+// Rebuilds the table from the text; `facts`, when given, gets the "<asof>" of
+// the first taken record of each code that has one and of every row, and the
+// build.
 template <class Char>
-void ParseList(std::basic_string_view<Char> text, std::unordered_map<std::u16string, std::u16string>* asOf) {
+void ParseList(std::basic_string_view<Char> text, ListFacts* facts) {
   // A text without records leaves the table exactly as it was.
   if (!HoldsRecords(text)) return;
+  ++g_tableBuilds;
+  if (facts != nullptr) facts->tableBuild = g_tableBuilds;
   g_currencyTable.Clear();
   g_currencyTable.Reserve(RecordBound(text) + 1);
   g_currencyTable.AppendRow(platform::Widen("USD"), platform::Widen("United States Dollar"), platform::Widen("1"));
@@ -170,12 +177,13 @@ void ParseList(std::basic_string_view<Char> text, std::unordered_map<std::u16str
   ForEachRecord(text, [&](std::basic_string_view<Char> record) {
     auto entry = TakeRecord(record);
     if (!entry) return;
-    bool first = false;
-    if (asOf != nullptr) {
-      first = entry->code == u"USD" ? !std::exchange(dollarRecordSeen, true) : !g_currencyTable.FindCode(entry->code);
-    }
-    if (first) {
-      if (std::u16string date = RecordAsOf(record); !date.empty()) asOf->emplace(entry->code, std::move(date));
+    if (facts != nullptr) {
+      const bool first =
+          entry->code == u"USD" ? !std::exchange(dollarRecordSeen, true) : !g_currencyTable.FindCode(entry->code);
+      if (std::u16string date = RecordAsOf(record); !date.empty()) {
+        if (first) facts->asOf.emplace(entry->code, date);
+        facts->rowAsOf.emplace_back(g_currencyTable.codes().size(), std::move(date));
+      }
     }
     g_currencyTable.AppendRow(std::move(entry->code), std::move(entry->name), std::move(entry->rate));
   });
@@ -277,7 +285,7 @@ void LoadCurrencyFile(std::u16string_view path) {
   facts.path = path;
   const std::string bytes = ReadListFileBytes(path, &facts.opened);
   const std::string_view text(bytes);
-  ParseList(text, &facts.asOf);
+  ParseList(text, &facts);
   TakeHeader(ParseHeader(text), facts);
   KeepListFacts(std::move(facts));
 }
@@ -318,6 +326,24 @@ std::vector<ListEntry> ParseListEntries(std::u16string_view text) {
     entries.push_back(std::move(*entry));
   });
   return entries;
+}
+
+ShownList ReadShownList() {
+  const ListFacts* kept = KeptListFacts(ShownListPath());
+  if (kept == nullptr || kept->tableBuild != g_tableBuilds || g_currencyTable.codes().empty()) {
+    const std::u16string text = ReadListText();
+    return {ParseListHeader(text).date, ParseListEntries(text)};
+  }
+  ShownList shown{kept->date, {}};
+  const auto& codes = g_currencyTable.codes();
+  shown.entries.reserve(codes.size() - 1);
+  auto dated = kept->rowAsOf.begin();
+  for (std::size_t row = 1; row < codes.size(); ++row) {
+    ListEntry& entry = shown.entries.emplace_back(
+        ListEntry{codes[row], g_currencyTable.names()[row], g_currencyTable.rates()[row], {}});
+    if (dated != kept->rowAsOf.end() && dated->first == row) entry.asOf = (dated++)->second;
+  }
+  return shown;
 }
 
 std::u16string ReadListText() {

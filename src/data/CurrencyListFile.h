@@ -67,6 +67,16 @@ std::vector<ListEntry> ParseListEntries(std::u16string_view text);
 // record has none or there is no such record.
 std::u16string ShownRecordDate(std::u16string_view code);
 
+// The list that ReadFileHeader reads: its "<date>" and the records that
+// ParseListEntries takes of it. From the currency table and what its load
+// kept while the table is the one that list's load built; read from the file
+// otherwise (a list never loaded, or a table built since from other text).
+struct ShownList {
+  std::u16string date;
+  std::vector<ListEntry> entries;
+};
+ShownList ReadShownList();
+
 // The text of the list that ReadFileHeader reads; empty when there is none.
 std::u16string ReadListText();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "conversion/ConversionEngine.h"
@@ -112,7 +113,7 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = PreviousRates(ReadListText()),
+  return [source, dollar, fallback, previous = PreviousRates(ReadShownList()),
           unusable](const CRateUpdater::Fetcher& fetch) {
     CRateUpdater::Downloaded download;
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
@@ -130,17 +131,21 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
   };
 }
 
-// Each address of a command with the same agent, proxy, limits and watch;
-// none once `cancelled`.
+// The addresses of a command with the same agent, proxy, limits and watch,
+// over one session that ends with the command's download; none once
+// `cancelled`.
 CRateUpdater::Fetcher AddressFetcher(const ListRequest& request, const std::atomic<bool>& cancelled) {
-  return [&request, &cancelled](const RateSource& address) {
-    if (cancelled) return FetchedText{{}, "cancelled"};
-    ListRequest one = request;
-    one.host = address.server;
-    one.object = address.object;
-    one.secure = address.secure;
-    return FetchListText(one);
-  };
+  auto downloads = std::make_shared<ListDownloads>(request);
+  return {[&request, &cancelled, downloads](const std::vector<RateSource>& addresses) {
+    if (cancelled) return std::vector<FetchedText>(addresses.size(), FetchedText{{}, "cancelled"});
+    std::vector<ListRequest> each(addresses.size(), request);
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+      each[i].host = addresses[i].server;
+      each[i].object = addresses[i].object;
+      each[i].secure = addresses[i].secure;
+    }
+    return downloads->FetchAll(each);
+  }};
 }
 
 // Each failure of a download on standard error.
@@ -316,8 +321,12 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
     if (!came.failure.empty()) return Downloaded{{}, {FailureLine(source, came.failure)}};
     std::optional<feed::RateHistory> reference = ReadHistoryText(came.text);
     if (!reference) return Downloaded{{}, {FailureLine(source, "no rate history that can be read")}};
-    const auto text = [&fetch](const RateSource& day) { return fetch(day).text; };
-    std::vector<feed::DollarDay> weekly = FetchWeeklySnapshots(*reference, snapshotUrl, text, fetched);
+    const auto texts = [&fetch](const std::vector<RateSource>& days) {
+      std::vector<std::u16string> bodies;
+      for (FetchedText& day : fetch.all(days)) bodies.push_back(std::move(day.text));
+      return bodies;
+    };
+    std::vector<feed::DollarDay> weekly = FetchWeeklySnapshots(*reference, snapshotUrl, texts, fetched);
     history = RateHistories{std::move(*reference), std::move(weekly)};
     return Downloaded{came.text, {}};
   };
@@ -397,11 +406,12 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
     return !m_bCancelled;
   };
 
-  const Fetcher fetch = AddressFetcher(request, m_bCancelled);
   // What the download becomes is made off the user-interface thread too:
-  // reading the currency names the first time takes a while.
+  // reading the currency names the first time takes a while. The session, and
+  // the HTTP module with it, ends there with the download.
   Downloaded download;
-  RunBlocking(platform::BlockingWait::Stage::Downloading, [&] { download = finish(fetch); });
+  RunBlocking(platform::BlockingWait::Stage::Downloading,
+              [&] { download = finish(AddressFetcher(request, m_bCancelled)); });
   // A cancelled download is no failure to report.
   if (m_bCancelled) return {};
   TellFailures(download.failures);

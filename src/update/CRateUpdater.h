@@ -69,8 +69,13 @@ class CRateUpdater : public CInternetConnection {
   // file runs on the user-interface thread. None without a kept history.
   std::optional<RateHistories> ReadKept(const std::u16string& path);
 
-  // Downloads one address on the waiting thread: the body, or why none came.
-  using Fetcher = std::function<FetchedText(const RateSource&)>;
+  // Downloads addresses on the waiting thread, those of one command over the
+  // same connections: the body of each, or why none came.
+  struct Fetcher {
+    // All at once; one outcome per address, in their order.
+    std::function<std::vector<FetchedText>(const std::vector<RateSource>&)> all;
+    FetchedText operator()(const RateSource& address) const { return all({address}).front(); }
+  };
   // What a command's download became: the text to keep, empty when it is not
   // what was asked for, and why each address that was tried gave nothing
   // usable ("<address>: <reason>"), in the order they were tried.

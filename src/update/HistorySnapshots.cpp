@@ -140,23 +140,36 @@ std::u16string SnapshotFilePath(const feed::CalendarDate& day) {
 }
 
 std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& reference, std::u16string_view urlTemplate,
-                                                  const std::function<std::u16string(const RateSource&)>& fetch,
-                                                  std::vector<FetchedSnapshot>& fetched) {
-  std::vector<feed::DollarDay> weekly;
+                                                  const SnapshotFetch& fetch, std::vector<FetchedSnapshot>& fetched) {
   const std::vector<feed::CalendarDate> days = WeeklyDays(reference);
   Kept().KeepOnly(days);
-  for (const feed::CalendarDate& day : days) {
-    // A past day's file does not change: a kept one is not asked for again.
-    std::optional<feed::DollarDay> found = ReadKeptSnapshot(day);
-    for (int tried = 0; !found && tried < kSnapshotTries; ++tried) {
-      const std::optional<std::u16string> url = SnapshotUrl(urlTemplate, DaysBefore(day, tried));
-      if (!url) break;
-      std::u16string text = fetch(ReadRateSource(u"reference", *url));
-      // The code page gives back the bytes that came.
-      found = ReadSnapshotBytes(platform::EncodeCodePage(text), day, "the download", false);
-      if (found) fetched.push_back({day, std::move(text)});
+  // A past day's file does not change: a kept one is not asked for again.
+  std::vector<std::optional<feed::DollarDay>> found(days.size());
+  std::vector<std::optional<std::u16string>> came(days.size());
+  for (std::size_t i = 0; i < days.size(); ++i) found[i] = ReadKeptSnapshot(days[i]);
+  for (int tried = 0; tried < kSnapshotTries; ++tried) {
+    std::vector<std::size_t> missing;
+    std::vector<RateSource> addresses;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+      if (found[i]) continue;
+      const std::optional<std::u16string> url = SnapshotUrl(urlTemplate, DaysBefore(days[i], tried));
+      if (!url) continue;
+      missing.push_back(i);
+      addresses.push_back(ReadRateSource(u"reference", *url));
     }
-    if (found) weekly.push_back(std::move(*found));
+    if (addresses.empty()) break;
+    std::vector<std::u16string> texts = fetch(addresses);
+    for (std::size_t k = 0; k < missing.size() && k < texts.size(); ++k) {
+      const std::size_t i = missing[k];
+      // The code page gives back the bytes that came.
+      found[i] = ReadSnapshotBytes(platform::EncodeCodePage(texts[k]), days[i], "the download", false);
+      if (found[i]) came[i] = std::move(texts[k]);
+    }
+  }
+  std::vector<feed::DollarDay> weekly;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (came[i]) fetched.push_back({days[i], std::move(*came[i])});
+    if (found[i]) weekly.push_back(std::move(*found[i]));
   }
   return weekly;
 }

@@ -46,15 +46,19 @@ struct FetchedSnapshot {
   std::u16string text;
 };
 
+// Brings the bodies of the addresses, all at once, in their order; an empty
+// one for an address that gave none.
+using SnapshotFetch = std::function<std::vector<std::u16string>(const std::vector<RateSource>&)>;
+
 // The currency API's day for each weekly day of `reference`: the kept one,
 // else the first of its tries that `fetch` brings from `urlTemplate` and the
 // reader takes (a refused file counts as none); a weekly day without either
-// is left out. A file, kept or fetched, is taken only when its own date is
-// the weekly day or one of the days tried before it. What came is added to
-// `fetched`.
+// is left out. The days missing are asked for together, one try of each at a
+// time. A file, kept or fetched, is taken only when its own date is the weekly
+// day or one of the days tried before it. What came is added to `fetched`,
+// oldest day first.
 std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& reference, std::u16string_view urlTemplate,
-                                                  const std::function<std::u16string(const RateSource&)>& fetch,
-                                                  std::vector<FetchedSnapshot>& fetched);
+                                                  const SnapshotFetch& fetch, std::vector<FetchedSnapshot>& fetched);
 
 // The kept days for the weekly days of `reference`, without asking anyone.
 // Each kept file is parsed once and its day kept beside it while its file

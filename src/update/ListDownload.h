@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/http/Internet.h"
 
@@ -31,3 +32,19 @@ struct FetchedText {
 // other than 2xx came, a limit was hit or the body was empty; the headers are
 // not looked at.
 FetchedText FetchListText(const ListRequest& request);
+
+// The fetches of one command, over one root handle: they share its
+// connections and TLS sessions, and the HTTP module stays loaded until the
+// object goes. Its agent, proxy, limits, watch and certificates are those of
+// `how`; its addresses come with each fetch.
+class ListDownloads {
+ public:
+  explicit ListDownloads(const ListRequest& how);
+
+  // FetchListText of each address (its host, object and secure), all at
+  // once; one outcome per address, in their order.
+  std::vector<FetchedText> FetchAll(const std::vector<ListRequest>& addresses);
+
+ private:
+  platform::ScopedInternetHandle root_;
+};

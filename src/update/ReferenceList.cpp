@@ -52,10 +52,11 @@ feed::CodeSet CodesOf(const std::vector<DatedRate>& rates) {
 
 }  // namespace
 
-std::vector<DatedRate> PreviousRates(std::u16string_view list) {
-  const auto listDay = feed::ParseDateInWords(EncodeCodePage(ParseListHeader(list).date));
+std::vector<DatedRate> PreviousRates(const ShownList& list) {
+  const auto listDay = feed::ParseDateInWords(EncodeCodePage(list.date));
   std::vector<DatedRate> rates;
-  for (const ListEntry& entry : ParseListEntries(list)) {
+  rates.reserve(list.entries.size());
+  for (const ListEntry& entry : list.entries) {
     const std::string code = EncodeCodePage(entry.code);
     const auto rate = feed::ParseSourceRate(EncodeCodePage(entry.rate));
     const auto day = entry.asOf.empty() ? listDay : feed::ParseDateInWords(EncodeCodePage(entry.asOf));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CurrencyListFile.h"
 #include "feed/MergedRates.h"
 
 // One source's file of the reference update, read and judged.
@@ -19,7 +20,7 @@ struct SourceRead {
 // rate or date the feed would not write (a rate outside the plausible band,
 // a date after tomorrow), a record of the dollar and one of a currency out of
 // circulation are left out.
-std::vector<feed::DatedRate> PreviousRates(std::u16string_view previousList);
+std::vector<feed::DatedRate> PreviousRates(const ShownList& previousList);
 
 // The daily reference-rate file, read as tarvelo-feed reads it; it must hold
 // the neighbours of the dollar (CheckPlausibleShare). Its strict reader and

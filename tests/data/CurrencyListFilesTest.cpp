@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/AppGlobals.h"
 #include "data/CurrencyListFile.h"
@@ -208,6 +210,58 @@ TEST_F(ListFiles, theLoadedListIsReadOnceForItsHeaderAndDates) {
   EXPECT_EQ(ShownRecordDate(u"EUR"), u"");
   EXPECT_EQ(g_appGlobals.fileVersion, u"0.9");
 }
+
+struct ShownListCase {
+  const char* name;
+  std::optional<std::string> defaultList, currentList;
+  std::optional<std::string> parsedSince;  // a text the table is built from after the load
+  int reads;                               // of the shown file by ReadShownList
+};
+
+void PrintTo(const ShownListCase& c, std::ostream* os) { *os << c.name; }
+
+class ShownLists : public ListFiles, public ::testing::WithParamInterface<ShownListCase> {};
+
+std::vector<std::array<std::u16string, 4>> Fields(const std::vector<ListEntry>& entries) {
+  std::vector<std::array<std::u16string, 4>> fields;
+  for (const ListEntry& e : entries) fields.push_back({e.code, e.name, e.rate, e.asOf});
+  return fields;
+}
+
+// The shown list's date and records, each with its own date, are the file's,
+// taken from the table while the table is the one that file's load built.
+TEST_P(ShownLists, areTheFilesRecordsReadOnlyWhenTheTableIsNotTheirs) {
+  const ShownListCase& c = GetParam();
+  if (c.defaultList) dir.Write("default.xml", *c.defaultList);
+  if (c.currentList) dir.Write("currency.xml", *c.currentList);
+  Load();
+  if (c.parsedSince) ParseCurrencyList(platform::Widen(*c.parsedSince));
+  const char* shownName = c.currentList ? "currency.xml" : "default.xml";
+  const std::u16string file = c.currentList || c.defaultList ? platform::DecodeCodePage(dir.Read(shownName)) : u"";
+
+  testing_support::FileOpens opens(dir.path());
+  const ShownList shown = ReadShownList();
+
+  EXPECT_EQ(opens.Of(shownName), c.reads);
+  EXPECT_EQ(shown.date, ParseListHeader(file).date);
+  EXPECT_EQ(Fields(shown.entries), Fields(ParseListEntries(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ShownLists,
+    ::testing::Values(ShownListCase{"everyRecordWithItsOwnDate", std::nullopt,
+                                    kHead + Record("EUR", "1 May 2026") + Record("JPY", "") +
+                                        Record("GBP", "28 April 2026", "0") + Record("EUR", "30 April 2026", "3") +
+                                        Record("USD", "29 April 2026"),
+                                    std::nullopt, 0},
+                      ShownListCase{"theDefaultListWithoutACurrentOne", kHead + Record("CHF", "30 April 2026"),
+                                    std::nullopt, std::nullopt, 0},
+                      ShownListCase{"aCurrentListWithoutRecordsBesideTheDefaultsTable",
+                                    kHead + Record("CHF", "30 April 2026"), kNoRecords, std::nullopt, 1},
+                      ShownListCase{"aTableBuiltSinceFromAnotherText", std::nullopt,
+                                    kHead + Record("EUR", "1 May 2026"), kHead + Record("JPY", "2 May 2026"), 1},
+                      ShownListCase{"noListAtAll", std::nullopt, std::nullopt, std::nullopt, 0}),
+    testing_support::ParamName());
 
 TEST_F(ListFiles, fileVersionStartsAsTheProgramVersion) {
   EXPECT_EQ(g_appGlobals.fileVersion, u"0.7.4");

@@ -76,6 +76,9 @@ LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 void LoopbackHttpServer::Stop() {
   wake_.Wake();
   if (thread_.joinable()) thread_.join();
+  // The accepting thread has ended: no connection thread is added any more.
+  for (std::thread& connection : connectionThreads_) connection.join();
+  connectionThreads_.clear();
   listener_.Close();
 }
 
@@ -91,6 +94,21 @@ void LoopbackHttpServer::SetDefaultReply(ScriptedReply reply) {
   defaultReply_ = std::move(reply);
 }
 
+void LoopbackHttpServer::SetReplyFor(const std::string& target, ScriptedReply reply) {
+  std::lock_guard lock(mutex_);
+  byTarget_.insert_or_assign(target, std::move(reply));
+}
+
+void LoopbackHttpServer::KeepConnectionsAlive() {
+  std::lock_guard lock(mutex_);
+  keepAlive_ = true;
+}
+
+std::size_t LoopbackHttpServer::Connections() const {
+  std::lock_guard lock(mutex_);
+  return connections_;
+}
+
 std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -101,8 +119,9 @@ bool LoopbackHttpServer::WaitForRequests(std::size_t count, std::chrono::millise
   return requestSeen_.wait_for(lock, bound, [&] { return requests_.size() >= count; });
 }
 
-ScriptedReply LoopbackHttpServer::NextReply() {
+ScriptedReply LoopbackHttpServer::NextReply(const std::string& target) {
   std::lock_guard lock(mutex_);
+  if (const auto found = byTarget_.find(target); found != byTarget_.end()) return found->second;
   if (!queue_.empty()) {
     ScriptedReply reply = std::move(queue_.front());
     queue_.pop_front();
@@ -153,40 +172,62 @@ void LoopbackHttpServer::Serve() {
     if (WaitFor(listener_.fd(), POLLIN) != Wait::Ready) return;
     const int fd = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
-    HandleConnection(fd);
-    ::close(fd);
+    bool concurrent = false;
+    {
+      std::lock_guard lock(mutex_);
+      ++connections_;
+      concurrent = keepAlive_;
+    }
+    if (concurrent) {
+      connectionThreads_.emplace_back([this, fd] { ServeConnection(fd); });
+    } else {
+      ServeConnection(fd);
+    }
   }
 }
 
-void LoopbackHttpServer::HandleConnection(int fd) {
+void LoopbackHttpServer::ServeConnection(int fd) {
+  while (HandleRequest(fd)) {
+  }
+  ::close(fd);
+}
+
+bool LoopbackHttpServer::HandleRequest(int fd) {
   std::string head;
   char buffer[4096];
   // A client that speaks no HTTP (a TLS handshake begins with 0x16) is
   // answered at once, as a real server answers a request it cannot read.
   const auto speaksHttp = [&head] { return head.empty() || (head[0] >= 'A' && head[0] <= 'Z'); };
   while (head.find("\r\n\r\n") == std::string::npos && speaksHttp()) {
-    if (head.size() > kMaxRequestHead || WaitFor(fd, POLLIN) != Wait::Ready) return;
+    if (head.size() > kMaxRequestHead || WaitFor(fd, POLLIN) != Wait::Ready) return false;
     const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) return;
+    if (got <= 0) return false;
     head.append(buffer, static_cast<std::size_t>(got));
   }
+  const RecordedRequest asked = ParseHead(head.substr(0, head.find("\r\n\r\n")));
   {
     std::lock_guard lock(mutex_);
-    requests_.push_back(ParseHead(head.substr(0, head.find("\r\n\r\n"))));
+    requests_.push_back(asked);
   }
   requestSeen_.notify_all();
 
-  const ScriptedReply reply = NextReply();
-  if (!Pause(reply.delayBeforeReply)) return;
-  if (reply.ending == ScriptedReply::Ending::CloseAtOnce) return;
+  const ScriptedReply reply = NextReply(asked.target);
+  bool keepAlive = false;
+  {
+    std::lock_guard lock(mutex_);
+    keepAlive = keepAlive_ && reply.ending == ScriptedReply::Ending::Complete && !reply.rawHead &&
+                (reply.announceLength || reply.chunked);
+  }
+  if (!Pause(reply.delayBeforeReply)) return false;
+  if (reply.ending == ScriptedReply::Ending::CloseAtOnce) return false;
   if (reply.ending == ScriptedReply::Ending::NeverAnswer) {
     // Hold the connection, reading whatever comes, until the client gives up.
     while (WaitFor(fd, POLLIN) == Wait::Ready) {
       const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-      if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return;
+      if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return false;
     }
-    return;
+    return false;
   }
 
   const std::uint64_t total = reply.body.size() + reply.fillerBytes;
@@ -197,8 +238,8 @@ void LoopbackHttpServer::HandleConnection(int fd) {
   } else if (reply.announceLength) {
     response += "Content-Length: " + std::to_string(total) + "\r\n";
   }
-  response += "Connection: close\r\n\r\n";
-  if (!SendAll(fd, reply.rawHead ? *reply.rawHead : response)) return;
+  response += keepAlive ? "\r\n" : "Connection: close\r\n\r\n";
+  if (!SendAll(fd, reply.rawHead ? *reply.rawHead : response)) return false;
 
   const bool endsEarly =
       reply.ending == ScriptedReply::Ending::CloseMidBody || reply.ending == ScriptedReply::Ending::ResetMidBody;
@@ -216,31 +257,33 @@ void LoopbackHttpServer::HandleConnection(int fd) {
   for (std::size_t cut : cuts) {
     cut = std::min<std::size_t>({cut, reply.body.size(), static_cast<std::size_t>(toSend)});
     if (cut <= pieceStart) continue;
-    if (pieceStart > 0 && !Pause(reply.pauseBetweenPieces)) return;
-    if (!sendPiece(std::string_view(reply.body).substr(pieceStart, cut - pieceStart))) return;
+    if (pieceStart > 0 && !Pause(reply.pauseBetweenPieces)) return false;
+    if (!sendPiece(std::string_view(reply.body).substr(pieceStart, cut - pieceStart))) return false;
     sent += cut - pieceStart;
     pieceStart = cut;
   }
   const std::string filler(kFillerBlock, 'x');
   while (sent < toSend) {
     const auto block = static_cast<std::size_t>(std::min<std::uint64_t>(kFillerBlock, toSend - sent));
-    if (!sendPiece(std::string_view(filler).substr(0, block))) return;
+    if (!sendPiece(std::string_view(filler).substr(0, block))) return false;
     sent += block;
   }
   if (reply.ending == ScriptedReply::Ending::ResetMidBody) {
     // A zero linger time makes the close send a reset.
     const linger abort{1, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    return;
+    return false;
   }
-  if (reply.chunked && !endsEarly && !SendAll(fd, "0\r\n\r\n")) return;
+  if (reply.chunked && !endsEarly && !SendAll(fd, "0\r\n\r\n")) return false;
+  if (keepAlive) return true;
 
   // Let the client read everything before the connection goes away.
   ::shutdown(fd, SHUT_WR);
   while (WaitFor(fd, POLLIN, kLingerMs) == Wait::Ready) {
     const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return;
+    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return false;
   }
+  return false;
 }
 
 std::uint16_t UnusedLoopbackPort() { return LoopbackListener(1).port(); }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -69,8 +70,9 @@ struct RecordedRequest {
 };
 
 // An HTTP/1.1 server on 127.0.0.1 at a port the kernel picks, answering from
-// a script on its own thread. Each connection gets the next scripted reply
-// (or the default one) and is closed after it; one that does not begin like
+// a script on its own thread. Each connection gets the reply for its target,
+// else the next scripted reply (or the default one), and is closed after it
+// (unless KeepConnectionsAlive); one that does not begin like
 // an HTTP request gets it as soon as its first bytes are in. Every wait of the server ends
 // when it is stopped, so destruction is prompt whatever the script said.
 // Used as a proxy, it records the absolute-form target it was sent.
@@ -90,6 +92,16 @@ class LoopbackHttpServer {
   void Enqueue(ScriptedReply reply);
   // The reply when the queue is empty; until set, "500 unscripted".
   void SetDefaultReply(ScriptedReply reply);
+  // The reply to every request for `target`, before the queue is looked at:
+  // requests that come at once get their own whatever their order.
+  void SetReplyFor(const std::string& target, ScriptedReply reply);
+
+  // From now on, a connection is served on a thread of its own and stays open
+  // after a complete reply for the client's next request, as a server that
+  // keeps connections alive does; the other endings still close it.
+  void KeepConnectionsAlive();
+  // The connections accepted so far.
+  std::size_t Connections() const;
 
   std::vector<RecordedRequest> Requests() const;
   // Waits, at most `bound`, until `count` requests have been read.
@@ -100,8 +112,11 @@ class LoopbackHttpServer {
 
  private:
   void Serve();
-  void HandleConnection(int fd);
-  ScriptedReply NextReply();
+  void ServeConnection(int fd);
+  // Answers one request read from `fd`; true when the connection stays open
+  // for the next one.
+  bool HandleRequest(int fd);
+  ScriptedReply NextReply(const std::string& target);
   enum class Wait { Ready, TimedOut, Stopped };
   // Waits until fd is ready for `events`, the time runs out (-1: never) or the server stops.
   Wait WaitFor(int fd, short events, int timeoutMs = -1) const;
@@ -114,7 +129,11 @@ class LoopbackHttpServer {
   mutable std::condition_variable requestSeen_;
   std::deque<ScriptedReply> queue_;
   std::optional<ScriptedReply> defaultReply_;
+  std::map<std::string, ScriptedReply> byTarget_;
   std::vector<RecordedRequest> requests_;
+  bool keepAlive_ = false;
+  std::size_t connections_ = 0;
+  std::vector<std::thread> connectionThreads_;  // with keepAlive_
   std::thread thread_;
 };
 

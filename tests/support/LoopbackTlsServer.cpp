@@ -70,9 +70,13 @@ LoopbackTlsServer::~LoopbackTlsServer() { Stop(); }
 
 std::string LoopbackTlsServer::Authority() const { return "127.0.0.1:" + std::to_string(port()); }
 
+std::size_t LoopbackTlsServer::Connections() const { return connections_; }
+
 void LoopbackTlsServer::Stop() {
   wake_.Wake();
   if (thread_.joinable()) thread_.join();
+  for (std::thread& relay : relays_) relay.join();
+  relays_.clear();
   listener_.Close();
   http_.Stop();
 }
@@ -94,12 +98,18 @@ void LoopbackTlsServer::Serve() {
     const int client = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
     SetIoTimeout(client);
-    Relay(client);
-    ::close(client);
+    ++connections_;
+    relays_.emplace_back([this, client] {
+      Relay(client);
+      ::close(client);
+    });
   }
 }
 
 void LoopbackTlsServer::Relay(int client) {
+  pollfd stop{wake_.fd(), POLLIN, 0};
+  const auto delay = handshakeDelay_.load();
+  if (delay.count() > 0 && ::poll(&stop, 1, static_cast<int>(delay.count())) != 0) return;
   std::unique_ptr<SSL, SslFree> ssl(SSL_new(context_->ctx));
   // A client that refuses the certificate ends the handshake here.
   if (!ssl || SSL_set_fd(ssl.get(), client) != 1 || SSL_accept(ssl.get()) != 1) {

@@ -249,15 +249,15 @@ TEST_F(ConverterDlgHistoryTest, withoutItsModuleTheWindowIsMissedInAMessage) {
 class WeeklyHistoryTest : public ConverterDlgHistoryTest {
  protected:
   WeeklyHistoryTest() {
-    tls.Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
+    // The weeks are asked for at once: each file answers for its address.
+    tls.Http().SetReplyFor("/eurofxref-hist-90d.xml", ScriptedReply::Ok(ServedHistory()));
+    tls.Http().SetDefaultReply(NotFound());
     for (int week = 0; week < kWeeks; ++week) {
-      const QDate day = kFirstWeek.addDays(7 * week);
-      if (day == QDate(2026, 10, 16)) tls.Http().Enqueue(NotFound());
-      if (day == kMissingWeek) {
-        for (int tried = 0; tried < 3; ++tried) tls.Http().Enqueue(NotFound());
-        continue;
-      }
-      tls.Http().Enqueue(ScriptedReply::Ok(Snapshot(week)));
+      QDate day = kFirstWeek.addDays(7 * week);
+      if (day == kMissingWeek) continue;
+      if (day == QDate(2026, 10, 16)) day = day.addDays(-1);
+      tls.Http().SetReplyFor(day.toString("/'npm/currency-api@'yyyy.M.d'/usd.min.json'").toStdString(),
+                             ScriptedReply::Ok(Snapshot(week)));
     }
   }
 

@@ -292,26 +292,32 @@ class WeeklySnapshotTest : public HistoryFetchTest {
     g_appGlobals.currencyApiHistoryUrl =
         platform::Widen("https://" + tls_->Authority() + "/npm/currency-api@YYYY.M.D/usd.min.json");
     ConnectionIsUp();
-    // The history first, then each week's tries in turn; a missing day is
-    // the 404 page the source's server gives.
-    tls_->Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
+    // Each day's file, or the 404 page the source's server gives for a
+    // missing day; the weeks are asked for at once.
+    tls_->Http().SetReplyFor("/stats/eurofxref-hist-90d.xml", ScriptedReply::Ok(ServedHistory()));
     for (std::size_t week = 0; week < kWeeks.size(); ++week) {
+      feed::CalendarDate day = kWeeks[week].day;
       for (int missing = 0; missing < std::min(kWeeks[week].missingDays, 3); ++missing) {
         ScriptedReply notFound = ScriptedReply::Ok("Couldn't find the requested file.");
         notFound.status = 404;
-        tls_->Http().Enqueue(notFound);
+        tls_->Http().SetReplyFor(Target(day), notFound);
+        day = DayBefore(day);
       }
-      if (kWeeks[week].missingDays < 3) tls_->Http().Enqueue(ScriptedReply::Ok(Snapshot(week)));
+      if (kWeeks[week].missingDays < 3) tls_->Http().SetReplyFor(Target(day), ScriptedReply::Ok(Snapshot(week)));
     }
   }
 
-  // The targets the weeks ask for, in order.
+  static std::string Target(const feed::CalendarDate& day) {
+    return "/npm/currency-api@" + Dotted(day) + "/usd.min.json";
+  }
+
+  // The targets the weeks ask for, the history first.
   static std::vector<std::string> AskedTargets() {
     std::vector<std::string> targets = {"/stats/eurofxref-hist-90d.xml"};
     for (const Week& week : kWeeks) {
       feed::CalendarDate day = week.day;
       for (int tried = 0; tried <= std::min(week.missingDays, 2); ++tried) {
-        targets.push_back("/npm/currency-api@" + Dotted(day) + "/usd.min.json");
+        targets.push_back(Target(day));
         day = DayBefore(day);
       }
     }
@@ -345,7 +351,13 @@ TEST_F(WeeklySnapshotTest, eachWeekTakesTheNewestOfThreeDaysAndKeepsItBesideTheH
 
   ASSERT_TRUE(history);
   EXPECT_EQ(dialog_.Events(), kDownloaded);
-  EXPECT_EQ(Targets(), AskedTargets());
+  std::vector<std::string> targets = Targets();
+  std::vector<std::string> asked = AskedTargets();
+  ASSERT_FALSE(targets.empty());
+  EXPECT_EQ(targets.front(), asked.front());
+  std::sort(targets.begin(), targets.end());
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(targets, asked);
   ExpectWeeks(*history);
   // Kept under the week's day, whichever day's file stands for it.
   EXPECT_EQ(home_.Read("history-usd-2026-10-16.json"), Snapshot(3));
@@ -366,7 +378,6 @@ TEST_F(WeeklySnapshotTest, keptWeeksAreReusedWithoutARequest) {
   // A stale history is asked for again, its kept weeks are not; offline
   // the kept ones come with the kept history.
   SetWritten(home_.File("history.xml"), now_ - std::chrono::hours(30));
-  tls_->Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
   const std::optional<RateHistories> stale = Obtain();
   ASSERT_TRUE(stale);
   ExpectWeeks(*stale);
@@ -463,18 +474,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeptWeekCase{"anotherWeek", DollarDayFile("2026-01-01", 999), "the rates of 1 January 2026, not of"}),
     testing_support::ParamName());
 
-TEST_F(HistoryFetchTest, aCancelAmongTheWeeksEndsTheDownloadKeepingNothing) {
-  ConnectionIsUp();
-  g_appGlobals.currencyApiHistoryUrl =
-      platform::Widen("https://" + tls_->Authority() + "/npm/currency-api@YYYY.M.D/usd.min.json");
-  tls_->Http().Enqueue(ScriptedReply::Ok(ServedHistory()));
-  tls_->Http().Enqueue(ScriptedReply::Ok(Snapshot(0)));
+TEST_F(WeeklySnapshotTest, aCancelAmongTheWeeksEndsTheDownloadKeepingNothing) {
   ScriptedReply silent;
   silent.ending = ScriptedReply::Ending::NeverAnswer;
-  tls_->Http().Enqueue(silent);
+  tls_->Http().SetReplyFor(Target(kWeeks.back().day), silent);
+  // Served side by side: the silent one holds no other week back.
+  tls_->Http().KeepConnectionsAlive();
+  const std::size_t asked = 1 + kWeeks.size();  // the history, then every week at once
 
   std::thread user([&] {
-    EXPECT_TRUE(tls_->Http().WaitForRequests(3, std::chrono::seconds(20)));
+    EXPECT_TRUE(tls_->Http().WaitForRequests(asked, std::chrono::seconds(20)));
     dialog_.Waiting().Cancel();
   });
   const std::optional<RateHistories> history = Obtain();
@@ -482,9 +491,19 @@ TEST_F(HistoryFetchTest, aCancelAmongTheWeeksEndsTheDownloadKeepingNothing) {
 
   EXPECT_FALSE(history);
   EXPECT_EQ(dialog_.Events(), kDownloaded);
-  EXPECT_EQ(tls_->Http().Requests().size(), 3u);
+  EXPECT_EQ(tls_->Http().Requests().size(), asked);
   EXPECT_FALSE(std::filesystem::exists(home_.File("history.xml")));
   EXPECT_FALSE(std::filesystem::exists(home_.File("history-usd-2026-09-25.json")));
+}
+
+// The weeks come several at a time over connections kept alive: far fewer
+// TLS handshakes than files.
+TEST_F(WeeklySnapshotTest, theWeeksComeOverAFewKeptConnections) {
+  tls_->Http().KeepConnectionsAlive();
+  ASSERT_TRUE(Obtain());
+  const std::size_t files = tls_->Http().Requests().size();
+  ASSERT_EQ(files, AskedTargets().size());
+  EXPECT_LE(tls_->Connections(), 4u) << files << " files";
 }
 
 // A kept file is read where a download waits, never by the user-interface

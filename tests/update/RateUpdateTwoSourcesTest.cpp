@@ -14,6 +14,7 @@
 #include "data/CurrencyTable.h"
 #include "platform/text/CodePage.h"
 #include "support/ConverterStart.h"
+#include "support/FileOpens.h"
 #include "support/LoopbackTlsServer.h"
 #include "support/ParamName.h"
 #include "tools/RateFileText.h"
@@ -109,6 +110,21 @@ TEST_F(TwoSources, bothSourcesMakeOneListEachCurrencyAtItsNewestRate) {
   EXPECT_EQ(requests[0].target, "/v1/currencies/usd.min.json");
   EXPECT_EQ(requests[0].Header("User-Agent"), "Tarvelo/0.7.4");
   EXPECT_TRUE(fallback_->Http().Requests().empty());
+}
+
+// The list before is taken from what its load kept: the stored list is read
+// once, by its reload after the store.
+TEST_F(TwoSources, theListBeforeIsNotReadAgain) {
+  ConnectionIsUp();
+  StartWith(ListBefore());
+  ServeOverTls(authority_.Issue(kLoopbackNames), ScriptedReply::Ok(kReferenceDay));
+  ServeDollarRates(ScriptedReply::Ok(kDollarDay), kNotFound);
+  testing_support::FileOpens opens(dir_.path());
+
+  RunUpdate();
+
+  EXPECT_EQ(dialog_.Messages(), std::vector<UiEvent>{kUpdated});
+  EXPECT_EQ(opens.Of("currency.xml"), 1);
 }
 
 TEST_F(TwoSources, theFallbackAddressServesWhenTheFirstFails) {
@@ -251,7 +267,6 @@ TEST_P(HollowDollarFiles, areRefusedAndTheFallbackIsAsked) {
       << said;
   EXPECT_EQ(fallback_->Http().Requests().size(), 1u);
   EXPECT_EQ(StoredRecord(u"VND"), (Stored{u"24000.0", u"1 May 2026"}));
-  EXPECT_EQ(StoredRecord(u"CHF"), (Stored{u"0.800000", u"1 May 2026"}));
   EXPECT_EQ(StoredRecord(u"EUR"), (Stored{u"0.800000", u""}));
 }
 

@@ -4,7 +4,8 @@
 // What the HTTP client module ("modules/tarvelo-http.so" in the program's
 // folder) offers:
 // the libcurl transfer, loaded when the first request needs it so that
-// libcurl and the libraries it pulls in stay out of the program's start.
+// libcurl and the libraries it pulls in stay out of the program's start, and
+// unloaded once no download needs it (HttpSession.h).
 
 #include "platform/http/CurlTransfer.h"
 
@@ -12,7 +13,9 @@ namespace platform {
 
 // The module's one exported object, found by kHttpModuleSymbol.
 struct HttpModuleEntry {
-  decltype(&PerformGet) performGet;
+  decltype(&OpenTransferSession) openSession;
+  decltype(&CloseTransferSession) closeSession;
+  decltype(&PerformGets) performGets;
 };
 
 // Relative to the program's folder. A folder of its own keeps the module out of

@@ -5,5 +5,6 @@
 
 extern "C" {
 __attribute__((visibility("default"))) extern const platform::HttpModuleEntry tarvelo_http_module;
-const platform::HttpModuleEntry tarvelo_http_module{&platform::PerformGet};
+const platform::HttpModuleEntry tarvelo_http_module{&platform::OpenTransferSession, &platform::CloseTransferSession,
+                                                    &platform::PerformGets};
 }

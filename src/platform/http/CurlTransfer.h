@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/http/Internet.h"
 
@@ -24,13 +25,32 @@ struct GetRequest {
   std::string caFile;
 };
 
-// One GET on libcurl's easy interface, of an http or https URL; the
-// certificate of an https server is verified, redirects are not followed. It
-// succeeds only with a 2xx status: `body` then holds the body in the pieces
-// libcurl delivered; on failure it is empty and `failure` says why, in words
-// for standard error ("the server answered with status 404", "the body is
-// larger than 16777216 bytes", ...). The program's client reaches it through
-// the HTTP module, loaded first (CurlLoader.cpp).
-bool PerformGet(const GetRequest& request, std::deque<std::string>& body, std::string& failure);
+// What one GET brought: with a 2xx status, the body in the pieces libcurl
+// delivered; else no body and why, in words for standard error ("the server
+// answered with status 404", "the body is larger than 16777216 bytes", ...).
+struct GetOutcome {
+  bool ok = false;
+  std::deque<std::string> body;
+  std::string failure;
+};
+
+// The downloads of one batch: they share libcurl's connections (kept alive
+// between requests), TLS sessions, resolved names and the certificate store
+// built from the CA file, which is read once. For one thread at a time.
+// libcurl's use of the process lasts while a session is open
+// (curl_global_init and curl_global_cleanup), so that nothing of it is left
+// running when the module goes.
+struct TransferSession;
+TransferSession* OpenTransferSession();
+void CloseTransferSession(TransferSession* session);
+
+// GETs of http or https URLs, all at once within the session (several
+// connections to a host, or one that carries them all over HTTP/2); the
+// certificate of an https server is verified, redirects are not followed.
+// Each request keeps its own limits; a watch is told the bytes that have come
+// for the whole batch, and false from it ends that request. `outcomes` gets
+// one entry per request, in their order.
+void PerformGets(TransferSession& session, const std::vector<const GetRequest*>& requests,
+                 std::vector<GetOutcome>& outcomes);
 
 }  // namespace platform

@@ -10,10 +10,12 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/connection/HostAddresses.h"
 #include "platform/connection/HostPort.h"
 #include "platform/http/CurlTransfer.h"
+#include "platform/http/HttpSession.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Utf.h"
 
@@ -27,6 +29,8 @@ struct Root {
   TransferLimits limits;
   TransferWatch watch;
   std::string caFile;  // empty: the system's store
+  // The connections, TLS sessions and module use of every request under it.
+  std::shared_ptr<HttpSession> session = std::make_shared<HttpSession>();
 };
 
 struct Connection {
@@ -36,6 +40,7 @@ struct Connection {
 
 struct Request {
   GetRequest get;
+  std::shared_ptr<HttpSession> session;
   bool sent = false;
   std::string failure;             // why the last send failed
   std::deque<std::string> pieces;  // the body still unread
@@ -198,19 +203,43 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   request.get.watch = found->root.watch;
   request.get.caFile = found->root.caFile;
   request.get.knownAddresses = LoopbackAddressEntry(found->server);
+  request.session = found->root.session;
   return Handles().Add(std::move(request));
 }
 
 BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength, const void* optional,
                       DWORD optionalLength) {
-  std::shared_ptr<Handle> keep;
-  Request* found = FindAs<Request>(request, keep);
-  if (found == nullptr || (headers != nullptr && headersLength != 0) || optional != nullptr || optionalLength != 0) {
-    return FALSE;
+  if ((headers != nullptr && headersLength != 0) || optional != nullptr || optionalLength != 0) return FALSE;
+  return HttpSendRequestsW(&request, 1);
+}
+
+BOOL HttpSendRequestsW(const HINTERNET* requests, std::size_t count) {
+  if (requests == nullptr || count == 0) return FALSE;
+  std::vector<std::shared_ptr<Handle>> kept(count);
+  std::vector<Request*> found(count);
+  std::vector<const GetRequest*> gets(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    found[i] = FindAs<Request>(requests[i], kept[i]);
+    // One batch, one session: each request of it once, all under one root.
+    if (found[i] == nullptr || found[i]->session != found[0]->session ||
+        std::find(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(i), found[i]) !=
+            found.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return FALSE;
+    }
+    gets[i] = &found[i]->get;
   }
-  found->readInFront = 0;
-  found->sent = PerformGet(found->get, found->pieces, found->failure);
-  return found->sent ? TRUE : FALSE;
+  std::vector<GetOutcome> outcomes;
+  found[0]->session->PerformGets(gets, outcomes);
+  bool all = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    Request& one = *found[i];
+    one.readInFront = 0;
+    one.sent = outcomes[i].ok;
+    one.pieces = std::move(outcomes[i].body);
+    one.failure = std::move(outcomes[i].failure);
+    all = all && one.sent;
+  }
+  return all ? TRUE : FALSE;
 }
 
 std::string InternetRequestFailure(HINTERNET request) {

@@ -58,7 +58,10 @@ struct TransferLimits {
 // while nothing does. False ends the transfer, which then fails.
 using TransferWatch = std::function<bool(std::uint64_t received)>;
 
-// A root handle for the agent. PRECONFIG uses the desktop's proxy settings
+// A root handle for the agent, and the session of every request made under
+// it: their connections are kept alive and their TLS sessions reused, and
+// the HTTP module stays loaded from the first request sent until the root and
+// every handle under it are closed. PRECONFIG uses the desktop's proxy settings
 // (the http_proxy and no_proxy environment variables); PROXY names the proxy
 // ("host" or "host:port", port 80 when absent) and bypasses it for no host.
 // Null for any other access type, a bypass list or flags.
@@ -99,6 +102,13 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
 // status was another, or extra headers or a body were given.
 BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength, const void* optional,
                       DWORD optionalLength);
+
+// HttpSendRequestW of several requests at once, all made under one root
+// handle, over the connections that the root keeps (HttpSession.h). Nonzero
+// when every one of them succeeded; each one's own outcome is read from it as
+// after HttpSendRequestW. Zero, sending nothing, for an unknown handle, a
+// request given twice or requests of different roots.
+BOOL HttpSendRequestsW(const HINTERNET* requests, std::size_t count);
 
 // Why the last HttpSendRequestW of the request failed, in words for standard
 // error ("the server answered with status 404", "the body is larger than

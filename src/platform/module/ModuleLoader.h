@@ -3,7 +3,8 @@
 
 // The program's own modules: libraries in a folder beside the program,
 // loaded when a command first needs them, so that what they pull in (libcurl,
-// Qt Charts) stays out of the program's start. A module is never unloaded.
+// Qt Charts) stays out of the program's start. A module stays loaded unless
+// its user unloads it (UnloadModule).
 
 #include <functional>
 #include <string>
@@ -30,6 +31,13 @@ std::string ModuleBesideProgram(const std::string& fileName);
 const void* LoadJudgedModuleEntry(const std::string& path, const ModuleJudge& judge, const char* symbol,
                                   const std::string& what, std::string& problem,
                                   const std::function<void()>& afterJudgement = {});
+
+// Unloads the module loaded from `path` (dlclose) and gives back the memory
+// of the libraries its load brought that stay mapped (GiveBackCleanPages);
+// the next LoadJudgedModuleEntry judges and loads it anew. For a module none
+// of whose code or objects are in use any more; nothing when none is loaded
+// from that path.
+void UnloadModule(const std::string& path);
 
 // LoadJudgedModuleEntry by ProgramModuleJudge.
 const void* LoadModuleEntry(const std::string& path, const char* symbol, const std::string& what, std::string& problem);

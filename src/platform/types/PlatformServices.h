@@ -47,6 +47,10 @@ struct PlatformServices {
   RegistryWaits registryWaits;
   // The HTTP client module's file instead of the one beside the program.
   std::optional<std::string> httpModulePath;
+  // How long the HTTP client module stays loaded after the last download
+  // that used it: the downloads of one command or update come close together
+  // and need not load and check it again each.
+  std::chrono::milliseconds httpModuleGrace{5000};
   // The history window module's file instead of the one beside the program.
   std::optional<std::string> historyModulePath;
   // iso-codes' territory list (iso_3166-1.json) instead of the system's.

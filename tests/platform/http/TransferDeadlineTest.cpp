@@ -2,16 +2,12 @@
 // Where the transfer deadline starts: at the request going out, not before
 // the connect and the TLS handshake, which have the connect limit.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "platform/http/Internet.h"
 #include "platform/text/Utf.h"
-#include "support/LoopbackSockets.h"
 #include "support/LoopbackTlsServer.h"
 #include "support/TempDir.h"
 #include "support/TestAuthority.h"
@@ -29,15 +25,8 @@ TEST(TransferDeadline, leavesOutTheWaitBeforeTheRequestGoesOut) {
   testing_support::LoopbackTlsServer server(authority.Issue({"IP:127.0.0.1"}));
   server.Http().Enqueue(testing_support::ScriptedReply::Ok("in time"));
 
-  // The server shakes hands with one client at a time: the client's
-  // handshake waits until this connection, which says nothing, goes.
-  const int first = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in address = testing_support::LoopbackAddress(server.port());
-  ASSERT_EQ(::connect(first, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  std::thread release([first] {
-    std::this_thread::sleep_for(1000ms);
-    ::close(first);
-  });
+  // The handshake waits a second, longer than the deadline.
+  server.DelayHandshakes(1000ms);
 
   TransferLimits limits;
   limits.deadline = 500ms;
@@ -52,10 +41,9 @@ TEST(TransferDeadline, leavesOutTheWaitBeforeTheRequestGoesOut) {
   const auto start = Clock::now();
   const BOOL sent = HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0);
   const auto took = Clock::now() - start;
-  release.join();
 
   EXPECT_TRUE(sent) << "the body came within the deadline of the request";
-  EXPECT_GE(took, 900ms) << "the handshake waited for the first connection";
+  EXPECT_GE(took, 900ms) << "the handshake waited";
   EXPECT_EQ(server.Http().Requests().size(), 1u);
 }
 
