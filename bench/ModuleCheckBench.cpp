@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Judging the history module before it is loaded, as the first "History" of
 // a run does: its size, the SHA-256 of its bytes, its owner and the folders
-// up to the program's. Beside it the floor: reading the same file once.
+// up to the program's. Beside it the floor: reading the same file once and
+// hashing its bytes with libcrypto's SHA-256, the least that tells whether
+// the file is the one built.
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
 #include <array>
 #include <string>
@@ -31,11 +34,17 @@ void BM_ReadModuleFloor(benchmark::State& state) {
   for (auto _ : state) {
     auto file = platform::ReadableFile::OpenNative(HistoryModule());
     if (!file) state.SkipWithError("the history module does not open");
-    std::size_t total = 0;
-    for (std::size_t got = chunk.size(); file && got == chunk.size(); total += got) {
+    EVP_MD_CTX* digest = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(digest, EVP_sha256(), nullptr);
+    for (std::size_t got = chunk.size(); file && got == chunk.size();) {
       got = file->Read(chunk.data(), chunk.size());
+      EVP_DigestUpdate(digest, chunk.data(), got);
     }
-    benchmark::DoNotOptimize(total);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> sum{};
+    unsigned int sumSize = 0;
+    EVP_DigestFinal_ex(digest, sum.data(), &sumSize);
+    EVP_MD_CTX_free(digest);
+    benchmark::DoNotOptimize(sum);
   }
 }
 
