@@ -4,7 +4,8 @@
 // (ReplaceFileContents: a new file, flushed, renamed over the old) and parsed
 // into the table the same way, so that the ratio is what the update adds, not
 // what the disk costs; the same for an update from the reference rates over
-// TLS, whose floor also turns the rates into a list the same way. The update
+// TLS, whose floor makes the same two GETs (the reference file, then the
+// currency API's) and turns the rates into a list the same way. The update
 // waits a fixed 200 ms after starting the connection worker; the floor of
 // that row waits it too, and the counter beyond_pause_ms is what the update
 // costs on top of that wait. The update waits as the window does: its work on
@@ -51,9 +52,10 @@ class ReferenceSetting : public ListSetting {
     tls.Http().SetDefaultReply(testing_support::ScriptedReply::Ok(rates));
     dollarTls.Http().SetDefaultReply(testing_support::ScriptedReply::Ok(dollarRates));
     url = "https://" + tls.Authority() + "/eurofxref-daily.xml";
+    dollarUrl = "https://" + dollarTls.Authority() + "/usd.min.json";
     g_appGlobals.updateHost = u"reference";
     g_appGlobals.referenceUrl = platform::Widen(url);
-    g_appGlobals.currencyApiUrl = platform::Widen("https://" + dollarTls.Authority() + "/usd.min.json");
+    g_appGlobals.currencyApiUrl = platform::Widen(dollarUrl);
     g_appGlobals.currencyApiFallbackUrl = g_appGlobals.currencyApiUrl;
     g_appGlobals.caFile = platform::Widen(caFile);
   }
@@ -65,6 +67,7 @@ class ReferenceSetting : public ListSetting {
   testing_support::LoopbackTlsServer tls{authority.Issue({"IP:127.0.0.1"})};
   testing_support::LoopbackTlsServer dollarTls{authority.Issue({"IP:127.0.0.1"})};
   std::string url;
+  std::string dollarUrl;
 };
 
 void RunUpdates(benchmark::State& state, UpdateSetting& setting, std::size_t bodyBytes) {
@@ -171,12 +174,14 @@ void BM_UpdateFloor(benchmark::State& state) {
 
 void BM_ReferenceFloor(benchmark::State& state) {
   ReferenceSetting setting;
-  // The floor fetches the reference rates only; the currency API's file is
-  // made into the list from memory.
-  const std::u16string dollarRates = platform::DecodeCodePage(setting.dollarRates);
+  // The currency API's file is the second GET, over a connection of its own
+  // as the update makes it; no list without it.
   UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [&](const std::string& body) {
+    const std::string dollarBody = PlainGet(setting.dollarUrl, setting.caFile);
+    if (dollarBody.size() != setting.dollarRates.size()) return std::string();
     const SourceRead reference = ReadReferenceSource(platform::DecodeCodePage(body));
-    return platform::EncodeCodePage(ReferenceListText(reference, ReadDollarSource(dollarRates, {}, reference), {}));
+    const SourceRead dollar = ReadDollarSource(platform::DecodeCodePage(dollarBody), {}, reference);
+    return platform::EncodeCodePage(ReferenceListText(reference, dollar, {}));
   });
 }
 
