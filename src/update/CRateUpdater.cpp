@@ -122,8 +122,8 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
         [&](std::u16string_view text) { return ReadDollarSource(text, previous, reference); }, download.failures);
     if (unusable != nullptr) {
       unusable->clear();
-      if (!reference.rates) unusable->emplace_back("the reference rates");
-      if (!rates.rates) unusable->emplace_back("the currency API's rates");
+      if (!reference.rates) unusable->emplace_back(kReferenceRates);
+      if (!rates.rates) unusable->emplace_back(kDollarRates);
     }
     download.text = ReferenceListText(reference, rates, previous);
     if (!IsAcceptableList(download.text)) download.text.clear();

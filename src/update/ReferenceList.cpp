@@ -18,9 +18,6 @@ namespace {
 using feed::DatedRate;
 using platform::EncodeCodePage;
 
-constexpr char kReferenceRates[] = "the reference rates";
-constexpr char kDollarRates[] = "the currency API's rates";
-
 // Read once per run: parsing the names costs more than the rest. Why a name
 // source is unusable is the tool's to tell; here the list comes out with the
 // built-in names all the same.

@@ -9,6 +9,10 @@
 #include "data/CurrencyListFile.h"
 #include "feed/MergedRates.h"
 
+// The two sources of the reference update, as its messages name them.
+inline constexpr char kReferenceRates[] = "the reference rates";
+inline constexpr char kDollarRates[] = "the currency API's rates";
+
 // One source's file of the reference update, read and judged.
 struct SourceRead {
   std::optional<std::vector<feed::DatedRate>> rates;  // none when refused

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 
@@ -102,22 +101,13 @@ HeaderList AppendItem(HeaderList list, const char* item) {
   return HeaderList(grown);
 }
 
-// A number in decimals. Not std::to_string: its table of digits is a
-// "unique" symbol of GCC's, which would keep the module mapped after it is
-// unloaded (tests/platform/http/SessionTest.cpp sees it go).
-std::string Decimal(long long number) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%lld", number);
-  return text;
-}
-
-std::string Milliseconds(std::chrono::milliseconds limit) { return Decimal(limit.count()) + " ms"; }
+std::string Milliseconds(std::chrono::milliseconds limit) { return std::to_string(limit.count()) + " ms"; }
 
 // Why a transfer that ended with `code` failed, in words.
 std::string FailureOf(CURLcode code, const char* detail, const GetRequest& request, const BodySink& sink,
                       const StallWatch& stall) {
   if (sink.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
-    return "the body is larger than " + Decimal(static_cast<long long>(request.limits.maxBodyBytes)) + " bytes";
+    return "the body is larger than " + std::to_string(request.limits.maxBodyBytes) + " bytes";
   }
   if (stall.stalled) return "nothing came for " + Milliseconds(request.limits.stallTimeout);
   if (code == CURLE_OPERATION_TIMEDOUT && *detail == '\0') {
@@ -216,7 +206,7 @@ void Conclude(Transfer& transfer, CURLcode result) {
   }
   // An error page is no body of the object asked for, whatever it holds.
   outcome.failure = result == CURLE_OK
-                        ? "the server answered with status " + Decimal(status)
+                        ? "the server answered with status " + std::to_string(status)
                         : FailureOf(result, transfer.detail, *transfer.request, transfer.sink, transfer.stall);
   outcome.body.clear();
 }
