@@ -5,16 +5,17 @@ whose own code ran, each with its functions.
 A function counts when it has cost of its own (a caller above the collected
 function carries its callees' cost, but ran no code while collection was
 on) and is reached in the call graph from a root, a function that callgrind
-collected in (--function). A function named by --beside is cut out with what only it
-reaches: work that ran meanwhile without being part of the way (an idle
-task of the start, an event the wait's loop delivers to another widget).
-Inline code counts under the file it was written in.
+collected in (--function). A function named by --beside is cut out with
+what only it reaches: work that ran meanwhile without being part of the way
+(an idle task of the start, an event the wait's loop delivers to another
+widget). Inline code counts under the file it was written in.
 """
 import argparse
 import collections
 import fnmatch
 import re
 import sys
+
 
 def read(path):
     """Self cost per (file, function) and the call edges. A function is its
@@ -66,7 +67,10 @@ def read(path):
     calls = collections.defaultdict(set)
     for caller, callee, hints in raw_calls:
         files = defined.get(callee, set())
-        held = next(iter(files)) if len(files) == 1 else next((f for f in hints if f in files), hints[0] or hints[2])
+        if len(files) == 1:
+            held = next(iter(files))
+        else:
+            held = next((f for f in hints if f in files), hints[0] or hints[2])
         calls[caller].add((held, callee))
     return own, calls
 
