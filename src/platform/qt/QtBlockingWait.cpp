@@ -222,8 +222,8 @@ void QtBlockingWait::Run(Stage stage, const std::function<void()>& work, const s
   });
 
   std::exception_ptr failure;
-  // No thread to be had: the work runs here and the window waits undrawn,
-  // as it once did.
+  // Without a thread to be had, the work runs here and the window waits
+  // undrawn, as it once did.
   if (!worker_) worker_ = Worker::Start();
   if (worker_) {
     worker_->Post([&] {
