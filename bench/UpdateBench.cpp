@@ -104,7 +104,7 @@ void BM_HttpClientFetch(benchmark::State& state) {
   request.host = g_appGlobals.updateHost;
   request.userAgent = u"Tarvelo;PPC;0.7.4; bench";
   std::size_t received = 0;
-  for (auto _ : state) received = FetchListText(request).text.size();
+  for (auto _ : state) received = FetchListBody(request).bytes.size();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
@@ -179,9 +179,9 @@ void BM_ReferenceFloor(benchmark::State& state) {
   UpdateFloor(state, setting, setting.url, setting.caFile, setting.rates.size(), [&](const std::string& body) {
     const std::string dollarBody = PlainGet(setting.dollarUrl, setting.caFile);
     if (dollarBody.size() != setting.dollarRates.size()) return std::string();
-    const SourceRead reference = ReadReferenceSource(platform::DecodeCodePage(body));
-    const SourceRead dollar = ReadDollarSource(platform::DecodeCodePage(dollarBody), {}, reference);
-    return platform::EncodeCodePage(ReferenceListText(reference, dollar, {}));
+    const SourceRead reference = ReadReferenceSource(body);
+    const SourceRead dollar = ReadDollarSource(dollarBody, {}, reference);
+    return ReferenceListBytes(reference, dollar, {});
   });
 }
 

@@ -317,6 +317,8 @@ std::u16string ShownRecordDate(std::u16string_view code) {
 
 ListHeader ParseListHeader(std::u16string_view text) { return ParseHeader(text); }
 
+ListHeader ParseListHeader(std::string_view bytes) { return ParseHeader(bytes); }
+
 std::vector<ListEntry> ParseListEntries(std::u16string_view text) {
   std::vector<ListEntry> entries;
   ForEachRecord(text, [&](std::u16string_view record) {

@@ -42,6 +42,9 @@ struct ListHeader {
   std::optional<std::u16string> version;
 };
 ListHeader ParseListHeader(std::u16string_view text);
+// The same for a list's bytes, without a zero byte, read as the text they
+// decode to: only the fields taken are decoded.
+ListHeader ParseListHeader(std::string_view bytes);
 
 // The date text of the current list (or of the default list when there is no
 // current one); refreshes fileVersion from the file's "<version>". A list that

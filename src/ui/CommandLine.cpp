@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/AppGlobals.h"
+#include "platform/diagnostics/StandardError.h"
 #include "platform/text/Utf.h"
 #include "ui/OpeningRequest.h"
 #include "ui/language/Language.h"
@@ -60,7 +61,9 @@ constexpr const char* kUsage =
 int Unexpected(const char* argument) {
   const std::string_view first = argument;
   const char* what = first.substr(0, 1) == "-" ? "unknown option" : "unexpected argument";
-  std::fprintf(stderr, "tarvelo: %s '%s'\n%s", what, argument, kUsage);
+  // The usage follows on the lines after; its own last line end ends them.
+  const std::string_view usage = kUsage;
+  platform::TellStandardError({what, " '", argument, "'\n", usage.substr(0, usage.size() - 1)});
   return 2;
 }
 

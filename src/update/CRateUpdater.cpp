@@ -16,7 +16,6 @@
 #include "platform/diagnostics/StandardError.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/sysinfo/SystemParameters.h"
-#include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
 #include "platform/text/Utf.h"
 #include "platform/threads/Threads.h"
@@ -79,12 +78,11 @@ std::string FailureLine(const RateSource& address, const std::string& reason) {
 
 // The first of `addresses` whose file `read` takes, each failure noted.
 SourceRead FirstThatReads(const CRateUpdater::Fetcher& fetch, std::initializer_list<const RateSource*> addresses,
-                          const std::function<SourceRead(std::u16string_view)>& read,
-                          std::vector<std::string>& failures) {
+                          const std::function<SourceRead(std::string_view)>& read, std::vector<std::string>& failures) {
   SourceRead result;
   for (const RateSource* address : addresses) {
-    const FetchedText fetched = fetch(*address);
-    result = fetched.failure.empty() ? read(fetched.text) : SourceRead{std::nullopt, fetched.failure};
+    const FetchedBody fetched = fetch(*address);
+    result = fetched.failure.empty() ? read(fetched.bytes) : SourceRead{std::nullopt, fetched.failure};
     if (result.rates) break;
     failures.push_back(FailureLine(*address, result.refusal));
   }
@@ -100,13 +98,13 @@ SourceRead FirstThatReads(const CRateUpdater::Fetcher& fetch, std::initializer_l
 CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::string>* unusable = nullptr) {
   if (!source.reference) {
     return [source](const CRateUpdater::Fetcher& fetch) {
-      const FetchedText fetched = fetch(source);
-      CRateUpdater::Downloaded download{fetched.text, {}};
+      FetchedBody fetched = fetch(source);
+      CRateUpdater::Downloaded download{std::move(fetched.bytes), {}};
       if (!fetched.failure.empty()) {
         download.failures.push_back(FailureLine(source, fetched.failure));
-      } else if (const std::string refusal = ListHostRefusal(download.text, feed::TodayUtc()); !refusal.empty()) {
+      } else if (const std::string refusal = ListHostRefusal(download.bytes, feed::TodayUtc()); !refusal.empty()) {
         download.failures.push_back(FailureLine(source, refusal));
-        download.text.clear();
+        download.bytes.clear();
       }
       return download;
     };
@@ -119,14 +117,14 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
     const SourceRead rates = FirstThatReads(
         fetch, {&dollar, &fallback},
-        [&](std::u16string_view text) { return ReadDollarSource(text, previous, reference); }, download.failures);
+        [&](std::string_view bytes) { return ReadDollarSource(bytes, previous, reference); }, download.failures);
     if (unusable != nullptr) {
       unusable->clear();
       if (!reference.rates) unusable->emplace_back(kReferenceRates);
       if (!rates.rates) unusable->emplace_back(kDollarRates);
     }
-    download.text = ReferenceListText(reference, rates, previous);
-    if (!IsAcceptableList(download.text)) download.text.clear();
+    download.bytes = ReferenceListBytes(reference, rates, previous);
+    if (!IsAcceptableList(download.bytes)) download.bytes.clear();
     return download;
   };
 }
@@ -137,7 +135,7 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
 CRateUpdater::Fetcher AddressFetcher(const ListRequest& request, const std::atomic<bool>& cancelled) {
   auto downloads = std::make_shared<ListDownloads>(request);
   return {[&request, &cancelled, downloads](const std::vector<RateSource>& addresses) {
-    if (cancelled) return std::vector<FetchedText>(addresses.size(), FetchedText{{}, "cancelled"});
+    if (cancelled) return std::vector<FetchedBody>(addresses.size(), FetchedBody{{}, "cancelled"});
     std::vector<ListRequest> each(addresses.size(), request);
     for (std::size_t i = 0; i < addresses.size(); ++i) {
       each[i].host = addresses[i].server;
@@ -274,17 +272,17 @@ void CRateUpdater::Fetch(const RateSource& source, const Finish& finish, const K
   if (!AwaitConnection(source.Destination())) return;
 
   WaitCursor wait(m_ui);
-  const std::u16string text = Download(source, finish);
-  if (Abandoned() || text.empty()) return;
-  keep(text);
+  const std::string bytes = Download(source, finish);
+  if (Abandoned() || bytes.empty()) return;
+  keep(bytes);
 }
 
-bool CRateUpdater::Store(const std::u16string& path, const std::u16string& text, bool quiet) {
+bool CRateUpdater::Store(const std::u16string& path, const std::string& bytes, bool quiet) {
   // Either way the previous file stays in place, and the user learns that
   // the download was in vain: a data folder that cannot be written (a
   // read-only mount, an immutable folder) as much as a full disk.
   platform::FileOperations& files = m_services.files != nullptr ? *m_services.files : platform::SystemFileOperations();
-  const platform::ReplaceOutcome outcome = platform::ReplaceProgramFile(path, platform::EncodeCodePage(text), files);
+  const platform::ReplaceOutcome outcome = platform::ReplaceProgramFile(path, bytes, files);
   if (outcome.failed == platform::ReplaceStep::None) return true;
   const std::string reason = platform::ReplaceFailure(outcome.target, outcome);
   platform::TellStandardError({"the update could not be stored: ", reason});
@@ -296,7 +294,7 @@ bool CRateUpdater::UpdateRates() {
   const RateSource source = ConfiguredSource();
   bool stored = false;
   m_unusableSources.clear();
-  Fetch(source, ListFinish(source, &m_unusableSources), [&](const std::u16string& list) {
+  Fetch(source, ListFinish(source, &m_unusableSources), [&](const std::string& list) {
     stored = Store(g_appGlobals.currencyFilePath, list);
     if (!stored) return;
     // An empty table is the caller's to reload (the load-failure prompt does).
@@ -317,24 +315,24 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
   const std::u16string snapshotUrl = g_appGlobals.currencyApiHistoryUrl;
   std::vector<FetchedSnapshot> fetched;
   const Finish read = [&history, &fetched, source, snapshotUrl](const Fetcher& fetch) {
-    const FetchedText came = fetch(source);
+    FetchedBody came = fetch(source);
     if (!came.failure.empty()) return Downloaded{{}, {FailureLine(source, came.failure)}};
-    std::optional<feed::RateHistory> reference = ReadHistoryText(came.text);
+    std::optional<feed::RateHistory> reference = ReadDownloadedHistory(came.bytes);
     if (!reference) return Downloaded{{}, {FailureLine(source, "no rate history that can be read")}};
     const auto texts = [&fetch](const std::vector<RateSource>& days) {
-      std::vector<std::u16string> bodies;
-      for (FetchedText& day : fetch.all(days)) bodies.push_back(std::move(day.text));
+      std::vector<std::string> bodies;
+      for (FetchedBody& day : fetch.all(days)) bodies.push_back(std::move(day.bytes));
       return bodies;
     };
     std::vector<feed::DollarDay> weekly = FetchWeeklySnapshots(*reference, snapshotUrl, texts, fetched);
     history = RateHistories{std::move(*reference), std::move(weekly)};
-    return Downloaded{came.text, {}};
+    return Downloaded{std::move(came.bytes), {}};
   };
-  Fetch(source, read, [&](const std::u16string& text) {
+  Fetch(source, read, [&](const std::string& bytes) {
     // One failure is told once: the files after it are not tried.
-    bool stored = Store(path, text);
+    bool stored = Store(path, bytes);
     for (const FetchedSnapshot& snapshot : fetched) {
-      if (stored) stored = Store(SnapshotFilePath(snapshot.day), snapshot.text);
+      if (stored) stored = Store(SnapshotFilePath(snapshot.day), snapshot.bytes);
     }
     if (stored) RemoveOtherSnapshots(history->reference);
     result = FetchResult::Downloaded;
@@ -396,7 +394,7 @@ void CRateUpdater::NameProxy(ListRequest& request, std::u16string& server) const
   request.proxyServer = proxy.found ? server.c_str() : nullptr;
 }
 
-std::u16string CRateUpdater::Download(const RateSource& source, const Finish& finish) {
+std::string CRateUpdater::Download(const RateSource& source, const Finish& finish) {
   ListRequest request = MakeRequest(source);
   std::u16string proxyServer;
   NameProxy(request, proxyServer);
@@ -415,8 +413,8 @@ std::u16string CRateUpdater::Download(const RateSource& source, const Finish& fi
   // A cancelled download is no failure to report.
   if (m_bCancelled) return {};
   TellFailures(download.failures);
-  if (download.text.empty()) m_ui.ShowFailure(DownloadFailed(), FailureDetail(download.failures));
-  return download.text;
+  if (download.bytes.empty()) m_ui.ShowFailure(DownloadFailed(), FailureDetail(download.failures));
+  return download.bytes;
 }
 
 std::unique_ptr<CRateUpdater::QuietUpdate> CRateUpdater::PrepareQuietUpdate() {
@@ -443,7 +441,7 @@ void CRateUpdater::RunQuietUpdate(QuietUpdate& update) {
     update.download = {};
     update.outcome = Outcome::Cancelled;
   } else {
-    update.outcome = update.download.text.empty() ? Outcome::DownloadFailed : Outcome::Updated;
+    update.outcome = update.download.bytes.empty() ? Outcome::DownloadFailed : Outcome::Updated;
   }
 }
 
@@ -453,7 +451,7 @@ void CRateUpdater::KeepQuietUpdate(QuietUpdate& update) {
     TellFailures(update.download.failures);
   }
   if (update.outcome != QuietOutcome::Updated) return;
-  if (!Store(g_appGlobals.currencyFilePath, update.download.text, true)) {
+  if (!Store(g_appGlobals.currencyFilePath, update.download.bytes, true)) {
     update.outcome = QuietOutcome::StoreFailed;
     return;
   }

@@ -73,14 +73,14 @@ class CRateUpdater : public CInternetConnection {
   // same connections: the body of each, or why none came.
   struct Fetcher {
     // All at once; one outcome per address, in their order.
-    std::function<std::vector<FetchedText>(const std::vector<RateSource>&)> all;
-    FetchedText operator()(const RateSource& address) const { return all({address}).front(); }
+    std::function<std::vector<FetchedBody>(const std::vector<RateSource>&)> all;
+    FetchedBody operator()(const RateSource& address) const { return all({address}).front(); }
   };
-  // What a command's download became: the text to keep, empty when it is not
-  // what was asked for, and why each address that was tried gave nothing
+  // What a command's download became: the bytes to keep, empty when they are
+  // not what was asked for, and why each address that was tried gave nothing
   // usable ("<address>: <reason>"), in the order they were tried.
   struct Downloaded {
-    std::u16string text;
+    std::string bytes;
     std::vector<std::string> failures;
   };
   // The download of a command, on the waiting thread, from what `fetch` brings.
@@ -99,7 +99,7 @@ class CRateUpdater : public CInternetConnection {
     ListRequest request;
     Finish finish;               // over the list shown when it was prepared
     std::u16string proxyServer;  // what request.proxyServer points into
-    Downloaded download;         // Run's, its text empty when none came
+    Downloaded download;         // Run's, its bytes empty when none came
     QuietOutcome outcome = QuietOutcome::Cancelled;
   };
   std::unique_ptr<QuietUpdate> PrepareQuietUpdate();
@@ -120,23 +120,23 @@ class CRateUpdater : public CInternetConnection {
   std::atomic<BOOL> m_bConnecting{FALSE};
 
  private:
-  using Keep = std::function<void(const std::u16string&)>;
+  using Keep = std::function<void(const std::string&)>;
   // The steps every download takes: the connection to `source` (with the
-  // question), the wait cursor, the download made into its text by
-  // `finish`, and `keep` of that text, all while the command's wait is
+  // question), the wait cursor, the download made into its bytes by
+  // `finish`, and `keep` of those bytes, all while the command's wait is
   // shown. Each step that fails says so and ends it; a cancel ends it
   // silently.
   void Fetch(const RateSource& source, const Finish& finish, const Keep& keep);
-  std::u16string Download(const RateSource& source, const Finish& finish);
+  std::string Download(const RateSource& source, const Finish& finish);
   // Where from and how, without the proxy (known after the last probe) and
   // the watch.
   ListRequest MakeRequest(const RateSource& source) const;
   // Names the proxy of the last probe in the request; `server` keeps its text.
   void NameProxy(ListRequest& request, std::u16string& server) const;
-  // Replaces the file at `path` with the text; false when it was not stored,
-  // with the reason on standard error and, unless `quiet`, "Failed to store
-  // update." on screen.
-  bool Store(const std::u16string& path, const std::u16string& text, bool quiet = false);
+  // Replaces the file at `path` with the bytes; false when they were not
+  // stored, with the reason on standard error and, unless `quiet`, "Failed to
+  // store update." on screen.
+  bool Store(const std::u16string& path, const std::string& bytes, bool quiet = false);
   // False when the connection did not come up (the message has been shown)
   // or the user cancelled.
   bool AwaitConnection(const std::u16string& url);

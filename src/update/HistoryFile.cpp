@@ -13,7 +13,6 @@
 #include "platform/files/FileAccess.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ProgramLocation.h"
-#include "platform/text/CodePage.h"
 #include "update/KeptFileRead.h"
 
 namespace {
@@ -30,9 +29,8 @@ std::string KeptFilePath(const std::u16string& devicePath) {
   return platform::ReadPathOf(platform::ToNativePath(devicePath));
 }
 
-std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text) {
-  // The code page gives back the bytes that came.
-  return ReadHistoryBytes(platform::EncodeCodePage(text), "the download", false);
+std::optional<feed::RateHistory> ReadDownloadedHistory(const std::string& bytes) {
+  return ReadHistoryBytes(bytes, "the download", false);
 }
 
 std::u16string HistoryFilePath() {

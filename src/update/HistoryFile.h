@@ -8,9 +8,9 @@
 
 #include "feed/RateHistory.h"
 
-// The rate history as the download decoded it, read by the feed's reader;
-// none when the reader refuses it.
-std::optional<feed::RateHistory> ReadHistoryText(std::u16string_view text);
+// The rate history of a download's bytes (FetchedBody), read by the feed's
+// reader; none when the reader refuses it.
+std::optional<feed::RateHistory> ReadDownloadedHistory(const std::string& bytes);
 
 // Where the history is kept, as a device path: "history.xml" of the
 // program's folder, which is the user's data folder ($XDG_DATA_HOME/tarvelo)

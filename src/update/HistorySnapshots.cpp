@@ -145,7 +145,7 @@ std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& refer
   Kept().KeepOnly(days);
   // A past day's file does not change: a kept one is not asked for again.
   std::vector<std::optional<feed::DollarDay>> found(days.size());
-  std::vector<std::optional<std::u16string>> came(days.size());
+  std::vector<std::optional<std::string>> came(days.size());
   for (std::size_t i = 0; i < days.size(); ++i) found[i] = ReadKeptSnapshot(days[i]);
   for (int tried = 0; tried < kSnapshotTries; ++tried) {
     std::vector<std::size_t> missing;
@@ -158,12 +158,11 @@ std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& refer
       addresses.push_back(ReadRateSource(u"reference", *url));
     }
     if (addresses.empty()) break;
-    std::vector<std::u16string> texts = fetch(addresses);
-    for (std::size_t k = 0; k < missing.size() && k < texts.size(); ++k) {
+    std::vector<std::string> bodies = fetch(addresses);
+    for (std::size_t k = 0; k < missing.size() && k < bodies.size(); ++k) {
       const std::size_t i = missing[k];
-      // The code page gives back the bytes that came.
-      found[i] = ReadSnapshotBytes(platform::EncodeCodePage(texts[k]), days[i], "the download", false);
-      if (found[i]) came[i] = std::move(texts[k]);
+      found[i] = ReadSnapshotBytes(bodies[k], days[i], "the download", false);
+      if (found[i]) came[i] = std::move(bodies[k]);
     }
   }
   std::vector<feed::DollarDay> weekly;

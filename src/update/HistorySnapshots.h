@@ -40,15 +40,15 @@ std::optional<std::u16string> SnapshotUrl(std::u16string_view urlTemplate, const
 // from the day asked for, never from what came.
 std::u16string SnapshotFilePath(const feed::CalendarDate& day);
 
-// A file that came for a weekly day, to be kept.
+// A file that came for a weekly day, to be kept: its bytes (FetchedBody).
 struct FetchedSnapshot {
   feed::CalendarDate day;
-  std::u16string text;
+  std::string bytes;
 };
 
 // Brings the bodies of the addresses, all at once, in their order; an empty
 // one for an address that gave none.
-using SnapshotFetch = std::function<std::vector<std::u16string>(const std::vector<RateSource>&)>;
+using SnapshotFetch = std::function<std::vector<std::string>(const std::vector<RateSource>&)>;
 
 // The currency API's day for each weekly day of `reference`: the kept one,
 // else the first of its tries that `fetch` brings from `urlTemplate` and the

@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/ListDownload.h"
 
-#include "platform/text/CodePage.h"
+#include <string_view>
 
 using namespace platform;
 
 namespace {
 
-// The body of a request that was sent, decoded.
-FetchedText ReadBody(HINTERNET get) {
-  FetchedText fetched;
-  std::u16string& text = fetched.text;
+// The body of a request that was sent. Decoding a piece stops at its first
+// zero byte, and every other byte decodes and encodes back to itself, so the
+// bytes up to there are what the text would be stored as.
+FetchedBody ReadBody(HINTERNET get) {
+  FetchedBody fetched;
+  std::string& bytes = fetched.bytes;
+  std::string piece;
   // The body is already in memory, capped by the limits, so this loop ends.
   for (;;) {
     DWORD available = 0;
     if (!InternetQueryDataAvailable(get, &available, 0, 0) || available == 0) break;
-    std::vector<char> piece(static_cast<std::size_t>(available) + 1, '\0');
+    piece.resize(available);
     DWORD read = 0;
     if (!InternetReadFile(get, piece.data(), available, &read) || read == 0) break;
-    text += DecodeCodePage(std::string_view(piece.data(), read));
+    const std::string_view came(piece.data(), read);
+    bytes.append(came.substr(0, came.find('\0')));
   }
-  if (text.empty()) fetched.failure = "the body is empty";
+  if (bytes.empty()) fetched.failure = "the body is empty";
   return fetched;
 }
 
@@ -35,8 +39,8 @@ ListDownloads::ListDownloads(const ListRequest& how)
   SetCertificateAuthorities(root_.get(), how.caFile.c_str());
 }
 
-std::vector<FetchedText> ListDownloads::FetchAll(const std::vector<ListRequest>& addresses) {
-  std::vector<FetchedText> fetched(addresses.size());
+std::vector<FetchedBody> ListDownloads::FetchAll(const std::vector<ListRequest>& addresses) {
+  std::vector<FetchedBody> fetched(addresses.size());
   // Each request closes before its connection.
   std::vector<ScopedInternetHandle> connections;
   std::vector<ScopedInternetHandle> gets;
@@ -61,11 +65,11 @@ std::vector<FetchedText> ListDownloads::FetchAll(const std::vector<ListRequest>&
   if (sent.empty()) return fetched;
   HttpSendRequestsW(sent.data(), sent.size());
   for (std::size_t k = 0; k < sent.size(); ++k) {
-    FetchedText& one = fetched[sentIndex[k]];
+    FetchedBody& one = fetched[sentIndex[k]];
     one.failure = InternetRequestFailure(sent[k]);
     if (one.failure.empty()) one = ReadBody(sent[k]);
   }
   return fetched;
 }
 
-FetchedText FetchListText(const ListRequest& request) { return ListDownloads(request).FetchAll({request}).front(); }
+FetchedBody FetchListBody(const ListRequest& request) { return ListDownloads(request).FetchAll({request}).front(); }

@@ -20,18 +20,19 @@ struct ListRequest {
 };
 
 // What one fetch brought: the body, or why none came.
-struct FetchedText {
-  std::u16string text;
+struct FetchedBody {
+  // Each piece of the body as it arrived, up to its first zero byte: the
+  // bytes of the text that the default code page decodes them to, which it
+  // encodes back to the same bytes. Checked, read and stored as they are.
+  std::string bytes;
   std::string failure;  // in words for standard error; empty when the body came
 };
 
 // GETs the object from the host's root on port 80, or 443 for https (or the
-// host's own port), and returns the body: each piece as it arrived, decoded
-// from the default code page up to its first zero byte. No text, and the
-// reason, when the request could not be sent, no response or one of a status
-// other than 2xx came, a limit was hit or the body was empty; the headers are
-// not looked at.
-FetchedText FetchListText(const ListRequest& request);
+// host's own port), and returns the body. No bytes, and the reason, when the
+// request could not be sent, no response or one of a status other than 2xx
+// came, a limit was hit or the body was empty; the headers are not looked at.
+FetchedBody FetchListBody(const ListRequest& request);
 
 // The fetches of one command, over one root handle: they share its
 // connections and TLS sessions, and the HTTP module stays loaded until the
@@ -41,9 +42,9 @@ class ListDownloads {
  public:
   explicit ListDownloads(const ListRequest& how);
 
-  // FetchListText of each address (its host, object and secure), all at
+  // FetchListBody of each address (its host, object and secure), all at
   // once; one outcome per address, in their order.
-  std::vector<FetchedText> FetchAll(const std::vector<ListRequest>& addresses);
+  std::vector<FetchedBody> FetchAll(const std::vector<ListRequest>& addresses);
 
  private:
   platform::ScopedInternetHandle root_;

@@ -69,10 +69,7 @@ std::vector<DatedRate> PreviousRates(const ShownList& list) {
   return rates;
 }
 
-SourceRead ReadReferenceSource(std::u16string_view text) {
-  // The code page gives back the bytes that came, so the feed reads them as
-  // the tool reads the downloaded files.
-  const std::string bytes = EncodeCodePage(text);
+SourceRead ReadReferenceSource(std::string_view bytes) {
   return Judged([&] {
     const feed::DollarDay day = feed::ReferenceDay({bytes, kReferenceRates});
     feed::CheckPlausibleShare(day, {}, kReferenceRates);
@@ -80,9 +77,8 @@ SourceRead ReadReferenceSource(std::u16string_view text) {
   });
 }
 
-SourceRead ReadDollarSource(std::u16string_view text, const std::vector<DatedRate>& previous,
+SourceRead ReadDollarSource(std::string_view bytes, const std::vector<DatedRate>& previous,
                             const SourceRead& reference) {
-  const std::string bytes = EncodeCodePage(text);
   return Judged([&] {
     const feed::DollarDay day = feed::CurrencyApiDay({bytes, kDollarRates}, Names());
     feed::CodeSet expected = CodesOf(previous);
@@ -94,8 +90,8 @@ SourceRead ReadDollarSource(std::u16string_view text, const std::vector<DatedRat
   });
 }
 
-std::u16string ReferenceListText(const SourceRead& reference, const SourceRead& dollar,
-                                 const std::vector<DatedRate>& previous) {
+std::string ReferenceListBytes(const SourceRead& reference, const SourceRead& dollar,
+                               const std::vector<DatedRate>& previous) {
   if (!reference.rates && !dollar.rates) return {};
   std::vector<std::vector<DatedRate>> sources;
   if (reference.rates) sources.push_back(*reference.rates);
@@ -114,7 +110,7 @@ std::u16string ReferenceListText(const SourceRead& reference, const SourceRead& 
   }
   sources.push_back(std::move(before));
   try {
-    return platform::DecodeCodePage(feed::ListFromDatedRates(feed::MergeRates(sources), Names(), "").bytes);
+    return feed::ListFromDatedRates(feed::MergeRates(sources), Names(), "").bytes;
   } catch (const feed::FeedError&) {
     return {};
   } catch (const std::bad_alloc&) {

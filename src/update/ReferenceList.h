@@ -26,21 +26,23 @@ struct SourceRead {
 // circulation are left out.
 std::vector<feed::DatedRate> PreviousRates(const ShownList& previousList);
 
-// The daily reference-rate file, read as tarvelo-feed reads it; it must hold
-// the neighbours of the dollar (CheckPlausibleShare). Its strict reader and
-// its rebasing on the dollar refuse the rest of a damaged file.
-SourceRead ReadReferenceSource(std::u16string_view text);
+// The daily reference-rate file, its bytes as they came, read as
+// tarvelo-feed reads it; it must hold the neighbours of the dollar
+// (CheckPlausibleShare). Its strict reader and its rebasing on the dollar
+// refuse the rest of a damaged file.
+SourceRead ReadReferenceSource(std::string_view bytes);
 // The currency API's file, its currencies in circulation only, judged
 // (CheckPlausibleShare) against what the previous list took from it: the
 // currencies of `previous` that the reference rates do not give (those of
 // `reference`, when they read; the currency API gives every other one).
-SourceRead ReadDollarSource(std::u16string_view text, const std::vector<feed::DatedRate>& previous,
+SourceRead ReadDollarSource(std::string_view bytes, const std::vector<feed::DatedRate>& previous,
                             const SourceRead& reference);
 
 // The currency list that tarvelo-feed makes of the files that read, with the
 // same names, except that it has no "<version>"; the records of `previous`
 // take part, so that no currency's rate gives way to one of an older day
 // and the list's date never goes back. When both files read, a currency
-// that neither gives any more is left out. Empty when neither read.
-std::u16string ReferenceListText(const SourceRead& reference, const SourceRead& dollar,
-                                 const std::vector<feed::DatedRate>& previous);
+// that neither gives any more is left out. The list's bytes, as stored; empty
+// when neither read.
+std::string ReferenceListBytes(const SourceRead& reference, const SourceRead& dollar,
+                               const std::vector<feed::DatedRate>& previous);

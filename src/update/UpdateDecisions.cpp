@@ -5,12 +5,12 @@
 #include "feed/FeedError.h"
 #include "platform/text/CodePage.h"
 
-bool IsAcceptableList(std::u16string_view body) {
-  const auto closing = body.find(u"</list>");
-  return !body.empty() && closing != std::u16string_view::npos && closing >= 1;
+bool IsAcceptableList(std::string_view body) {
+  const auto closing = body.find("</list>");
+  return !body.empty() && closing != std::string_view::npos && closing >= 1;
 }
 
-std::string ListHostRefusal(std::u16string_view body, const feed::CalendarDate& today) {
+std::string ListHostRefusal(std::string_view body, const feed::CalendarDate& today) {
   if (!IsAcceptableList(body)) return "no currency list (no \"</list>\" after its first character)";
   const std::string date = platform::EncodeCodePage(ParseListHeader(body).date);
   const auto day = feed::ParseDateInWords(date);

@@ -105,7 +105,8 @@ TEST(Program, reportsOnceWhenItIsReadyForTheUser) {
 }
 
 // libcurl and the client module that brings it are loaded by the first
-// "Update", not on the way to the first window.
+// "Update", not on the way to the first window; libcrypto, which checks the
+// modules, by the first module checked.
 TEST(Program, startsWithoutLoadingTheHttpClient) {
   testing_support::TempDir config;
   const auto run = RunProgram({TARVELO_EXECUTABLE},
@@ -115,7 +116,7 @@ TEST(Program, startsWithoutLoadingTheHttpClient) {
                               "startup-ready\n");
   EXPECT_EQ(run.out, "startup-ready\n");
   EXPECT_NE(run.err.find("libQt6Widgets"), std::string::npos) << "the loader reports what it loads";
-  for (const char* library : {"libcurl", "tarvelo-http"}) {
+  for (const char* library : {"libcurl", "tarvelo-http", "libcrypto"}) {
     EXPECT_EQ(run.err.find(library), std::string::npos) << library;
   }
 }

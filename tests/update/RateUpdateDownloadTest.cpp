@@ -162,11 +162,27 @@ ScriptedReply Oversize() {
 
 const std::string kList = ListText("0.7.4", {"GBP", "CHF"});
 
+// The body in the pieces given, each sent as a chunk of its own after a
+// pause, so that each arrives as a piece of its own.
+ScriptedReply InPieces(const std::vector<std::string>& pieces) {
+  ScriptedReply reply = Reply("");
+  for (const std::string& piece : pieces) {
+    if (!reply.body.empty()) reply.cutBodyAt.push_back(reply.body.size());
+    reply.body += piece;
+  }
+  reply.chunked = true;
+  reply.pauseBetweenPieces = std::chrono::milliseconds(50);
+  return reply;
+}
+
 const BodyCase kBodyCases[] = {
     // An error page is refused whatever its body holds.
     {"notFoundHoldingAList", Reply(kList, 404), std::nullopt, "/xml.aspx: the server answered with status 404"},
     {"serverErrorHoldingAList", Reply(kList, 500), std::nullopt, "/xml.aspx: the server answered with status 500"},
     {"zeroByteDropsTheRestOfItsPiece", Reply(kList + std::string(1, '\0') + "<currency>junk</list>"), kList},
+    // The pieces after the one with the zero byte are kept whole.
+    {"zeroByteEndsOnlyItsOwnPiece",
+     InPieces({"<!-- a" + std::string(1, '\0') + "junk -->", kList.substr(0, 40), kList.substr(40)}), "<!-- a" + kList},
     {"closingTagLaterInTheBody", Reply("<list>" + kList), "<list>" + kList},
     {"eightBitBytesComeBackUnchanged", Reply(kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"),
      kList + "<!-- \x80\x81\x9D\xA3\xE9\xFF -->"},

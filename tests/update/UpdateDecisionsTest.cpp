@@ -9,7 +9,7 @@ namespace {
 
 struct ListCase {
   const char* name;
-  std::u16string_view body;
+  std::string_view body;
   bool accepted;
 };
 
@@ -20,19 +20,19 @@ TEST_P(ListAcceptance, needsAClosingTagAfterTheFirstCharacter) {
 }
 
 const ListCase kListCases[] = {
-    {"empty", u"", false},
-    {"noClosingTag", u"<currency></currency>", false},
-    {"closingTagFirst", u"</list>", false},
-    {"closingTagFirstAndAgainLater", u"</list><currency></currency></list>", false},
-    {"closingTagAtIndexOne", u"x</list>", true},
-    {"anythingBeforeTheTag", u"<html>Not Found</html></list>", true},
-    {"partOfTheTagOnly", u"<date></lis", false},
+    {"empty", "", false},
+    {"noClosingTag", "<currency></currency>", false},
+    {"closingTagFirst", "</list>", false},
+    {"closingTagFirstAndAgainLater", "</list><currency></currency></list>", false},
+    {"closingTagAtIndexOne", "x</list>", true},
+    {"anythingBeforeTheTag", "<html>Not Found</html></list>", true},
+    {"partOfTheTagOnly", "<date></lis", false},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ListAcceptance, ::testing::ValuesIn(kListCases), testing_support::ParamName());
 
 struct HostListCase {
   const char* name;
-  std::u16string_view body;
+  std::string_view body;
   const char* refusal;  // empty: kept
 };
 
@@ -44,16 +44,16 @@ TEST_P(HostLists, areKeptUnlessNoListOrDatedAfterTomorrow) {
 }
 
 const HostListCase kHostListCases[] = {
-    {"today", u"<date>25 December 2026</date></list>", ""},
-    {"tomorrow", u"<date>26 December 2026</date></list>", ""},
-    {"theDayAfterTomorrow", u"<date>27 December 2026</date></list>",
+    {"today", "<date>25 December 2026</date></list>", ""},
+    {"tomorrow", "<date>26 December 2026</date></list>", ""},
+    {"theDayAfterTomorrow", "<date>27 December 2026</date></list>",
      "the list's date \"27 December 2026\" is after tomorrow"},
-    {"farAhead", u"<date>1 January 2099</date></list>", "the list's date \"1 January 2099\" is after tomorrow"},
-    {"longAgo", u"<date>14 March 2008</date></list>", ""},
+    {"farAhead", "<date>1 January 2099</date></list>", "the list's date \"1 January 2099\" is after tomorrow"},
+    {"longAgo", "<date>14 March 2008</date></list>", ""},
     // The host's own words tell no day: the list is kept, as it always was.
-    {"otherWords", u"<date>2099-01-01</date></list>", ""},
-    {"undated", u"<version>0.7.4</version></list>", ""},
-    {"noList", u"<date>25 December 2026</date>", "no currency list (no \"</list>\" after its first character)"},
+    {"otherWords", "<date>2099-01-01</date></list>", ""},
+    {"undated", "<version>0.7.4</version></list>", ""},
+    {"noList", "<date>25 December 2026</date>", "no currency list (no \"</list>\" after its first character)"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, HostLists, ::testing::ValuesIn(kHostListCases), testing_support::ParamName());
 

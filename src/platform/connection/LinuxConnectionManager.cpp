@@ -6,8 +6,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/connection/NetlinkWatch.h"
 #include "platform/connection/ProxyVariable.h"
 #include "platform/text/Utf.h"
+#include "platform/threads/Thread.h"
 #include "platform/threads/Threads.h"
 
 namespace platform {
@@ -193,14 +192,12 @@ HRESULT LinuxConnectionManager::EstablishConnection(const CONNMGR_CONNECTIONINFO
   } else if (!target.lookupRunning) {
     // One lookup per destination at a time: requests made while it runs
     // take its answer, so a slow resolver never piles up threads.
-    try {
-      std::thread(&State::Lookup, state_, destination).detach();
-      target.lookupRunning = true;
-    } catch (const std::system_error&) {
+    if (!StartDetached([state = state_, destination] { State::Lookup(state, destination); })) {
       state_->connections.erase(handle);
       CloseHandle(handle);
       return E_FAIL;
     }
+    target.lookupRunning = true;
   }
   *connection = handle;
   return S_OK;

@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
 
 namespace platform {
 
@@ -23,18 +22,16 @@ NetlinkWatch::NetlinkWatch(std::function<void()> onChange) : onChange_(std::move
   if (netlink_ < 0 || stop_ < 0 || bind(netlink_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     return;
   }
-  try {
-    thread_ = std::thread(&NetlinkWatch::Run, this);
-  } catch (const std::system_error&) {
-    // Watching() stays false; statuses are then only taken at each request.
-  }
+  // Without a thread Watching() stays false; statuses are then only taken
+  // at each request.
+  [[maybe_unused]] const bool started = thread_.Start([this] { Run(); });
 }
 
 NetlinkWatch::~NetlinkWatch() {
-  if (thread_.joinable()) {
+  if (thread_.Joinable()) {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(stop_, &one, sizeof one);
-    thread_.join();
+    thread_.Join();
   }
   if (netlink_ >= 0) close(netlink_);
   if (stop_ >= 0) close(stop_);

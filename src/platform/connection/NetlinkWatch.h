@@ -2,7 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <thread>
+
+#include "platform/threads/Thread.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ class NetlinkWatch {
   NetlinkWatch(const NetlinkWatch&) = delete;
   NetlinkWatch& operator=(const NetlinkWatch&) = delete;
 
-  bool Watching() const { return thread_.joinable(); }
+  bool Watching() const { return thread_.Joinable(); }
 
  private:
   void Run();
@@ -25,7 +26,7 @@ class NetlinkWatch {
   std::function<void()> onChange_;
   int netlink_ = -1;
   int stop_ = -1;  // an eventfd that ends Run
-  std::thread thread_;
+  Thread thread_;
 };
 
 }  // namespace platform

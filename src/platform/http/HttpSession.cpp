@@ -7,12 +7,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <thread>
 #include <utility>
 
 #include "platform/diagnostics/StandardError.h"
 #include "platform/http/CurlModule.h"
 #include "platform/module/ModuleLoader.h"
+#include "platform/threads/Thread.h"
 #include "platform/types/PlatformServices.h"
 
 namespace platform {
@@ -91,9 +91,9 @@ class ModuleUsers {
     std::unique_lock lock(mutex_);
     exiting_ = true;
     changed_.notify_all();
-    std::thread reaper = std::move(reaper_);
+    Thread reaper = std::move(reaper_);
     lock.unlock();
-    if (reaper.joinable()) reaper.join();
+    reaper.Join();
   }
 
  private:
@@ -112,17 +112,18 @@ class ModuleUsers {
   };
 
   // One reaper per load; the one of the load before ended with its unload.
+  // Without a thread for it the module stays loaded until the process ends.
   void StartReaper(std::unique_lock<std::mutex>& lock) {
     if (exiting_) return;
     static const ReaperStop stop{*this};
-    std::thread finished = std::move(reaper_);
-    if (finished.joinable()) {
+    Thread finished = std::move(reaper_);
+    if (finished.Joinable()) {
       lock.unlock();
-      finished.join();
+      finished.Join();
       lock.lock();
       if (exiting_) return;
     }
-    reaper_ = std::thread([this, load = loads_] { Reap(load); });
+    [[maybe_unused]] const bool started = reaper_.Start([this, load = loads_] { Reap(load); });
   }
 
   // Wakes when the grace of the last session to end would be over, and while
@@ -152,7 +153,7 @@ class ModuleUsers {
   Clock::time_point unloadAt_{};
   Clock::time_point reaperWakes_ = Clock::time_point::max();
   bool exiting_ = false;
-  std::thread reaper_;
+  Thread reaper_;
 };
 
 ModuleUsers& Users() {

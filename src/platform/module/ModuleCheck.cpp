@@ -24,15 +24,20 @@ namespace fs = std::filesystem;
 
 std::string Failure(const std::string& path, int error) { return path + ": " + std::strerror(error); }
 
-// The SHA-256 of the whole open file, read from its start in pieces.
-std::optional<std::string> FileDigest(int fd) {
+// The SHA-256 of the whole open file, read from its start in pieces; none
+// when it cannot be read, or cannot be digested (`problem` then says why).
+std::optional<std::string> FileDigest(int fd, std::string& problem) {
   Sha256 digest;
   std::array<char, 64 * 1024> chunk{};
   for (off_t at = 0;;) {
     const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), at);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
-    if (got == 0) return digest.FinishHex();
+    if (got == 0) {
+      std::optional<std::string> hex = digest.FinishHex();
+      if (!hex) problem = digest.Problem();
+      return hex;
+    }
     digest.Update(chunk.data(), static_cast<std::size_t>(got));
     at += got;
   }
@@ -139,8 +144,10 @@ std::optional<JudgedModule> OpenJudgedModule(const std::string& path, std::span<
     return std::nullopt;
   }
   // The size first: a file cut short is refused without reading it.
-  if (static_cast<std::uint64_t>(status.st_size) != record->size || FileDigest(fd) != record->sha256) {
-    refusal = path + " is not the module built with this program (its size or SHA-256 differs)";
+  std::string digestProblem;
+  if (static_cast<std::uint64_t>(status.st_size) != record->size || FileDigest(fd, digestProblem) != record->sha256) {
+    refusal = digestProblem.empty() ? path + " is not the module built with this program (its size or SHA-256 differs)"
+                                    : path + " cannot be checked: " + digestProblem;
     return std::nullopt;
   }
   if (refusal = OwnershipProblem(path, status, owner); !refusal.empty()) return std::nullopt;

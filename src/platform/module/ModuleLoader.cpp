@@ -72,6 +72,9 @@ const void* LoadJudgedModuleEntry(const std::string& path, const ModuleJudge& ju
                                   const std::function<void()>& afterJudgement) {
   void* handle = Loaded().Find(path);
   if (handle == nullptr) {
+    // Taken before the judgement: the libcrypto that its digest loads the
+    // first time counts as the module's, as it would had the module brought it.
+    const std::set<std::string> mappedBefore = LoadedLibraries();
     std::string refusal;
     std::optional<JudgedModule> module = OpenJudgedModule(path, judge.built, judge.topFolder, judge.owner, refusal);
     if (!module) {
@@ -79,7 +82,6 @@ const void* LoadJudgedModuleEntry(const std::string& path, const ModuleJudge& ju
       return nullptr;
     }
     if (afterJudgement) afterJudgement();
-    const std::set<std::string> mappedBefore = LoadedLibraries();
     // The open file that was judged, by its descriptor's name. RTLD_LOCAL: a
     // module's symbols do not leak into the next one loaded.
     handle = dlopen(module->LoaderPath().c_str(), RTLD_NOW | RTLD_LOCAL);

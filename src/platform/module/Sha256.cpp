@@ -1,92 +1,113 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/module/Sha256.h"
 
-#include <algorithm>
-#include <cstring>
+#include <openssl/evp.h>
+#include <openssl/opensslv.h>
+
+#include <array>
+#include <mutex>
+
+#include "platform/module/SystemLibrary.h"
+
+#if !defined(OPENSSL_VERSION_MAJOR) || OPENSSL_VERSION_MAJOR < 3
+#error "the digest is taken from libcrypto 3 or later"
+#endif
 
 namespace platform {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 64> kRound = {
-    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+// The library these headers belong to, as the loader knows it.
+const std::string& CryptoLibraryName() {
+  static const std::string name = "libcrypto.so." + std::to_string(OPENSSL_VERSION_MAJOR);
+  return name;
+}
 
-constexpr std::uint32_t Rotate(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+// libcrypto's digest functions, found when the first digest is asked for.
+struct DigestFunctions {
+  decltype(&EVP_MD_CTX_new) newContext = nullptr;
+  decltype(&EVP_MD_CTX_free) freeContext = nullptr;
+  decltype(&EVP_sha256) sha256 = nullptr;
+  decltype(&EVP_DigestInit_ex) init = nullptr;
+  decltype(&EVP_DigestUpdate) update = nullptr;
+  decltype(&EVP_DigestFinal_ex) finish = nullptr;
+};
+
+template <class Function>
+bool Find(void* library, const char* name, Function& function, std::string& problem) {
+  function = reinterpret_cast<Function>(SystemLibraryFunction(library, name, problem));
+  return function != nullptr;
+}
+
+// Null, with the reason, while libcrypto cannot be had; a later digest tries
+// again.
+const DigestFunctions* Functions(std::string& problem) {
+  static std::mutex mutex;
+  static DigestFunctions functions;
+  static bool found = false;
+  const std::lock_guard lock(mutex);
+  if (found) return &functions;
+  void* library = LoadSystemLibrary(CryptoLibraryName(), problem);
+  DigestFunctions candidate;
+  found = library != nullptr && Find(library, "EVP_MD_CTX_new", candidate.newContext, problem) &&
+          Find(library, "EVP_MD_CTX_free", candidate.freeContext, problem) &&
+          Find(library, "EVP_sha256", candidate.sha256, problem) &&
+          Find(library, "EVP_DigestInit_ex", candidate.init, problem) &&
+          Find(library, "EVP_DigestUpdate", candidate.update, problem) &&
+          Find(library, "EVP_DigestFinal_ex", candidate.finish, problem);
+  if (!found) return nullptr;
+  functions = candidate;
+  return &functions;
+}
 
 }  // namespace
 
-Sha256::Sha256()
-    : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
+struct Sha256::Context {
+  const DigestFunctions* functions = nullptr;
+  EVP_MD_CTX* digest = nullptr;
+  ~Context() {
+    if (digest != nullptr) functions->freeContext(digest);
+  }
+};
 
-void Sha256::Block(const std::uint8_t* block) {
-  std::array<std::uint32_t, 64> w{};
-  for (std::size_t i = 0; i < 16; ++i) {
-    w[i] = static_cast<std::uint32_t>(block[4 * i]) << 24 | static_cast<std::uint32_t>(block[4 * i + 1]) << 16 |
-           static_cast<std::uint32_t>(block[4 * i + 2]) << 8 | static_cast<std::uint32_t>(block[4 * i + 3]);
+Sha256::Sha256() {
+  const DigestFunctions* functions = Functions(problem_);
+  if (functions == nullptr) return;
+  auto context = std::make_unique<Context>();
+  context->functions = functions;
+  context->digest = functions->newContext();
+  if (context->digest == nullptr || functions->init(context->digest, functions->sha256(), nullptr) != 1) {
+    problem_ = "libcrypto cannot start a SHA-256";
+    return;
   }
-  for (std::size_t i = 16; i < 64; ++i) {
-    const std::uint32_t s0 = Rotate(w[i - 15], 7) ^ Rotate(w[i - 15], 18) ^ (w[i - 15] >> 3);
-    const std::uint32_t s1 = Rotate(w[i - 2], 17) ^ Rotate(w[i - 2], 19) ^ (w[i - 2] >> 10);
-    w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-  }
-  auto [a, b, c, d, e, f, g, h] = state_;
-  for (std::size_t i = 0; i < 64; ++i) {
-    const std::uint32_t t1 =
-        h + (Rotate(e, 6) ^ Rotate(e, 11) ^ Rotate(e, 25)) + ((e & f) ^ (~e & g)) + kRound[i] + w[i];
-    const std::uint32_t t2 = (Rotate(a, 2) ^ Rotate(a, 13) ^ Rotate(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
-    h = g;
-    g = f;
-    f = e;
-    e = d + t1;
-    d = c;
-    c = b;
-    b = a;
-    a = t1 + t2;
-  }
-  const std::array<std::uint32_t, 8> add = {a, b, c, d, e, f, g, h};
-  for (std::size_t i = 0; i < 8; ++i) state_[i] += add[i];
+  context_ = std::move(context);
 }
+
+Sha256::~Sha256() = default;
 
 void Sha256::Update(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  totalBytes_ += size;
-  if (pendingSize_ > 0) {
-    const std::size_t take = std::min(size, pending_.size() - pendingSize_);
-    std::memcpy(pending_.data() + pendingSize_, bytes, take);
-    pendingSize_ += take;
-    bytes += take;
-    size -= take;
-    if (pendingSize_ < pending_.size()) return;
-    Block(pending_.data());
-    pendingSize_ = 0;
+  if (context_ && context_->functions->update(context_->digest, data, size) != 1) {
+    problem_ = "libcrypto's SHA-256 failed";
+    context_.reset();
   }
-  for (; size >= 64; bytes += 64, size -= 64) Block(bytes);
-  if (size > 0) std::memcpy(pending_.data(), bytes, size);
-  pendingSize_ = size;
 }
 
-std::string Sha256::FinishHex() {
-  const std::uint64_t bits = totalBytes_ * 8;
-  const std::uint8_t one = 0x80;
-  Update(&one, 1);
-  const std::uint8_t zero = 0;
-  while (pendingSize_ != 56) Update(&zero, 1);
-  std::array<std::uint8_t, 8> length{};
-  for (std::size_t i = 0; i < 8; ++i) length[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
-  Update(length.data(), length.size());
-
-  static constexpr char kHex[] = "0123456789abcdef";
+std::optional<std::string> Sha256::FinishHex() {
+  if (!context_) return std::nullopt;
+  std::array<unsigned char, EVP_MAX_MD_SIZE> sum{};
+  unsigned int size = 0;
+  const bool done = context_->functions->finish(context_->digest, sum.data(), &size) == 1;
+  context_.reset();
+  if (!done) {
+    problem_ = "libcrypto's SHA-256 failed";
+    return std::nullopt;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
-  hex.reserve(64);
-  for (const std::uint32_t word : state_) {
-    for (int shift = 28; shift >= 0; shift -= 4) hex += kHex[(word >> shift) & 0xF];
+  hex.reserve(2 * size);
+  for (unsigned int i = 0; i < size; ++i) {
+    hex += kDigits[sum[i] >> 4];
+    hex += kDigits[sum[i] & 0x0F];
   }
   return hex;
 }
@@ -94,7 +115,7 @@ std::string Sha256::FinishHex() {
 std::string Sha256Hex(std::string_view bytes) {
   Sha256 digest;
   digest.Update(bytes.data(), bytes.size());
-  return digest.FinishHex();
+  return digest.FinishHex().value_or("");
 }
 
 }  // namespace platform

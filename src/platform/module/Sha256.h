@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// SHA-256 (FIPS 180-4), small and our own: the program checks its modules
-// with it before loading them, at its start of a command, and must not load
-// a crypto library (hundreds of kilobytes of start-up) for that.
+// SHA-256 by the system's libcrypto, with which the program checks its
+// modules before loading them. libcrypto is loaded by the first digest, not
+// at start: the program's start maps no crypto library.
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,20 +15,23 @@ namespace platform {
 class Sha256 {
  public:
   Sha256();
+  ~Sha256();
+  Sha256(const Sha256&) = delete;
+  Sha256& operator=(const Sha256&) = delete;
+
   void Update(const void* data, std::size_t size);
-  // The digest as 64 lower-case hexadecimal digits; the object is spent.
-  std::string FinishHex();
+  // The digest as 64 lower-case hexadecimal digits; none when libcrypto
+  // cannot be had, with Problem() saying why. The object is spent.
+  std::optional<std::string> FinishHex();
+  const std::string& Problem() const { return problem_; }
 
  private:
-  void Block(const std::uint8_t* block);
-
-  std::array<std::uint32_t, 8> state_;
-  std::array<std::uint8_t, 64> pending_{};
-  std::size_t pendingSize_ = 0;
-  std::uint64_t totalBytes_ = 0;
+  struct Context;
+  std::unique_ptr<Context> context_;
+  std::string problem_;
 };
 
-// The digest of `bytes`, in hexadecimal.
+// The digest of `bytes`, in hexadecimal; empty when libcrypto cannot be had.
 std::string Sha256Hex(std::string_view bytes);
 
 }  // namespace platform

@@ -2,11 +2,11 @@
 #include "platform/qt/ApplicationEntry.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "platform/diagnostics/StandardError.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/PlatformPlugins.h"
 #include "platform/window/DecimalSeparator.h"
@@ -14,21 +14,11 @@
 
 namespace platform {
 
-namespace {
-
-std::string ProgramName(char** argv) {
-  const std::string path = argv != nullptr && argv[0] != nullptr ? argv[0] : "";
-  const std::string name = path.substr(path.find_last_of('/') + 1);
-  return name.empty() ? std::string("tarvelo") : name;
-}
-
-}  // namespace
-
 int RunApplication(int& argc, char** argv, CWinApp& app) {
   const DisplayChoice display =
       ChooseDisplay([](const char* name) { return std::getenv(name); }, PlatformPluginInstalled);
   if (display.problem) {
-    std::fprintf(stderr, "%s: %s\n", ProgramName(argv).c_str(), display.problem->c_str());
+    TellStandardError({*display.problem});
     return 1;
   }
   ReadUserLocaleAtStart();

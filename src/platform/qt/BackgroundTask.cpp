@@ -2,7 +2,6 @@
 #include "platform/qt/BackgroundTask.h"
 
 #include <QSocketNotifier>
-#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -17,28 +16,24 @@ bool BackgroundTask::Start(std::function<void()> work, std::function<void()> don
   if (Running()) return false;
   wake_.Drain();
   done_ = std::move(done);
-  try {
-    thread_ = std::thread([this, work = std::move(work)] {
-      work();
-      wake_.Signal();
-    });
-  } catch (const std::system_error&) {
-    done_ = nullptr;
-    return false;
-  }
-  return true;
+  const bool started = thread_.Start([this, work = std::move(work)] {
+    work();
+    wake_.Signal();
+  });
+  if (!started) done_ = nullptr;
+  return started;
 }
 
 void BackgroundTask::Wait() {
-  if (thread_.joinable()) thread_.join();
+  thread_.Join();
   wake_.Drain();
   done_ = nullptr;
 }
 
 void BackgroundTask::Finished() {
   wake_.Drain();
-  if (!thread_.joinable()) return;  // a signal that Wait has answered already
-  thread_.join();
+  if (!thread_.Joinable()) return;  // a signal that Wait has answered already
+  thread_.Join();
   if (auto done = std::exchange(done_, nullptr)) done();
 }
 

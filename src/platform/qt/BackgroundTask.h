@@ -3,9 +3,9 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "platform/qt/ThreadWake.h"
+#include "platform/threads/Thread.h"
 
 class QSocketNotifier;
 
@@ -28,7 +28,7 @@ class BackgroundTask {
   // was started.
   bool Start(std::function<void()> work, std::function<void()> done);
   // From Start until `done` has been called or Wait has returned.
-  bool Running() const { return thread_.joinable(); }
+  bool Running() const { return thread_.Joinable(); }
   // Waits for the work to end; its `done` is then not called.
   void Wait();
 
@@ -38,7 +38,7 @@ class BackgroundTask {
   ThreadWake wake_;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::function<void()> done_;
-  std::thread thread_;
+  Thread thread_;
 };
 
 }  // namespace platform

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "platform/qt/ThreadWake.h"
+#include "platform/threads/Thread.h"
 
 namespace platform {
 
@@ -26,15 +26,20 @@ namespace platform {
 // machine, where a thread that sleeps until its next job wakes at once.
 class QtBlockingWait::Worker {
  public:
-  // Throws std::system_error when no thread can be started.
-  Worker() : thread_([this] { Serve(); }) {}
+  // Null when no thread can be started.
+  static std::unique_ptr<Worker> Start() {
+    auto worker = std::make_unique<Worker>();
+    if (!worker->thread_.Start([raw = worker.get()] { raw->Serve(); })) return nullptr;
+    return worker;
+  }
+  Worker() = default;
   ~Worker() {
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
     }
     ready_.notify_one();
-    thread_.join();
+    thread_.Join();
   }
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -66,7 +71,7 @@ class QtBlockingWait::Worker {
   std::condition_variable ready_;
   std::function<void()> job_;
   bool stop_ = false;
-  std::thread thread_;  // last: it starts once the rest is ready
+  Thread thread_;  // last: it goes first
 };
 
 namespace {
@@ -217,14 +222,9 @@ void QtBlockingWait::Run(Stage stage, const std::function<void()>& work, const s
   });
 
   std::exception_ptr failure;
-  if (!worker_) {
-    try {
-      worker_ = std::make_unique<Worker>();
-    } catch (const std::system_error&) {
-      // No thread to be had: the work runs here and the window waits
-      // undrawn, as it once did.
-    }
-  }
+  // Without a thread to be had, the work runs here and the window waits
+  // undrawn, as it once did.
+  if (!worker_) worker_ = Worker::Start();
   if (worker_) {
     worker_->Post([&] {
       try {

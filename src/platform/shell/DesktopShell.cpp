@@ -3,10 +3,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "platform/diagnostics/StandardError.h"
 #include "platform/shell/DeviceShellForm.h"
 #include "platform/shell/SpawnDetached.h"
 #include "platform/sysinfo/Environment.h"
@@ -39,7 +39,7 @@ bool SessionBusAvailable() {
 BOOL NotifyConnectionError(DWORD code) {
   const std::string text = ConnectionErrorText(code);
   if (SessionBusAvailable() && SpawnDetached({"notify-send", "Tarvelo", text})) return TRUE;
-  std::fprintf(stderr, "Tarvelo: %s\n", text.c_str());
+  TellStandardError({text});
   return TRUE;
 }
 

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <system_error>
-#include <thread>
+
+#include "platform/threads/Thread.h"
 
 extern char** environ;
 
@@ -38,16 +38,13 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   posix_spawnattr_destroy(&attributes);
   if (failed != 0) return false;
 
-  try {
-    std::thread([child] {
-      int status = 0;
-      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-      }
-    }).detach();
-  } catch (const std::system_error&) {
-    // Without a thread the child is collected by nobody and stays a zombie
-    // until the program ends; it has been started all the same.
-  }
+  // Without a thread the child is collected by nobody and stays a zombie
+  // until the program ends; it has been started all the same.
+  [[maybe_unused]] const bool collected = StartDetached([child] {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  });
   return true;
 }
 

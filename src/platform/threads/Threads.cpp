@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/threads/Thread.h"
 
 namespace {
 
@@ -129,17 +130,16 @@ HANDLE CreateThread(LPTHREAD_START_ROUTINE entry, void* argument) {
     std::lock_guard guard(table.lock);
     handle = Add(table, thread);
   }
-  try {
-    std::thread([entry, argument, thread] {
-      entry(argument);
-      ObjectTable& objects = Table();
-      {
-        std::lock_guard guard(objects.lock);
-        thread->signalled = true;
-      }
-      objects.changed.notify_all();
-    }).detach();
-  } catch (const std::system_error&) {
+  const bool started = platform::StartDetached([entry, argument, thread] {
+    entry(argument);
+    ObjectTable& objects = Table();
+    {
+      std::lock_guard guard(objects.lock);
+      thread->signalled = true;
+    }
+    objects.changed.notify_all();
+  });
+  if (!started) {
     std::lock_guard guard(table.lock);
     table.objects.erase(ToId(handle));
     return nullptr;

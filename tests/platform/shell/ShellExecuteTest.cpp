@@ -89,7 +89,7 @@ TEST_P(ReportFallback, writesOneLineOnStandardError) {
   const BOOL started = Start(u":MSREMNET", u"-CMERROR 0x80004005 -report");
   const std::string written = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(started);
-  EXPECT_EQ(written, "Tarvelo: Could not connect to the internet (connection error 0x80004005).\n");
+  EXPECT_EQ(written, "tarvelo: Could not connect to the internet (connection error 0x80004005).\n");
   EXPECT_FALSE(Started("notify-send"));
 }
 
