@@ -102,8 +102,8 @@ bool CConverterDlg::OnDialogInit() {
   InitDataPaths();
   if (!TableUsable()) PromptLoadFailure();
   if (!g_currencyTable.names().empty()) {
-    FillCurrencyLists(*this);
-    RestoreSelectionsAndAmount();
+    const std::vector<std::u16string> items = FillCurrencyLists(*this);
+    RestoreSelectionsAndAmount(items);
     g_bRecalcReady = true;
     Recalculate(*this, 1);
   }
@@ -142,10 +142,8 @@ void CConverterDlg::PromptLoadFailure() {
   EndWaitCursor();
 }
 
-void CConverterDlg::RestoreSelectionsAndAmount() {
+void CConverterDlg::RestoreSelectionsAndAmount(const std::vector<std::u16string>& items) {
   const auto& values = g_appGlobals.settingValues;
-  // The items the lists were filled with, in table order.
-  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
   std::array<int, 3> positions = StartPositions(items);
   StartAmount amount = StartAmountOf(values[AppGlobals::Amount]);
   if (const std::optional<ui::OpeningRequest> request = std::exchange(ui::RequestedOpening(), std::nullopt)) {
