@@ -25,6 +25,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
+#include "ui/FreedMemory.h"
 #include "ui/OpeningRequest.h"
 #include "ui/StartupReport.h"
 #include "ui/WhenIdle.h"
@@ -107,6 +108,7 @@ bool CConverterDlg::OnDialogInit() {
     g_bRecalcReady = true;
     Recalculate(*this, 1);
   }
+  ui::GiveFreedMemoryBack();
 
   CreateSoftKeys();
   CaptureTemplateRects();
