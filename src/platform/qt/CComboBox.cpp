@@ -43,7 +43,11 @@ void CComboBox::AddStrings(std::initializer_list<CComboBox*> lists, QStringList 
   // and in place when no list keeps the order they came in.
   QStringList sorted;
   if (anySorted) {
-    sorted = allSorted ? std::move(texts) : texts;
+    if (allSorted) {
+      sorted.swap(texts);  // no list asks for `texts` below
+    } else {
+      sorted = texts;
+    }
     platform::SortListItems(sorted, platform::ListItemText);
   }
   for (platform::DropDownList* list : taking) list->AddItemTexts(list->sorted() ? sorted : texts);
