@@ -45,10 +45,12 @@ void OnSelChangeCurrency1(ConverterView& view) { OnSelChangeCurrency(view, AppGl
 void OnSelChangeCurrency2(ConverterView& view) { OnSelChangeCurrency(view, AppGlobals::Currency2); }
 void OnSelChangeCurrency3(ConverterView& view) { OnSelChangeCurrency(view, AppGlobals::Currency3); }
 
-void FillCurrencyLists(ConverterView& view) {
+std::vector<std::u16string> FillCurrencyLists(ConverterView& view) {
   // The rows are the same length in every table the reader builds; the item
   // texts stop at the end of names all the same.
-  view.AddCurrencyItems(CurrencyItemTexts(g_currencyTable));
+  std::vector<std::u16string> texts = CurrencyItemTexts(g_currencyTable);
+  view.AddCurrencyItems(texts);
+  return texts;
 }
 
 void RefreshCurrencyLists(ConverterView& view, int source) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "conversion/ConverterView.h"
 
 // The dialog's control events that run the conversion engine, and the refill
@@ -21,8 +24,9 @@ void OnSelChangeCurrency2(ConverterView& view);
 void OnSelChangeCurrency3(ConverterView& view);
 
 // Fills the three (empty) lists from the currency table, one "code name" item
-// per row.
-void FillCurrencyLists(ConverterView& view);
+// per row; returns those items in table order (CurrencyItemTexts), for the
+// caller that picks among them next.
+std::vector<std::u16string> FillCurrencyLists(ConverterView& view);
 
 // After the table has been reloaded: refills the three lists as
 // FillCurrencyLists does and keeps each on the currency it showed, wherever

@@ -178,9 +178,12 @@ void ParseList(std::basic_string_view<Char> text, ListFacts* facts) {
     auto entry = TakeRecord(record);
     if (!entry) return;
     if (facts != nullptr) {
-      const bool first =
-          entry->code == u"USD" ? !std::exchange(dollarRecordSeen, true) : !g_currencyTable.FindCode(entry->code);
+      // The dollar's base row is the table's own: its first record is told
+      // by a flag, every other code's by the index (asked only of a record
+      // with a date, so that a list without dates looks up nothing).
+      const bool firstDollar = entry->code == u"USD" && !std::exchange(dollarRecordSeen, true);
       if (std::u16string date = RecordAsOf(record); !date.empty()) {
+        const bool first = entry->code == u"USD" ? firstDollar : !g_currencyTable.FindCode(entry->code);
         if (first) facts->asOf.emplace(entry->code, date);
         facts->rowAsOf.emplace_back(g_currencyTable.codes().size(), std::move(date));
       }

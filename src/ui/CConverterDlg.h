@@ -118,7 +118,8 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
   void OnSelChangeCurrency3();
 
   // Initialisation steps.
-  void RestoreSelectionsAndAmount();
+  // `items`: the texts the lists were filled with, in table order.
+  void RestoreSelectionsAndAmount(const std::vector<std::u16string>& items);
   void CreateSoftKeys();
   void CaptureTemplateRects();
   // On a desktop: the window as wide as the fields need side by side and as

@@ -25,6 +25,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
+#include "ui/FreedMemory.h"
 #include "ui/OpeningRequest.h"
 #include "ui/StartupReport.h"
 #include "ui/WhenIdle.h"
@@ -102,11 +103,12 @@ bool CConverterDlg::OnDialogInit() {
   InitDataPaths();
   if (!TableUsable()) PromptLoadFailure();
   if (!g_currencyTable.names().empty()) {
-    FillCurrencyLists(*this);
-    RestoreSelectionsAndAmount();
+    const std::vector<std::u16string> items = FillCurrencyLists(*this);
+    RestoreSelectionsAndAmount(items);
     g_bRecalcReady = true;
     Recalculate(*this, 1);
   }
+  ui::GiveFreedMemoryBack();
 
   CreateSoftKeys();
   CaptureTemplateRects();
@@ -142,10 +144,8 @@ void CConverterDlg::PromptLoadFailure() {
   EndWaitCursor();
 }
 
-void CConverterDlg::RestoreSelectionsAndAmount() {
+void CConverterDlg::RestoreSelectionsAndAmount(const std::vector<std::u16string>& items) {
   const auto& values = g_appGlobals.settingValues;
-  // The items the lists were filled with, in table order.
-  const std::vector<std::u16string> items = CurrencyItemTexts(g_currencyTable);
   std::array<int, 3> positions = StartPositions(items);
   StartAmount amount = StartAmountOf(values[AppGlobals::Amount]);
   if (const std::optional<ui::OpeningRequest> request = std::exchange(ui::RequestedOpening(), std::nullopt)) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "conversion/ConversionEngine.h"
 #include "conversion/CurrencyItem.h"
@@ -16,11 +17,17 @@ namespace {
 
 // The item's name in the user's language; the code, which the engine and
 // the labels read, stays in front. The user's own currencies keep the name
-// the user gave them.
-std::u16string ShownItem(const std::u16string& item) {
+// the user gave them. The text is the list's own: an item whose name stays
+// as it is goes straight from its text.
+QString ShownItem(const std::u16string& item) {
   const std::u16string_view code = CurrencyItemCode(item);
-  if (code.size() != 3 || item.size() < 4 || item[3] != u' ' || g_currencyTable.IsOwnCode(code)) return item;
-  return CurrencyItemText(code, ui::CurrencyName(code, std::u16string_view(item).substr(4)));
+  if (code.size() != 3 || item.size() < 4 || item[3] != u' ' || g_currencyTable.IsOwnCode(code)) {
+    return QString::fromStdU16String(item);
+  }
+  const std::u16string_view name = std::u16string_view(item).substr(4);
+  const std::u16string shownName = ui::CurrencyName(code, name);
+  if (shownName == name) return QString::fromStdU16String(item);
+  return QString::fromStdU16String(CurrencyItemText(code, shownName));
 }
 
 }  // namespace
@@ -88,10 +95,14 @@ std::u16string CConverterDlg::GetCurrencyText(int k) { return CurrencyList(k).Ge
 void CConverterDlg::ClearCurrencyList(int k) { CurrencyList(k).ResetContent(); }
 
 void CConverterDlg::AddCurrencyItems(const std::vector<std::u16string>& texts) {
-  std::vector<std::u16string> shown;
-  shown.reserve(texts.size());
-  for (const std::u16string& text : texts) shown.push_back(ShownItem(text));
-  CComboBox::AddStrings({&CurrencyList(1), &CurrencyList(2), &CurrencyList(3)}, shown);
+  QStringList shown;
+  shown.reserve(static_cast<qsizetype>(texts.size()));
+  if (ui::NamesAsListed()) {
+    for (const std::u16string& text : texts) shown.append(QString::fromStdU16String(text));
+  } else {
+    for (const std::u16string& text : texts) shown.append(ShownItem(text));
+  }
+  CComboBox::AddStrings({&CurrencyList(1), &CurrencyList(2), &CurrencyList(3)}, std::move(shown));
 }
 
 void CConverterDlg::SelectCurrency(int k, int p) { CurrencyList(k).SetCurSel(p); }

@@ -6,9 +6,12 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ConverterDlgFixture.h"
 #include "data/ListRecordText.h"
@@ -44,6 +47,32 @@ TEST_F(ConverterDlgTest, theListsHoldTheShippedCurrenciesSorted) {
     EXPECT_EQ(AmountField(dialog, 1)->text(), "1");
   });
   EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A long list in no order, whose codes repeat (runs of items that agree on
+// their code sort by their names) and whose names go beyond one byte: each
+// list holds every record once, in list order, the three alike.
+TEST_F(ConverterDlgTest, aLongListFillsEachListWithEveryRecordSorted) {
+  std::string text = "<date>6 July 2026</date>\n";
+  std::vector<std::u16string> expected{u"USD United States Dollar"};
+  const char* const codes[] = {"EUR", "GBP", "EUQ", "XAB", "eur"};
+  for (int i = 0; i < 2000; ++i) {
+    const std::string code = codes[(i * 7) % 5];
+    const std::string name = (i % 3 == 0 ? "\xC5land " : "Name ") + std::to_string((i * 7919) % 2000);
+    text += ListRecordText(code, name, "1.5");
+    expected.push_back(QString::fromLatin1(code + " " + name).toStdU16String());
+  }
+  std::stable_sort(expected.begin(), expected.end(), platform::ListItemSortsBefore);
+  Ship("default.xml", text);
+  RunDialog([&](CConverterDlg& dialog) {
+    const QStringList items = Items(CurrencyListBox(dialog, 1));
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(expected.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      ASSERT_EQ(items[i].toStdU16String(), expected[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_EQ(Items(CurrencyListBox(dialog, 2)), items);
+    EXPECT_EQ(Items(CurrencyListBox(dialog, 3)), items);
+  });
 }
 
 TEST_F(ConverterDlgTest, theLastUpdateLineGivesTheDateOfTheCurrentList) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/CComboBox.h"
 
-#include <optional>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/ControlWidgets.h"
 #include "platform/window/ListOrder.h"
@@ -25,17 +27,30 @@ void CComboBox::AddStrings(std::initializer_list<CComboBox*> lists, const std::v
   QStringList items;
   items.reserve(static_cast<qsizetype>(texts.size()));
   for (const std::u16string& text : texts) items.append(QString::fromStdU16String(text));
-  // The lists share the texts themselves (Qt's strings are shared on copy).
-  std::optional<QStringList> sorted;
+  AddStrings(lists, std::move(items));
+}
+
+void CComboBox::AddStrings(std::initializer_list<CComboBox*> lists, QStringList texts) {
+  std::vector<platform::DropDownList*> taking;
   for (CComboBox* combo : lists) {
-    platform::DropDownList* list = ListOf(combo->widget());
-    if (list == nullptr) continue;
-    if (list->sorted() && !sorted) {
-      sorted = items;
-      platform::SortListItems(*sorted, platform::ListItemText);
-    }
-    list->AddItemTexts(list->sorted() ? *sorted : items);
+    if (platform::DropDownList* list = ListOf(combo->widget())) taking.push_back(list);
   }
+  const auto sortedList = [](const platform::DropDownList* list) { return list->sorted(); };
+  const bool anySorted = std::any_of(taking.begin(), taking.end(), sortedList);
+  const bool allSorted = std::all_of(taking.begin(), taking.end(), sortedList);
+  // The lists share the texts themselves (Qt's strings are shared on copy);
+  // the sorted ones take them in their order, sorted once for all of them,
+  // and in place when no list keeps the order they came in.
+  QStringList sorted;
+  if (anySorted) {
+    if (allSorted) {
+      sorted.swap(texts);  // no list asks for `texts` below
+    } else {
+      sorted = texts;
+    }
+    platform::SortListItems(sorted, platform::ListItemText);
+  }
+  for (platform::DropDownList* list : taking) list->AddItemTexts(list->sorted() ? sorted : texts);
 }
 
 int CComboBox::GetCount() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class CComboBox : public CWnd {
   // turn would, but in one pass over each list and with the items sorted
   // once for all of them.
   static void AddStrings(std::initializer_list<CComboBox*> lists, const std::vector<std::u16string>& texts);
+  // The same, from the texts as the lists hold them: a long list is not
+  // copied on its way in.
+  static void AddStrings(std::initializer_list<CComboBox*> lists, QStringList texts);
   int GetCount() const;
   // Selects the item at `index`; -1 or a position outside the list leaves the
   // list with no selection and returns CB_ERR, otherwise returns `index`.

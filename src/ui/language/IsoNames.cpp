@@ -60,7 +60,7 @@ GettextCatalogue ReadTranslations(const Standard& standard) {
 }
 
 std::u16string Name(Standard& standard, std::u16string_view code, std::u16string_view fallback) {
-  if (g_languageFolders.isEmpty()) return std::u16string(fallback);
+  if (NamesAsListed()) return std::u16string(fallback);
   if (!standard.translations) standard.translations = ReadTranslations(standard);
   // A list names its currencies as iso-codes does: its name is found as it
   // stands, and the codes' English names are read only for one that is not.
@@ -77,6 +77,8 @@ std::u16string Name(Standard& standard, std::u16string_view code, std::u16string
 }
 
 }  // namespace
+
+bool NamesAsListed() { return g_languageFolders.isEmpty(); }
 
 void UseNamesLanguage(const QLocale& locale) {
   g_currencies.translations.reset();

@@ -16,6 +16,10 @@ namespace ui {
 // The language whose names are given from now on (UseLanguage calls it).
 void UseNamesLanguage(const QLocale& locale);
 
+// Whether names are given as the lists and iso-codes write them, in
+// English, so that CurrencyName and CountryName always give their fallback.
+bool NamesAsListed();
+
 // The name of the currency `code` (such as "EUR"), or `fallback` (the list's
 // own name) in English, for a code iso-codes does not know, or when its
 // catalogue has no translation of it.

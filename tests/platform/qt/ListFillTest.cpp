@@ -3,6 +3,8 @@
 // one at a time would: the same items in the same order, the same selection.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,10 @@ TEST(ListFill, oneFillEndsAsAddingEachItemInTurn) {
        {u"EUR Euro", u"GBP Pound", u"USD Dollar"},
        1,
        {u"AAA First", u"ZZZ Last", u"GBP Pound", u"CHF Franc", u"GBP Pound"}},
+      {"units above one byte sort by both their bytes",
+       {},
+       -1,
+       {u"\u0416AB", u"\u0116AB", u"\u04FFAB", u"\u0416AA", u"\uFF21", u"\u0416AB", u"A\u0100", u"A\u00FF"}},
       {"short texts and zero units",
        {},
        -1,
@@ -70,8 +76,34 @@ TEST(ListFill, oneFillEndsAsAddingEachItemInTurn) {
       CComboBox::AddStrings({&dialog.m_sorted, &dialog.m_unsorted}, c.added);
       EXPECT_EQ(StateOf(dialog.m_sorted), oneByOne[0]) << c.name << ", sorted";
       EXPECT_EQ(StateOf(dialog.m_unsorted), oneByOne[1]) << c.name << ", unsorted";
+      // A sorted list alone may take the texts over and sort them in place.
+      prepare();
+      CComboBox::AddStrings({&dialog.m_sorted}, c.added);
+      EXPECT_EQ(StateOf(dialog.m_sorted), oneByOne[0]) << c.name << ", sorted alone";
     }
     EXPECT_TRUE(dialog.log.empty()) << "filling raises no CBN_SELCHANGE";
+  });
+}
+
+// A long list in shuffled order, with codes that repeat (so that runs of
+// items agree on their first units and sort by the rest), equal items and
+// names beyond one byte: what the sort of a long list must get right.
+TEST(ListFill, aLongShuffledListEndsAsAddingEachItemInTurn) {
+  std::vector<std::u16string> added;
+  std::mt19937 random(7);
+  const std::u16string names[] = {u"Dollar", u"Dollar", u"Euro", u"\u0420\u0443\u0431\u043B\u044C", u"", u"Dollar 2"};
+  for (int i = 0; i < 3000; ++i) {
+    const auto unit = [&](int spread) { return static_cast<char16_t>(u'A' + random() % spread); };
+    std::u16string code = {unit(4), unit(4), random() % 5 == 0 ? u'\u0100' : unit(3)};
+    added.push_back(code + u" " + names[random() % std::size(names)]);
+  }
+  RecordingDialog dialog;
+  RunModal(dialog, [&] {
+    for (const auto& item : added) dialog.m_sorted.AddString(item);
+    const ListState expected = StateOf(dialog.m_sorted);
+    dialog.m_sorted.ResetContent();
+    CComboBox::AddStrings({&dialog.m_sorted}, added);
+    EXPECT_EQ(StateOf(dialog.m_sorted), expected);
   });
 }
 
