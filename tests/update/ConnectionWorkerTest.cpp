@@ -31,8 +31,8 @@ struct WorkerCase {
   const char* name;
   ScriptedConnection answer;
   std::vector<std::string> hooks;
-  std::optional<std::u16string> report;  // the error report's parameters
-  std::optional<LONG> releasedWith;      // the cache value; nullopt: nothing to release
+  std::optional<DWORD> report;       // the error report's code
+  std::optional<LONG> releasedWith;  // the cache value; nullopt: nothing to release
 };
 
 class WorkerStatuses : public WorkerTest, public ::testing::WithParamInterface<WorkerCase> {};
@@ -77,28 +77,18 @@ TEST_P(WorkerStatuses, hooksReportAndRelease) {
     return;
   }
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].cbSize, 60u);
-  EXPECT_EQ(starts[0].fMask, 0u);
-  EXPECT_EQ(starts[0].hwnd, nullptr);
-  EXPECT_FALSE(starts[0].verb.has_value());
-  EXPECT_EQ(starts[0].file, u":MSREMNET");
-  EXPECT_EQ(starts[0].parameters, *row.report);
-  EXPECT_FALSE(starts[0].directory.has_value());
-  EXPECT_EQ(starts[0].nShow, SW_SHOWNORMAL);
+  EXPECT_EQ(starts[0].effect, doubles::ShellStart::Effect::ConnectionErrorReport);
+  EXPECT_EQ(starts[0].code, *row.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, WorkerStatuses,
     ::testing::Values(
-        WorkerCase{"failureStatus",
-                   {S_OK, {Status(33)}},
-                   {"connecting", "status 33", "failed", "exit"},
-                   u"-CMERROR 0x21 -report",
-                   0},
+        WorkerCase{"failureStatus", {S_OK, {Status(33)}}, {"connecting", "status 33", "failed", "exit"}, 0x21u, 0},
         WorkerCase{"connectionDisabledIsAFailureToTheWorker",
                    {S_OK, {Status(35)}},
                    {"connecting", "status 35", "failed", "exit"},
-                   u"-CMERROR 0x23 -report",
+                   0x23u,
                    0},
         WorkerCase{"disconnected", {S_OK, {Status(32)}}, {"connecting", "status 32", "disconnected", "exit"}, {}, 1},
         WorkerCase{"connectedThenDisconnected",
@@ -110,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {S_OK, {Status(0x40), Status(0x45), Status(0), Status(17), Status(128), Status(33)}},
                    {"connecting", "status 64", "waiting", "status 69", "waiting", "status 0", "status 17", "status 128",
                     "status 33", "failed", "exit"},
-                   u"-CMERROR 0x21 -report",
+                   0x21u,
                    0},
         WorkerCase{"statusUnreadable", {S_OK, {FailedRead(kAccessDenied)}}, {"connecting", "exit"}, {}, 0},
-        WorkerCase{"refusedRequest", {kAccessDenied, {}}, {"failed", "exit"}, u"-CMERROR 0x80070005 -report", {}}),
+        WorkerCase{"refusedRequest", {kAccessDenied, {}}, {"failed", "exit"}, 0x80070005u, {}}),
     testing_support::ParamName());
 
 TEST_F(WorkerTest, theConnectedHookReadsTheProxyWithoutCredentials) {

@@ -96,7 +96,8 @@ TEST_F(RealConnection, aHostThatDoesNotResolveEndsTheWorkerWithTheReport) {
   ASSERT_TRUE(connection.Log().WaitFor("exit"));
   EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"connecting", "status 33", "failed", "exit"}));
   ASSERT_EQ(shell.Starts().size(), 1u);
-  EXPECT_EQ(shell.Starts()[0].parameters, u"-CMERROR 0x21 -report");
+  EXPECT_EQ(shell.Starts()[0].effect, doubles::ShellStart::Effect::ConnectionErrorReport);
+  EXPECT_EQ(shell.Starts()[0].code, 0x21u);
 }
 
 }  // namespace
