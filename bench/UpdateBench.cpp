@@ -104,7 +104,7 @@ void BM_HttpClientFetch(benchmark::State& state) {
   request.host = g_appGlobals.updateHost;
   request.userAgent = u"Tarvelo;PPC;0.7.4; bench";
   std::size_t received = 0;
-  for (auto _ : state) received = FetchListText(request).text.size();
+  for (auto _ : state) received = ListDownloads(request).FetchAll({request}).front().text.size();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }

@@ -67,5 +67,3 @@ std::vector<FetchedText> ListDownloads::FetchAll(const std::vector<ListRequest>&
   }
   return fetched;
 }
-
-FetchedText FetchListText(const ListRequest& request) { return ListDownloads(request).FetchAll({request}).front(); }
