@@ -213,14 +213,14 @@ void DropDownList::hidePopup() {
 void DropDownList::keyPressEvent(QKeyEvent* event) {
   // Typing into the closed list opens it with what was typed; a space
   // opens it as Qt's list does.
-  if (m_makePopup && TypesSearchText(*event) && !event->text().trimmed().isEmpty()) {
+  if (m_makePopup && TypesText(*event) && !event->text().trimmed().isEmpty()) {
     OpenPopup(event->text());
     return;
   }
   QComboBox::keyPressEvent(event);
 }
 
-bool TypesSearchText(const QKeyEvent& key) {
+bool TypesText(const QKeyEvent& key) {
   if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
   const QString text = key.text();
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });

@@ -120,6 +120,6 @@ class DropDownList : public QComboBox {
 };
 
 // Whether the key types text: printable characters, no shortcut modifier.
-bool TypesSearchText(const QKeyEvent& key);
+bool TypesText(const QKeyEvent& key);
 
 }  // namespace platform

@@ -21,7 +21,6 @@
 namespace ui {
 
 using platform::DropDownList;
-using platform::TypesSearchText;
 
 // The found items, each row standing for one position of the list; the
 // texts are the list's own (a shared copy of its string list). While nothing
@@ -233,7 +232,7 @@ bool SearchPopup::HandleKey(const QKeyEvent& key) {
     case Qt::Key_Backtab: return true;
     default: break;
   }
-  if (!TypesSearchText(key)) return false;
+  if (!platform::TypesText(key)) return false;
   // A space before any text finds nothing more; it would only hide the
   // text from the eye.
   QString typed = m_typed + key.text();
