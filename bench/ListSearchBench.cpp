@@ -25,6 +25,7 @@
 
 #include "platform/qt/ControlWidgets.h"
 #include "ui/search/CurrencySearch.h"
+#include "ui/search/SearchPopup.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void BM_TypeIntoOpenList(benchmark::State& state) {
   ui::CurrencySearch search;
   platform::DropDownList list(nullptr, true);
   list.AddItemTexts(items);
-  list.SetSearch(&search);
+  list.SetPopup(ui::SearchPopupMaker(&search));
   list.show();
   const double before = HeapInUseKb();
   list.showPopup();

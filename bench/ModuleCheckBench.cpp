@@ -22,8 +22,9 @@ const std::string& HistoryModule() {
 }
 
 void BM_ModuleCheck(benchmark::State& state) {
+  const platform::ModuleJudge judge = platform::ProgramModuleJudge();
   for (auto _ : state) {
-    const std::string refusal = platform::ProgramModuleRefusal(HistoryModule());
+    const std::string refusal = platform::ModuleRefusal(HistoryModule(), judge.built, judge.topFolder, judge.owner);
     if (!refusal.empty()) state.SkipWithError(refusal.c_str());
     benchmark::DoNotOptimize(refusal);
   }

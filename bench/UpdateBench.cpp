@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One whole rate update against a loopback server, beside its floor: a plain
 // libcurl GET of the same body from the same server, stored the same safe way
-// (ReplaceFileContents: a new file, flushed, renamed over the old) and parsed
+// (ReplaceProgramFile: a new file, flushed, renamed over the old) and parsed
 // into the table the same way, so that the ratio is what the update adds, not
 // what the disk costs; the same for an update from the reference rates over
 // TLS, whose floor makes the same two GETs (the reference file, then the
@@ -104,7 +104,7 @@ void BM_HttpClientFetch(benchmark::State& state) {
   request.host = g_appGlobals.updateHost;
   request.userAgent = u"Tarvelo;PPC;0.7.4; bench";
   std::size_t received = 0;
-  for (auto _ : state) received = FetchListBody(request).bytes.size();
+  for (auto _ : state) received = ListDownloads(request).FetchAll({request}).front().bytes.size();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setting.body.size()));
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
@@ -159,7 +159,7 @@ void UpdateFloor(benchmark::State& state, UpdateSetting& setting, const std::str
     if (realPause) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     body = PlainGet(url, caFile);
     const std::string list = toList(body);
-    stored = !list.empty() && platform::ReplaceFileContents(path, list) == platform::StoreResult::Stored && stored;
+    stored = !list.empty() && platform::ReplaceProgramFile(path, list).failed == platform::ReplaceStep::None && stored;
     ParseCurrencyListBytes(list);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bodyBytes));

@@ -358,8 +358,3 @@ std::u16string ReadListText() {
 }
 
 bool FileExists(std::u16string_view path) { return platform::PathExists(path); }
-
-std::uint64_t QueryFileSize(std::u16string_view path) {
-  auto file = platform::ReadableFile::Open(path);
-  return file ? file->Size() : 0;
-}

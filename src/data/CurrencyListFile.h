@@ -84,6 +84,3 @@ ShownList ReadShownList();
 std::u16string ReadListText();
 
 bool FileExists(std::u16string_view path);
-
-// The size of the file in bytes; 0 when it cannot be opened.
-std::uint64_t QueryFileSize(std::u16string_view path);

@@ -12,9 +12,9 @@
 #include "data/CurrencyTable.h"
 #include "data/HostSettings.h"
 #include "platform/qt/CWinApp.h"
-#include "platform/qt/WarningText.h"
 #include "platform/sysinfo/LocalDate.h"
 #include "ui/CConverterDlg.h"
+#include "ui/WarningText.h"
 #include "ui/language/LocaleDates.h"
 #include "ui/resources/ResourceIds.h"
 #include "update/LastUpdateLine.h"
@@ -28,7 +28,7 @@ void CConverterDlg::ShowLastUpdate() {
     if (!g_currencyTable.IsOwnCode(CurrencyItemCode(GetCurrencyText(k)))) continue;
     SetDlgItemText(IDC_LAST_UPDATE, OwnRateLastUpdateLine());
     if (CWnd* label = GetDlgItem(IDC_LAST_UPDATE); label != nullptr && label->widget() != nullptr) {
-      platform::ShowAsWarning(*label->widget(), false);
+      ui::ShowAsWarning(*label->widget(), false);
     }
     return;
   }
@@ -59,7 +59,7 @@ void CConverterDlg::ShowLastUpdate() {
   // As many rows as the text takes, and the controls around them.
   LayoutControls();
   // Old rates are told by the text itself too, for a reader that hears no colour.
-  if (row != nullptr) platform::ShowAsWarning(*row, shownLine.stale);
+  if (row != nullptr) ui::ShowAsWarning(*row, shownLine.stale);
 }
 
 void CConverterDlg::ShowAbout() {

@@ -30,6 +30,7 @@
 #include "ui/StartupReport.h"
 #include "ui/WhenIdle.h"
 #include "ui/resources/TarveloResources.h"
+#include "ui/search/SearchPopup.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void CConverterDlg::BindControls() {
   BindControl(IDC_CURRENCY3, m_currencyList3);
   BindControl(IDC_CURRENCY2, m_currencyList2);
   BindControl(IDC_CURRENCY1, m_currencyList1);
-  for (int k = 1; k <= 3; ++k) CurrencyList(k).SetSearch(&m_currencySearch);
+  for (int k = 1; k <= 3; ++k) CurrencyList(k).SetPopup(ui::SearchPopupMaker(&m_currencySearch));
   m_currencySearch.SetRecent([] { return RecentCurrencies(); });
 }
 

@@ -14,8 +14,7 @@ namespace {
 constexpr DWORD kProbeWaitMs = 400;
 constexpr DWORD kProbeLatencyMs = 4000;
 constexpr DWORD kStopWaitMs = 3000;
-constexpr DWORD kStatusEndBit = 0x20;      // disconnected and failure statuses
-constexpr DWORD kStatusWaitingBit = 0x40;  // waiting statuses
+constexpr DWORD kStatusEndBit = 0x20;  // disconnected and failure statuses
 
 void WipeCredentials(PROXY_CONFIG& proxy) {
   std::memset(proxy.szUsername, 0, sizeof proxy.szUsername);
@@ -165,19 +164,6 @@ CInternetConnection::ProxySnapshot CInternetConnection::Proxy() const {
   return {m_bProxyFound, m_proxy};
 }
 
-BOOL CInternetConnection::ProxyFound() const {
-  std::lock_guard hold(m_proxyLock);
-  return m_bProxyFound;
-}
-
-std::u16string CInternetConnection::ProxyServer() const {
-  std::lock_guard hold(m_proxyLock);
-  const char16_t* server = m_proxy.szProxyServer;
-  std::size_t length = 0;
-  while (length < std::size(m_proxy.szProxyServer) && server[length] != u'\0') ++length;
-  return std::u16string(server, length);
-}
-
 HRESULT CInternetConnection::Reports::OnWorkerReport(Report report, WorkerState& state) {
   return connection_.TakeReport(report, state);
 }
@@ -190,9 +176,9 @@ HRESULT CInternetConnection::TakeReport(ConnectionReports::Report report, Connec
   HRESULT result = S_OK;
   switch (report) {
     case Report::ConnectionFailed: result = CallHook(Hook::ConnectionFailed); break;
-    case Report::Connecting: result = CallHook(Hook::Connecting); break;
     case Report::StatusChange: result = CallHook(Hook::StatusChange, state.status); break;
     case Report::WorkerExit: result = CallHook(Hook::WorkerExit); break;
+    case Report::Connecting:  // only the worker fields
     case Report::Released: break;
   }
   state.status = m_dwStatus;
@@ -219,11 +205,8 @@ HRESULT CInternetConnection::OnStatusChange(DWORD status) {
     return result;
   }
   if (status == CONNMGR_STATUS_CONNECTED) return CallHook(Hook::Connected);
-  if ((status & kStatusWaitingBit) != 0) return CallHook(Hook::Waiting);
   return S_OK;
 }
-
-HRESULT CInternetConnection::OnConnecting() { return S_OK; }
 
 // The connection-error report for the status in m_dwStatus.
 HRESULT CInternetConnection::OnConnectionFailed() {
@@ -237,7 +220,5 @@ HRESULT CInternetConnection::OnConnected() {
 }
 
 HRESULT CInternetConnection::OnDisconnected() { return E_FAIL; }
-
-HRESULT CInternetConnection::OnWaiting() { return S_OK; }
 
 HRESULT CInternetConnection::OnWorkerExit() { return S_OK; }

@@ -62,19 +62,15 @@ class CInternetConnection {
     PROXY_CONFIG config{};
   };
   ProxySnapshot Proxy() const;
-  BOOL ProxyFound() const;
-  std::u16string ProxyServer() const;
 
  protected:
   // The hooks, called by the worker. A result of 0 lets the worker go on
-  // watching; anything else ends the watch. The results of OnConnecting and
-  // OnWorkerExit are not used.
+  // watching; anything else ends the watch. The result of OnWorkerExit is
+  // not used.
   virtual HRESULT OnStatusChange(DWORD status);  // dispatches to the hooks below
-  virtual HRESULT OnConnecting();                // the request was accepted
   virtual HRESULT OnConnectionFailed();          // refused request or failure status: the error report
   virtual HRESULT OnConnected();                 // reads the connection's proxy
   virtual HRESULT OnDisconnected();
-  virtual HRESULT OnWaiting();
   virtual HRESULT OnWorkerExit();
 
   // How the worker reaches the hooks of T, a class derived from this one
@@ -109,7 +105,7 @@ class CInternetConnection {
   HANDLE m_hProbeCancel = nullptr;
 
  private:
-  enum class Hook { StatusChange, Connecting, ConnectionFailed, Connected, Disconnected, Waiting, WorkerExit };
+  enum class Hook { StatusChange, ConnectionFailed, Connected, Disconnected, WorkerExit };
 
   // One class's hooks, as a handle offers them to the worker: `call` runs
   // hook `hook` (`status` is OnStatusChange's) on the object; `below` is the
@@ -178,11 +174,9 @@ class CInternetConnection::HookHandle {
     T& owner = *static_cast<T*>(object);
     switch (hook) {
       case Hook::StatusChange: return owner.T::OnStatusChange(status);
-      case Hook::Connecting: return owner.T::OnConnecting();
       case Hook::ConnectionFailed: return owner.T::OnConnectionFailed();
       case Hook::Connected: return owner.T::OnConnected();
       case Hook::Disconnected: return owner.T::OnDisconnected();
-      case Hook::Waiting: return owner.T::OnWaiting();
       case Hook::WorkerExit: return owner.T::OnWorkerExit();
     }
     return S_OK;

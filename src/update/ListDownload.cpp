@@ -71,5 +71,3 @@ std::vector<FetchedBody> ListDownloads::FetchAll(const std::vector<ListRequest>&
   }
   return fetched;
 }
-
-FetchedBody FetchListBody(const ListRequest& request) { return ListDownloads(request).FetchAll({request}).front(); }

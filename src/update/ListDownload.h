@@ -28,12 +28,6 @@ struct FetchedBody {
   std::string failure;  // in words for standard error; empty when the body came
 };
 
-// GETs the object from the host's root on port 80, or 443 for https (or the
-// host's own port), and returns the body. No bytes, and the reason, when the
-// request could not be sent, no response or one of a status other than 2xx
-// came, a limit was hit or the body was empty; the headers are not looked at.
-FetchedBody FetchListBody(const ListRequest& request);
-
 // The fetches of one command, over one root handle: they share its
 // connections and TLS sessions, and the HTTP module stays loaded until the
 // object goes. Its agent, proxy, limits, watch and certificates are those of
@@ -42,8 +36,12 @@ class ListDownloads {
  public:
   explicit ListDownloads(const ListRequest& how);
 
-  // FetchListBody of each address (its host, object and secure), all at
-  // once; one outcome per address, in their order.
+  // GETs each address's object (its host, object and secure) from the host's
+  // root on port 80, or 443 for https (or the host's own port), all at once;
+  // one outcome per address, in their order. No bytes, and the reason, when
+  // the request could not be sent, no response or one of a status other than
+  // 2xx came, a limit was hit or the body was empty; the headers are not
+  // looked at.
   std::vector<FetchedBody> FetchAll(const std::vector<ListRequest>& addresses);
 
  private:

@@ -89,7 +89,6 @@ TEST_F(ListFiles, unreadableCurrentListLeavesTheDefaultTable) {
   ASSERT_EQ(::mkdir(dir.File("currency.xml").c_str(), 0755), 0);
   Load();
   EXPECT_EQ(Codes(), (std::vector<std::u16string>{u"USD", u"DEF"}));
-  EXPECT_EQ(QueryFileSize(dir.devicePath() + u"\\currency.xml"), 0u);
   EXPECT_TRUE(FileExists(dir.devicePath() + u"\\currency.xml"));
 }
 

@@ -2,14 +2,6 @@
 #include "doubles/RecordingShellLauncher.h"
 
 namespace doubles {
-namespace {
-
-std::optional<std::u16string> Copy(const char16_t* text) {
-  return text != nullptr ? std::optional<std::u16string>(text) : std::nullopt;
-}
-
-}  // namespace
-
 RecordingShellLauncher::RecordingShellLauncher() = default;
 
 RecordingShellLauncher::~RecordingShellLauncher() = default;
@@ -28,23 +20,24 @@ bool RecordingShellLauncher::WaitForStarts(std::size_t count, std::chrono::milli
   return testing_support::WaitUntil([&] { return Starts().size() >= count; }, bound);
 }
 
-BOOL RecordingShellLauncher::Launch(const SHELLEXECUTEINFO& info) {
+BOOL RecordingShellLauncher::ReportConnectionError(DWORD code) {
   ShellStart start;
-  start.cbSize = info.cbSize;
-  start.fMask = info.fMask;
-  start.hwnd = info.hwnd;
-  start.verb = Copy(info.lpVerb);
-  start.file = Copy(info.lpFile);
-  start.parameters = Copy(info.lpParameters);
-  start.directory = Copy(info.lpDirectory);
-  start.nShow = info.nShow;
-  BOOL result;
-  {
-    std::lock_guard guard(lock_);
-    starts_.push_back(std::move(start));
-    result = result_;
-  }
-  return result;
+  start.effect = ShellStart::Effect::ConnectionErrorReport;
+  start.code = code;
+  return Record(std::move(start));
+}
+
+BOOL RecordingShellLauncher::OpenInBrowser(const std::u16string& address) {
+  ShellStart start;
+  start.effect = ShellStart::Effect::Browser;
+  start.address = address;
+  return Record(std::move(start));
+}
+
+BOOL RecordingShellLauncher::Record(ShellStart start) {
+  std::lock_guard guard(lock_);
+  starts_.push_back(std::move(start));
+  return result_;
 }
 
 }  // namespace doubles

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,19 +12,15 @@
 
 namespace doubles {
 
-// One ShellExecuteEx call, its texts copied; nullopt for a null pointer.
+// One effect the program asked of the desktop.
 struct ShellStart {
-  DWORD cbSize = 0;
-  DWORD fMask = 0;
-  void* hwnd = nullptr;
-  std::optional<std::u16string> verb;
-  std::optional<std::u16string> file;
-  std::optional<std::u16string> parameters;
-  std::optional<std::u16string> directory;
-  int nShow = 0;
+  enum class Effect { ConnectionErrorReport, Browser };
+  Effect effect = Effect::ConnectionErrorReport;
+  DWORD code = 0;          // the report's
+  std::u16string address;  // the browser's
 };
 
-// A shell that starts nothing and records every start. Installs itself on
+// A shell that starts nothing and records every effect asked for. Installs itself on
 // construction and puts the desktop's shell back on destruction.
 class RecordingShellLauncher final : public platform::ShellLauncher {
  public:
@@ -41,9 +36,12 @@ class RecordingShellLauncher final : public platform::ShellLauncher {
   // Waits, up to `bound`, until at least `count` starts were recorded.
   bool WaitForStarts(std::size_t count, std::chrono::milliseconds bound = testing_support::kWaitBound) const;
 
-  BOOL Launch(const SHELLEXECUTEINFO& info) override;
+  BOOL ReportConnectionError(DWORD code) override;
+  BOOL OpenInBrowser(const std::u16string& address) override;
 
  private:
+  BOOL Record(ShellStart start);
+
   mutable std::mutex lock_;
   std::vector<ShellStart> starts_;
   BOOL result_ = TRUE;

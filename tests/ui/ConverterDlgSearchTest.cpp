@@ -17,8 +17,8 @@
 #include "AmountEntry.h"
 #include "ConverterDlgFixture.h"
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/SearchPopup.h"
 #include "support/TempDir.h"
+#include "ui/search/SearchPopup.h"
 
 namespace {
 
@@ -235,7 +235,7 @@ TEST_F(ConverterDlgSearchTest, opensByF4AltDownOrTypingAndEscapeClosesWithNothin
     EXPECT_EQ(Amounts(dialog), (std::array<QString, 3>{"1", "1", "1"}));
     // A held key: the text stops growing at its longest.
     items = TypeIntoList(dialog, 3, QString(100, u'x'));
-    EXPECT_EQ(Summary(items), "\u201C" + QString(platform::kLongestSearchText, u'x') + "\u201D: no currency");
+    EXPECT_EQ(Summary(items), "\u201C" + QString(ui::kLongestSearchText, u'x') + "\u201D: no currency");
     Press(items, Qt::Key_Escape);
     items = OpenList(dialog, 3);
     EXPECT_EQ(ShownCodes(items), kAllCodes);

@@ -153,7 +153,8 @@ TEST_F(ConverterDlgUpdateTest, aNewerVersionIsOfferedAndVisitingItEndsTheProgram
     const auto starts = shell.Starts();
     ASSERT_EQ(starts.size(), startsBefore + (c.visits ? 1u : 0u));
     if (c.visits) {
-      EXPECT_EQ(starts.back().parameters,
+      EXPECT_EQ(starts.back().effect, doubles::ShellStart::Effect::Browser);
+      EXPECT_EQ(starts.back().address,
                 u"http://" + platform::FromUtf8(server.Authority()) + u"/software/mobile.asp?p=Tarvelo");
     }
     // Closed either way, the dialog saved what it showed.

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ConverterDlgFixture.h"
+#include "platform/qt/support/ChildOrder.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
@@ -230,7 +231,7 @@ TEST_F(MainDialogLayout, aLayoutBeforeTheCaptureDoesNothing) {
 TEST_F(MainDialogLayout, afterALayoutTheGroupBoxesLieUnderEverything) {
   RunDialog([&](CConverterDlg& dialog) {
     screen.Rotate(dialog, 320, 240);
-    EXPECT_EQ(dialog.ChildOrderFromTop(),
+    EXPECT_EQ(testing_support::ChildOrderFromTop(dialog),
               (std::vector<int>{IDC_CODE2, IDC_CODE3, IDC_AMOUNT1, IDC_AMOUNT2, IDC_AMOUNT3, IDC_CURRENCY1,
                                 IDC_CURRENCY2, IDC_CURRENCY3, IDC_CODE1, IDC_STATIC, IDC_LAST_UPDATE,
                                 IDC_CONVERSION_GROUP, IDC_CURRENCIES_GROUP}));

@@ -50,7 +50,7 @@ TEST_F(LifetimeTest, destroyingTheObjectEndsTheWatchingWorker) {
 
   // The worker ended through its stop signal, on the base hooks: the
   // derived part was gone.
-  EXPECT_EQ(log->Entries(), (std::vector<std::string>{"connecting", "status 16", "connected"}));
+  EXPECT_EQ(log->Entries(), (std::vector<std::string>{"status 16", "connected"}));
   const auto releases = manager_.CallsOf(CallKind::Release);
   ASSERT_EQ(releases.size(), 1u);
   EXPECT_EQ(releases[0].connection, manager_.CallsOf(CallKind::Establish)[0].connection);
@@ -94,7 +94,7 @@ class DestructionMark {
   std::string entry_;
 };
 
-// A connection whose waiting hook holds until the test lets it go, and then
+// A connection whose status hook holds until the test lets it go, and then
 // uses members of this class. It has no destructor of its own: its hook
 // handle alone keeps the worker out of it as it goes. The marks around the
 // handle show how far the destruction has come.
@@ -109,7 +109,7 @@ class HoldingConnection : public RecordingConnection {
   }
 
  protected:
-  HRESULT OnWaiting() override {
+  HRESULT OnStatusChange(DWORD /*status*/) override {
     log_->Add("waiting");
     std::unique_lock guard(lock_);
     changed_.wait_for(guard, std::chrono::seconds(20), [this] { return let_; });

@@ -31,8 +31,8 @@ struct WorkerCase {
   const char* name;
   ScriptedConnection answer;
   std::vector<std::string> hooks;
-  std::optional<std::u16string> report;  // the error report's parameters
-  std::optional<LONG> releasedWith;      // the cache value; nullopt: nothing to release
+  std::optional<DWORD> report;       // the error report's code
+  std::optional<LONG> releasedWith;  // the cache value; nullopt: nothing to release
 };
 
 class WorkerStatuses : public WorkerTest, public ::testing::WithParamInterface<WorkerCase> {};
@@ -77,43 +77,29 @@ TEST_P(WorkerStatuses, hooksReportAndRelease) {
     return;
   }
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].cbSize, 60u);
-  EXPECT_EQ(starts[0].fMask, 0u);
-  EXPECT_EQ(starts[0].hwnd, nullptr);
-  EXPECT_FALSE(starts[0].verb.has_value());
-  EXPECT_EQ(starts[0].file, u":MSREMNET");
-  EXPECT_EQ(starts[0].parameters, *row.report);
-  EXPECT_FALSE(starts[0].directory.has_value());
-  EXPECT_EQ(starts[0].nShow, SW_SHOWNORMAL);
+  EXPECT_EQ(starts[0].effect, doubles::ShellStart::Effect::ConnectionErrorReport);
+  EXPECT_EQ(starts[0].code, *row.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, WorkerStatuses,
     ::testing::Values(
-        WorkerCase{"failureStatus",
-                   {S_OK, {Status(33)}},
-                   {"connecting", "status 33", "failed", "exit"},
-                   u"-CMERROR 0x21 -report",
-                   0},
-        WorkerCase{"connectionDisabledIsAFailureToTheWorker",
-                   {S_OK, {Status(35)}},
-                   {"connecting", "status 35", "failed", "exit"},
-                   u"-CMERROR 0x23 -report",
-                   0},
-        WorkerCase{"disconnected", {S_OK, {Status(32)}}, {"connecting", "status 32", "disconnected", "exit"}, {}, 1},
+        WorkerCase{"failureStatus", {S_OK, {Status(33)}}, {"status 33", "failed", "exit"}, 0x21u, 0},
+        WorkerCase{
+            "connectionDisabledIsAFailureToTheWorker", {S_OK, {Status(35)}}, {"status 35", "failed", "exit"}, 0x23u, 0},
+        WorkerCase{"disconnected", {S_OK, {Status(32)}}, {"status 32", "disconnected", "exit"}, {}, 1},
         WorkerCase{"connectedThenDisconnected",
                    {S_OK, {Status(16), Status(32)}},
-                   {"connecting", "status 16", "connected", "status 32", "disconnected", "exit"},
+                   {"status 16", "connected", "status 32", "disconnected", "exit"},
                    {},
                    1},
         WorkerCase{"waitingAndQuietStatusesKeepItWatching",
                    {S_OK, {Status(0x40), Status(0x45), Status(0), Status(17), Status(128), Status(33)}},
-                   {"connecting", "status 64", "waiting", "status 69", "waiting", "status 0", "status 17", "status 128",
-                    "status 33", "failed", "exit"},
-                   u"-CMERROR 0x21 -report",
+                   {"status 64", "status 69", "status 0", "status 17", "status 128", "status 33", "failed", "exit"},
+                   0x21u,
                    0},
-        WorkerCase{"statusUnreadable", {S_OK, {FailedRead(kAccessDenied)}}, {"connecting", "exit"}, {}, 0},
-        WorkerCase{"refusedRequest", {kAccessDenied, {}}, {"failed", "exit"}, u"-CMERROR 0x80070005 -report", {}}),
+        WorkerCase{"statusUnreadable", {S_OK, {FailedRead(kAccessDenied)}}, {"exit"}, {}, 0},
+        WorkerCase{"refusedRequest", {kAccessDenied, {}}, {"failed", "exit"}, 0x80070005u, {}}),
     testing_support::ParamName());
 
 TEST_F(WorkerTest, theConnectedHookReadsTheProxyWithoutCredentials) {
@@ -127,7 +113,7 @@ TEST_F(WorkerTest, theConnectedHookReadsTheProxyWithoutCredentials) {
 
   RecordingConnection connection;
   ASSERT_EQ(connection.StartConnecting(kUrl, TRUE), S_OK);
-  ASSERT_TRUE(connection.Log().WaitFor("waiting"));  // the hook after the proxy was read
+  ASSERT_TRUE(connection.Log().WaitFor("status 64"));  // the status after the proxy was read
   const auto messages = manager_.CallsOf(CallKind::ProviderMessage);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].connection, manager_.CallsOf(CallKind::Establish).at(0).connection);
@@ -145,9 +131,9 @@ TEST_F(WorkerTest, startingAgainStopsTheRunningWorkerFirst) {
   manager_.QueueConnection({S_OK, {}}, true);
   RecordingConnection connection;
   ASSERT_EQ(connection.StartConnecting(kUrl, TRUE), S_OK);
-  ASSERT_TRUE(connection.Log().WaitFor("connecting"));
+  ASSERT_TRUE(manager_.WaitForCalls(CallKind::Establish, 1));
   ASSERT_EQ(connection.StartConnecting(kUrl, FALSE), S_OK);
-  ASSERT_TRUE(connection.Log().WaitFor("connecting", 2));
+  ASSERT_TRUE(manager_.WaitForCalls(CallKind::Establish, 2));
 
   const auto calls = manager_.Calls();
   std::vector<std::size_t> establishes, releases;
@@ -161,7 +147,7 @@ TEST_F(WorkerTest, startingAgainStopsTheRunningWorkerFirst) {
   EXPECT_EQ(calls[releases[0]].cache, 1) << "a healthy connection that was let go";
   EXPECT_LT(releases[0], establishes[1]) << "the new worker started before the old one was gone";
   EXPECT_EQ(calls[establishes[1]].request.dwFlags, 0u);
-  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"connecting", "exit", "connecting"}));
+  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"exit"}));
 }
 
 TEST_F(WorkerTest, aStaleStopSignalDoesNotStopTheNextWorker) {
@@ -174,11 +160,11 @@ TEST_F(WorkerTest, aStaleStopSignalDoesNotStopTheNextWorker) {
   // The first worker has ended by itself, so the stop signal sent when the
   // second starts finds nobody to take it.
   ASSERT_EQ(connection.StartConnecting(kUrl, TRUE), S_OK);
-  ASSERT_TRUE(connection.Log().WaitFor("waiting"));
+  ASSERT_TRUE(connection.Log().WaitFor("status 64"));
   EXPECT_EQ(WaitForSingleObject(connection.StopEvent(), 0), WAIT_TIMEOUT) << "the stale signal is still there";
   const HANDLE second = manager_.CallsOf(CallKind::Establish).at(1).connection;
   manager_.PushStatus(second, Status(0x41));
-  EXPECT_TRUE(connection.Log().WaitFor("waiting", 2)) << "the second worker stopped watching";
+  EXPECT_TRUE(connection.Log().WaitFor("status 65")) << "the second worker stopped watching";
   EXPECT_EQ(connection.Log().Count("exit"), 1u);
 }
 
@@ -201,7 +187,7 @@ TEST_F(WorkerTest, aStopSentWhileTheRequestIsPendingIsNotLost) {
   });
   connection.StopWorker();
   releaser.join();
-  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"connecting", "exit"}));
+  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"exit"}));
   EXPECT_EQ(manager_.OpenConnections(), 0u);
 }
 

@@ -3,6 +3,8 @@
 // connection manager.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "RecordingConnection.h"
 #include "ScriptedConnectionTest.h"
 #include "doubles/ScriptedConnectionManager.h"
@@ -86,7 +88,7 @@ TEST_P(Probe, resultRequestAndRelease) {
     EXPECT_EQ(releases[0].cache, 0);
   }
   EXPECT_EQ(manager_.CallsOf(CallKind::ProviderMessage).size(), row.proxyRead ? 1u : 0u);
-  EXPECT_EQ(connection.ProxyFound(), row.proxyRead ? TRUE : FALSE);
+  EXPECT_EQ(connection.Proxy().found, row.proxyRead ? TRUE : FALSE);
   EXPECT_TRUE(connection.Log().Entries().empty()) << "a probe calls no hook";
 }
 
@@ -167,8 +169,7 @@ TEST_P(ProxyQuery, keepsTheServerAndNeverTheCredentials) {
 
   const CInternetConnection::ProxySnapshot proxy = connection.Proxy();
   EXPECT_EQ(proxy.found, row.found);
-  EXPECT_EQ(connection.ProxyFound(), row.found);
-  EXPECT_EQ(connection.ProxyServer(), u"proxy.example:3128");
+  EXPECT_EQ(std::u16string_view(proxy.config.szProxyServer), u"proxy.example:3128");
   EXPECT_TRUE(AllZero(proxy.config.szUsername, 32));
   EXPECT_TRUE(AllZero(proxy.config.szPassword, 32));
 }

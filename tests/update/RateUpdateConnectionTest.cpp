@@ -144,8 +144,8 @@ TEST_F(RateUpdateTest, aFailingWorkerEndsTheWaitWithoutATimeOut) {
   EXPECT_EQ(dialog_.Events(), (std::vector<UiEvent>{kConsent, kConnectFailed}));
   const auto starts = shell_.Starts();
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].file, u":MSREMNET");
-  EXPECT_EQ(starts[0].parameters, u"-CMERROR 0x21 -report");
+  EXPECT_EQ(starts[0].effect, doubles::ShellStart::Effect::ConnectionErrorReport);
+  EXPECT_EQ(starts[0].code, 0x21u);
 }
 
 struct HookCase {

@@ -80,14 +80,8 @@ TEST_P(VersionOffers, followTheListsVersionAsText) {
   const auto starts = shell_.Starts();
   ASSERT_EQ(starts.size(), opened ? 1u : 0u);
   if (opened) {
-    EXPECT_EQ(starts[0].cbSize, 60u);
-    EXPECT_EQ(starts[0].fMask, 0u);
-    EXPECT_EQ(starts[0].hwnd, nullptr);
-    EXPECT_EQ(starts[0].verb, std::nullopt);
-    EXPECT_EQ(starts[0].file, u"\\Windows\\iexplore.exe");
-    EXPECT_EQ(starts[0].parameters, u"http://" + UpdateHost() + u"/software/mobile.asp?p=Tarvelo");
-    EXPECT_EQ(starts[0].directory, std::nullopt);
-    EXPECT_EQ(starts[0].nShow, SW_SHOW);
+    EXPECT_EQ(starts[0].effect, doubles::ShellStart::Effect::Browser);
+    EXPECT_EQ(starts[0].address, u"http://" + UpdateHost() + u"/software/mobile.asp?p=Tarvelo");
   }
 }
 INSTANTIATE_TEST_SUITE_P(Table, VersionOffers, ::testing::ValuesIn(kOfferCases), testing_support::ParamName());

@@ -4,6 +4,8 @@
 // leave the machine.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "RecordingConnection.h"
 #include "data/ServicesScope.h"
 #include "doubles/GatedResolver.h"
@@ -68,8 +70,9 @@ TEST_F(RealConnection, theProbeReadsTheDesktopsProxy) {
   InstalledManager installed;
   RecordingConnection connection;
   ASSERT_EQ(connection.ProbeConnection(u"http://127.0.0.1/", TRUE), S_OK);
-  EXPECT_EQ(connection.ProxyFound(), TRUE);
-  EXPECT_EQ(connection.ProxyServer(), u"proxy.example:3128");
+  const CInternetConnection::ProxySnapshot found = connection.Proxy();
+  EXPECT_EQ(found.found, TRUE);
+  EXPECT_EQ(std::u16string_view(found.config.szProxyServer), u"proxy.example:3128");
 }
 
 TEST_F(RealConnection, theWorkerFollowsItsRouteUntilItIsLost) {
@@ -78,13 +81,13 @@ TEST_F(RealConnection, theWorkerFollowsItsRouteUntilItIsLost) {
   RecordingShellLauncher shell;
   RecordingConnection connection;
   ASSERT_EQ(connection.StartConnecting(doubles::kTestNetUrl, TRUE), S_OK);
-  ASSERT_TRUE(connection.Log().WaitFor("waiting"));
+  ASSERT_TRUE(connection.Log().WaitFor("status 65"));
   ASSERT_TRUE(doubles::SetTestNetRoute(true));
   ASSERT_TRUE(connection.Log().WaitFor("connected"));
   ASSERT_TRUE(doubles::SetTestNetRoute(false));
   ASSERT_TRUE(connection.Log().WaitFor("exit"));
-  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"connecting", "status 65", "waiting", "status 16",
-                                                                  "connected", "status 32", "disconnected", "exit"}));
+  EXPECT_EQ(connection.Log().Entries(),
+            (std::vector<std::string>{"status 65", "status 16", "connected", "status 32", "disconnected", "exit"}));
   EXPECT_TRUE(shell.Starts().empty());
 }
 
@@ -94,9 +97,10 @@ TEST_F(RealConnection, aHostThatDoesNotResolveEndsTheWorkerWithTheReport) {
   RecordingConnection connection;
   ASSERT_EQ(connection.StartConnecting(u"http://no-such-host.invalid/", TRUE), S_OK);
   ASSERT_TRUE(connection.Log().WaitFor("exit"));
-  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"connecting", "status 33", "failed", "exit"}));
+  EXPECT_EQ(connection.Log().Entries(), (std::vector<std::string>{"status 33", "failed", "exit"}));
   ASSERT_EQ(shell.Starts().size(), 1u);
-  EXPECT_EQ(shell.Starts()[0].parameters, u"-CMERROR 0x21 -report");
+  EXPECT_EQ(shell.Starts()[0].effect, doubles::ShellStart::Effect::ConnectionErrorReport);
+  EXPECT_EQ(shell.Starts()[0].code, 0x21u);
 }
 
 }  // namespace

@@ -53,10 +53,6 @@ class RecordingConnection : public CInternetConnection {
     log_->Add("status " + std::to_string(status));
     return CInternetConnection::OnStatusChange(status);
   }
-  HRESULT OnConnecting() override {
-    log_->Add("connecting");
-    return CInternetConnection::OnConnecting();
-  }
   HRESULT OnConnectionFailed() override {
     log_->Add("failed");
     return CInternetConnection::OnConnectionFailed();
@@ -68,10 +64,6 @@ class RecordingConnection : public CInternetConnection {
   HRESULT OnDisconnected() override {
     log_->Add("disconnected");
     return CInternetConnection::OnDisconnected();
-  }
-  HRESULT OnWaiting() override {
-    log_->Add("waiting");
-    return CInternetConnection::OnWaiting();
   }
   HRESULT OnWorkerExit() override {
     log_->Add("exit");

@@ -115,14 +115,4 @@ ReplaceOutcome ReplaceProgramFile(std::u16string_view devicePath, std::string_vi
   return outcome;
 }
 
-StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes, FileOperations& operations) {
-  switch (ReplaceProgramFile(devicePath, bytes, operations).failed) {
-    case ReplaceStep::Busy: return StoreResult::Busy;
-    case ReplaceStep::None: return StoreResult::Stored;
-    case ReplaceStep::Inspect:
-    case ReplaceStep::Create: return StoreResult::NotCreated;
-    default: return StoreResult::Failed;
-  }
-}
-
 }  // namespace platform

@@ -62,13 +62,6 @@ std::string ReplaceFailure(const std::string& path, const ReplaceOutcome& outcom
 
 // ---- the program's store
 
-enum class StoreResult {
-  Stored,
-  NotCreated,  // the target could not be looked at, or the new file not made beside it: nothing was written
-  Failed,      // something else has the name, or writing, flushing or renaming the new file failed
-  Busy,        // another program stored into the folder past the wait: nothing was written
-};
-
 // How long a store waits for another program's store into the same folder.
 inline constexpr std::chrono::milliseconds kStoreLockWait{2000};
 
@@ -77,9 +70,6 @@ inline constexpr std::chrono::milliseconds kStoreLockWait{2000};
 // itself, so that nothing is left in it) against other programs' stores. A symbolic link there is replaced, not
 // followed: whoever may put a link into a data folder (one on a shared card, say) cannot steer the download onto
 // another file of the user's, and the readers, which open the name, read the new list all the same.
-StoreResult ReplaceFileContents(std::u16string_view devicePath, std::string_view bytes,
-                                FileOperations& operations = SystemFileOperations());
-// The same, with where and why it stopped.
 ReplaceOutcome ReplaceProgramFile(std::u16string_view devicePath, std::string_view bytes,
                                   FileOperations& operations = SystemFileOperations());
 

@@ -207,12 +207,6 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
   return Handles().Add(std::move(request));
 }
 
-BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength, const void* optional,
-                      DWORD optionalLength) {
-  if ((headers != nullptr && headersLength != 0) || optional != nullptr || optionalLength != 0) return FALSE;
-  return HttpSendRequestsW(&request, 1);
-}
-
 BOOL HttpSendRequestsW(const HINTERNET* requests, std::size_t count) {
   if (requests == nullptr || count == 0) return FALSE;
   std::vector<std::shared_ptr<Handle>> kept(count);

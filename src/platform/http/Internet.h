@@ -96,21 +96,17 @@ HINTERNET HttpOpenRequestW(HINTERNET connection, const char16_t* verb, const cha
                            const char16_t* version, const char16_t* referrer, const char16_t* const* acceptTypes,
                            DWORD flags, DWORD_PTR context);
 
-// Performs the whole exchange and keeps the body. Nonzero when a response
-// with a 2xx status came; zero when the server could not be reached, its
-// certificate did not verify, a limit was hit, the connection broke, the
-// status was another, or extra headers or a body were given.
-BOOL HttpSendRequestW(HINTERNET request, const char16_t* headers, DWORD headersLength, const void* optional,
-                      DWORD optionalLength);
-
-// HttpSendRequestW of several requests at once, all made under one root
-// handle, over the connections that the root keeps (HttpSession.h). Nonzero
-// when every one of them succeeded; each one's own outcome is read from it as
-// after HttpSendRequestW. Zero, sending nothing, for an unknown handle, a
-// request given twice or requests of different roots.
+// Performs the whole exchange of each request and keeps its body, all at
+// once, every request made under one root handle, over the connections that
+// the root keeps (HttpSession.h). A request succeeds when a response with a
+// 2xx status came; it fails when the server could not be reached, its
+// certificate did not verify, a limit was hit, the connection broke or the
+// status was another. Nonzero when every one of them succeeded; each one's
+// own outcome is read from it. Zero, sending nothing, for an unknown handle,
+// a request given twice or requests of different roots.
 BOOL HttpSendRequestsW(const HINTERNET* requests, std::size_t count);
 
-// Why the last HttpSendRequestW of the request failed, in words for standard
+// Why the last HttpSendRequestsW of the request failed, in words for standard
 // error ("the server answered with status 404", "the body is larger than
 // 16777216 bytes", libcurl's words for a refused connection or certificate);
 // empty when it did not fail or was not sent.

@@ -182,9 +182,4 @@ ModuleJudge ProgramModuleJudge() {
   return {BuiltModules(), program.empty() ? "/" : FolderOf(program), owner};
 }
 
-std::string ProgramModuleRefusal(const std::string& path) {
-  const ModuleJudge judge = ProgramModuleJudge();
-  return ModuleRefusal(path, judge.built, judge.topFolder, judge.owner);
-}
-
 }  // namespace platform

@@ -67,7 +67,4 @@ struct ModuleJudge {
 };
 ModuleJudge ProgramModuleJudge();
 
-// ModuleRefusal by ProgramModuleJudge.
-std::string ProgramModuleRefusal(const std::string& path);
-
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/qt/CComboBox.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,8 +78,8 @@ std::u16string CComboBox::GetLBText(int index) const {
   return list->itemText(index).toStdU16String();
 }
 
-void CComboBox::SetSearch(platform::ListSearch* search) {
-  if (platform::DropDownList* list = ListOf(widget())) list->SetSearch(search);
+void CComboBox::SetPopup(platform::ListPopupMaker maker) {
+  if (platform::DropDownList* list = ListOf(widget())) list->SetPopup(std::move(maker));
 }
 
 bool CComboBox::CanBind(const QWidget* w) const { return qobject_cast<const platform::DropDownList*>(w) != nullptr; }

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "platform/qt/CWnd.h"
-
-namespace platform {
-class ListSearch;
-}
+#include "platform/qt/ListPopup.h"
 
 // A drop-down list control. Selecting through these calls raises no
 // CBN_SELCHANGE; only the user's pick does.
@@ -37,9 +34,9 @@ class CComboBox : public CWnd {
   // The text of the item at `index`, empty outside the list.
   std::u16string GetLBText(int index) const;
 
-  // Typing into the list narrows it to what `search` finds (see
-  // platform::DropDownList::SetSearch); null gives Qt's own list back.
-  void SetSearch(platform::ListSearch* search);
+  // The list opens as the popup `maker` makes (see
+  // platform::DropDownList::SetPopup); an empty maker gives Qt's own list back.
+  void SetPopup(platform::ListPopupMaker maker);
 
   bool CanBind(const QWidget* widget) const override;
 };

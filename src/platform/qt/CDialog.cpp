@@ -91,11 +91,6 @@ void CDialog::SetDlgItemText(int id, const std::u16string& text) {
   if (CWnd* item = GetDlgItem(id)) item->SetWindowText(text);
 }
 
-std::u16string CDialog::GetDlgItemText(int id) {
-  const CWnd* item = GetDlgItem(id);
-  return item != nullptr ? item->GetWindowText() : std::u16string();
-}
-
 void CDialog::BindControl(int id, CWnd& member) {
   const CWnd* item = GetDlgItem(id);
   if (item == nullptr) throw std::invalid_argument("the dialog has no control " + std::to_string(id));
@@ -143,20 +138,6 @@ void CDialog::SetClientMinimum(QSize size) {
 
 int CDialog::GetDeviceCaps(int index) const {
   return index == LOGPIXELSX || index == LOGPIXELSY ? platform::CurrentScreenMetrics().LogPixelsX() : 0;
-}
-
-std::vector<int> CDialog::ChildOrderFromTop() const {
-  std::vector<int> order;
-  if (m_window == nullptr) return order;
-  const QObjectList& controls = m_window->clientArea()->children();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    const auto* control = qobject_cast<const QWidget*>(*it);
-    if (control == nullptr) continue;
-    bool ok = false;
-    const int id = control->objectName().toInt(&ok);
-    order.push_back(ok ? id : IDC_STATIC);
-  }
-  return order;
 }
 
 void CDialog::CreateDialogWindow(const DialogTemplate& dialog) {

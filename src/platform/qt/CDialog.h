@@ -23,7 +23,6 @@
 #include <QSize>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/qt/CMenuBar.h"
 #include "platform/qt/CWnd.h"
@@ -65,7 +64,6 @@ class CDialog : public CWnd {
   // A control by number, null when there is none or no window.
   CWnd* GetDlgItem(int id);
   void SetDlgItemText(int id, const std::u16string& text);
-  std::u16string GetDlgItemText(int id);
 
   // Makes `member` address control `id`. Throws std::invalid_argument when the
   // dialog has no such control or it is of another kind than the member.
@@ -99,10 +97,6 @@ class CDialog : public CWnd {
   // LOGPIXELSX (and LOGPIXELSY, the same): the screen's pixels per logical
   // inch from the installed screen metrics; 0 for any other index.
   int GetDeviceCaps(int index) const;
-
-  // The control numbers in the siblings' order, topmost first (IDC_STATIC for
-  // a control without a number).
-  std::vector<int> ChildOrderFromTop() const;
 
   const ResourceModule& resources() const { return m_resources; }
 

@@ -12,13 +12,6 @@
 #include "platform/qt/LabelText.h"
 #include "platform/window/ScreenFrame.h"
 
-int CWnd::GetDlgCtrlID() const {
-  if (!IsBound()) return IDC_STATIC;
-  bool ok = false;
-  const int id = m_widget->objectName().toInt(&ok);
-  return ok ? id : IDC_STATIC;
-}
-
 void CWnd::SetWindowText(const std::u16string& text) {
   QWidget* w = widget();
   const QString value = QString::fromStdU16String(text);

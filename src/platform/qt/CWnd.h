@@ -31,9 +31,6 @@ class CWnd : public CMessageTarget {
   QWidget* widget() const { return m_widget.data(); }
   bool IsBound() const { return !m_widget.isNull(); }
 
-  // The control's number, IDC_STATIC for a window without one.
-  int GetDlgCtrlID() const;
-
   // An edit field's text (setting it raises EN_UPDATE synchronously), a
   // drop-down list's selected item (empty when none; it cannot be set), a
   // label's or group box's text, a dialog's caption.

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/qt/SearchPopup.h"
 #include "platform/window/ListOrder.h"
 
 namespace platform {
@@ -171,11 +170,11 @@ void DropDownList::AddItemTexts(const QStringList& texts) {
   setCurrentIndex(selected);
 }
 
-void DropDownList::SetSearch(ListSearch* search) {
-  // The open list asks the search it was made with.
-  delete m_searchPopup;
-  m_searchPopup = nullptr;
-  m_search = search;
+void DropDownList::SetPopup(ListPopupMaker maker) {
+  // A popup made by the last maker goes with it.
+  delete m_popup;
+  m_popup = nullptr;
+  m_makePopup = std::move(maker);
 }
 
 void DropDownList::PickItem(int position) {
@@ -186,37 +185,45 @@ void DropDownList::PickItem(int position) {
 }
 
 QAbstractItemView* DropDownList::OpenItemView() const {
-  if (m_searchPopup != nullptr && m_searchPopup->isVisible()) return m_searchPopup->itemView();
+  if (m_popup != nullptr) {
+    if (QAbstractItemView* open = m_popup->OpenItemView()) return open;
+  }
   QAbstractItemView* own = view();
   return own != nullptr && own->isVisible() ? own : nullptr;
 }
 
-void DropDownList::OpenSearch(const QString& typed) {
-  if (m_searchPopup == nullptr) m_searchPopup = new SearchPopup(this, m_search);
-  m_searchPopup->Open(typed);
+void DropDownList::OpenPopup(const QString& typed) {
+  if (m_popup == nullptr) m_popup = m_makePopup(*this);
+  m_popup->Open(typed);
 }
 
 void DropDownList::showPopup() {
-  if (m_search == nullptr) {
+  if (!m_makePopup) {
     QComboBox::showPopup();
   } else {
-    OpenSearch({});
+    OpenPopup({});
   }
 }
 
 void DropDownList::hidePopup() {
-  if (m_searchPopup != nullptr) m_searchPopup->hide();
+  if (m_popup != nullptr) m_popup->hide();
   QComboBox::hidePopup();
 }
 
 void DropDownList::keyPressEvent(QKeyEvent* event) {
   // Typing into the closed list opens it with what was typed; a space
   // opens it as Qt's list does.
-  if (m_search != nullptr && TypesSearchText(*event) && !event->text().trimmed().isEmpty()) {
-    OpenSearch(event->text());
+  if (m_makePopup && TypesText(*event) && !event->text().trimmed().isEmpty()) {
+    OpenPopup(event->text());
     return;
   }
   QComboBox::keyPressEvent(event);
+}
+
+bool TypesText(const QKeyEvent& key) {
+  if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
+  const QString text = key.text();
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 }  // namespace platform

@@ -9,12 +9,12 @@
 #include <QStringListModel>
 #include <string_view>
 
+#include "platform/qt/ListPopup.h"
+
 class QAbstractItemView;
+class QKeyEvent;
 
 namespace platform {
-
-class ListSearch;
-class SearchPopup;
 
 // An edit control. `updated` is its EN_UPDATE: raised once for every
 // programmatic replacement of the text, inside SetTextNotifying, even when the
@@ -75,9 +75,8 @@ std::u16string_view ListItemText(const QString& text);
 // new item at its place in platform::ListItemSortsBefore order, after any equal
 // ones.
 //
-// With a search (SetSearch), the list opens as a SearchPopup: typing into
-// it, open or closed, narrows what it shows; a pick from it is the same pick,
-// of the same position, as from the whole list.
+// With a popup of its own (SetPopup), the list opens as that popup, and
+// typing text into the closed list opens it with what was typed.
 //
 // The items are plain strings (a QStringList model rather than Qt's default
 // item model, which costs far more memory and time per item), so that a list
@@ -96,9 +95,9 @@ class DropDownList : public QComboBox {
   // The items' texts in list order (a shared copy).
   QStringList ItemTexts() const { return m_items->stringList(); }
 
-  // The search the list opens with from now on; null for Qt's own list.
-  // It must outlive the list or be replaced first.
-  void SetSearch(ListSearch* search);
+  // The popup the list opens as from now on, made by `maker` as the list
+  // first opens; an empty maker gives Qt's own list back.
+  void SetPopup(ListPopupMaker maker);
   // What the user's pick of the item at `position` does: the item becomes
   // the selected one and the list reports it as activated.
   void PickItem(int position);
@@ -112,12 +111,15 @@ class DropDownList : public QComboBox {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void OpenSearch(const QString& typed);
+  void OpenPopup(const QString& typed);
 
   bool m_sorted;
   QStringListModel* m_items;
-  ListSearch* m_search = nullptr;
-  SearchPopup* m_searchPopup = nullptr;  // made as the list first opens
+  ListPopupMaker m_makePopup;
+  ListPopup* m_popup = nullptr;  // made as the list first opens
 };
+
+// Whether the key types text: printable characters, no shortcut modifier.
+bool TypesText(const QKeyEvent& key);
 
 }  // namespace platform

@@ -26,7 +26,7 @@ constexpr const char* kDialogColoured[] = {"platform::DialogWindow", "QMessageBo
 // Widgets inside those windows drawn in the desktop's colours whatever the
 // dialog colours are. A widget without a class palette takes its parent's.
 constexpr const char* kDesktopColoured[] = {
-    "QLineEdit",         "QComboBox", "QComboBoxPrivateContainer", "platform::SearchPopup",
+    "QLineEdit",         "QComboBox", "QComboBoxPrivateContainer", "platform::ListPopup",
     "QAbstractItemView", "QMenu",     "QAbstractButton",
 };
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the program asks of the desktop, done by the launcher that
-// ShellExecuteEx uses (ShellExecute.h): the desktop's does each directly, a
-// launcher that only records starts sees each in the device's form
-// (DeviceShellForm.h). Whether it happened is not looked at.
+// What the program asks of the desktop, done by the installed launcher
+// (ShellExecute.h). Whether it happened is not looked at.
 
 #include <string>
 

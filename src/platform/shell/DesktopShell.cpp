@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/diagnostics/StandardError.h"
-#include "platform/shell/DeviceShellForm.h"
 #include "platform/shell/SpawnDetached.h"
 #include "platform/sysinfo/Environment.h"
 #include "platform/text/Utf.h"
@@ -49,18 +48,6 @@ BOOL StartBrowser(std::u16string_view address) {
 }
 
 }  // namespace
-
-BOOL DesktopShell::Launch(const SHELLEXECUTEINFO& info) {
-  if (info.cbSize != SHELLEXECUTEINFO_SIZE || info.lpFile == nullptr) return FALSE;
-  const std::u16string_view file = info.lpFile;
-  const std::u16string_view parameters = info.lpParameters != nullptr ? info.lpParameters : u"";
-  if (file == kErrorReportTarget) {
-    const std::optional<DWORD> code = ConnectionErrorCode(parameters);
-    return code ? NotifyConnectionError(*code) : FALSE;
-  }
-  if (EqualsIgnoringCase(file, kBrowserProgram)) return StartBrowser(parameters);
-  return FALSE;
-}
 
 BOOL DesktopShell::ReportConnectionError(DWORD code) { return NotifyConnectionError(code); }
 

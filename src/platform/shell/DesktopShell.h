@@ -14,12 +14,10 @@ namespace platform {
 //     on standard error;
 //   the browser with an http or https address: the desktop's browser
 //     (xdg-open); any other address is refused.
-// Launch reads the two starts in the device's form (DeviceShellForm.h) as
-// these effects and refuses anything else. Programs are started with an
-// argument vector, never through a shell, and never waited for.
+// Programs are started with an argument vector, never through a shell, and
+// never waited for.
 class DesktopShell final : public ShellLauncher {
  public:
-  BOOL Launch(const SHELLEXECUTEINFO& info) override;
   BOOL ReportConnectionError(DWORD code) override;
   BOOL OpenInBrowser(const std::u16string& address) override;
 };

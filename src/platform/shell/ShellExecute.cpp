@@ -21,8 +21,3 @@ void ReportConnectionError(DWORD code) { Current().ReportConnectionError(code); 
 void OpenInBrowser(const std::u16string& address) { Current().OpenInBrowser(address); }
 
 }  // namespace platform
-
-BOOL ShellExecuteEx(SHELLEXECUTEINFO* info) {
-  if (info == nullptr) return FALSE;
-  return platform::Current().Launch(*info);
-}

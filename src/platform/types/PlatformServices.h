@@ -4,7 +4,7 @@
 // The set of platform services the process runs with: one member per service
 // that a test may replace. A null member (or an unset value) stands for the
 // real service, so that a default set is the program's own. Each service's
-// entry point (ConnMgr*, ShellExecuteEx, the framework ports, the program's
+// entry point (ConnMgr*, the desktop effects, the framework ports, the program's
 // path, the registry's waits, the HTTP client's loader) reads the installed
 // set on every call.
 //
@@ -35,7 +35,7 @@ struct RegistryWaits {
 
 struct PlatformServices {
   ConnectionManager* connectionManager = nullptr;  // the ConnMgr functions; called from several threads
-  ShellLauncher* shellLauncher = nullptr;          // ShellExecuteEx and the desktop effects
+  ShellLauncher* shellLauncher = nullptr;          // the desktop effects
   ScreenMetrics* screenMetrics = nullptr;          // the screen's size and density
   MessageBoxPort* messageBoxes = nullptr;          // the message boxes
   // The shown texts in the user's language; null leaves them in English

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <utility>
 
-#include "platform/qt/SearchText.h"
+#include "ui/search/SearchText.h"
 
 namespace ui {
 
@@ -37,7 +37,7 @@ void CurrencySearch::Index(const QStringList& items) {
   m_lastFolded.clear();
   m_lastMatches.clear();
   for (const QString& text : items) {
-    platform::SearchKey key = platform::SearchKeyOf(text);
+    SearchKey key = SearchKeyOf(text);
     // Past that an item is too long to be a currency's; what it begins
     // with is still found.
     key.text.truncate(std::numeric_limits<std::uint16_t>::max());
@@ -60,7 +60,7 @@ const std::vector<QString>& CurrencySearch::CountryKeysOf(const QString& code) {
   const QStringList names = m_countries->NamesUsing(code);
   if (names.isEmpty()) return kNone;
   std::vector<QString> folded;
-  for (const QString& name : names) folded.push_back(platform::FoldedForSearch(name));
+  for (const QString& name : names) folded.push_back(FoldedForSearch(name));
   return m_countryKeys.emplace(code, std::move(folded)).first->second;
 }
 
@@ -76,7 +76,7 @@ bool CurrencySearch::Finds(const Entry& entry, const QString& folded) const {
 }
 
 std::vector<int> CurrencySearch::Matches(const QStringList& items, const QString& typed) {
-  const QString folded = platform::FoldedForSearch(typed);
+  const QString folded = FoldedForSearch(typed);
   if (folded.isEmpty()) {
     std::vector<int> all(static_cast<std::size_t>(items.size()));
     std::iota(all.begin(), all.end(), 0);

@@ -17,12 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/ListSearch.h"
 #include "ui/search/CurrencyCountries.h"
+#include "ui/search/ListSearch.h"
 
 namespace ui {
 
-class CurrencySearch : public platform::ListSearch {
+class CurrencySearch : public ListSearch {
  public:
   using CountrySource = std::function<CurrencyCountries()>;
   explicit CurrencySearch(CountrySource countries = &CurrencyCountries::LoadInstalled);

@@ -16,7 +16,7 @@
 namespace {
 
 using platform::FileOperations;
-using platform::StoreResult;
+using platform::ReplaceStep;
 using testing_support::FolderEntries;
 using testing_support::TempDir;
 
@@ -29,7 +29,7 @@ TEST(AtomicFileWriter, createsOrReplacesTheFileWithNothingLeftBeside) {
   for (const bool existed : {false, true}) {
     TempDir dir;
     if (existed) dir.Write("currency.xml", kOld);
-    EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+    EXPECT_EQ(ReplaceStep::None, platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew).failed);
     EXPECT_EQ(dir.Read("currency.xml"), kNew);
     EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"});
   }
@@ -50,7 +50,7 @@ TEST(AtomicFileWriter, aNewFileKeepsTheUmask) {
       ASSERT_EQ(::chmod(dir.File("currency.xml").c_str(), 0644), 0);
     }
     const mode_t previous = ::umask(c.umask);
-    EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+    EXPECT_EQ(ReplaceStep::None, platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew).failed);
     ::umask(previous);
     struct stat st {};
     ASSERT_EQ(::stat(dir.File("currency.xml").c_str(), &st), 0);
@@ -66,7 +66,7 @@ TEST(AtomicFileWriter, aLinkAtTheNameIsReplacedAndItsFileLeftAlone) {
     TempDir elsewhere;
     if (!dangling) elsewhere.Write("mine.txt", kOld);
     std::filesystem::create_symlink(elsewhere.File("mine.txt"), dir.File("currency.xml"));
-    EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew));
+    EXPECT_EQ(ReplaceStep::None, platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew).failed);
     EXPECT_FALSE(std::filesystem::is_symlink(dir.File("currency.xml"))) << dangling;
     EXPECT_EQ(dir.Read("currency.xml"), kNew) << dangling;
     EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"}) << dangling;
@@ -80,7 +80,7 @@ TEST(AtomicFileWriter, aLinkAtTheNameIsReplacedAndItsFileLeftAlone) {
 TEST(AtomicFileWriter, somethingOtherThanAFileAtTheNameIsNotReplaced) {
   TempDir dir;
   ASSERT_EQ(::mkfifo(dir.File("currency.xml").c_str(), 0644), 0);
-  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Failed);
+  EXPECT_EQ(platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew).failed, ReplaceStep::NotRegular);
   EXPECT_TRUE(std::filesystem::is_fifo(dir.File("currency.xml")));
   EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"}) << "nothing is made beside it";
 }
@@ -88,7 +88,7 @@ TEST(AtomicFileWriter, somethingOtherThanAFileAtTheNameIsNotReplaced) {
 TEST(AtomicFileWriter, emptyContentGivesAnEmptyFile) {
   TempDir dir;
   dir.Write("currency.xml", kOld);
-  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", ""));
+  EXPECT_EQ(ReplaceStep::None, platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", "").failed);
   EXPECT_EQ(dir.Read("currency.xml"), "");
 }
 
@@ -97,7 +97,7 @@ struct FailureCase {
   Step step;
   int error;
   std::size_t bytesBeforeFailure;
-  StoreResult result;
+  ReplaceStep result;
 };
 
 class StoreFailures : public ::testing::TestWithParam<FailureCase> {};
@@ -108,19 +108,19 @@ TEST_P(StoreFailures, leaveThePreviousFileAsItWas) {
   dir.Write("currency.xml", kOld);
   testing_support::FailingFileOperations operations(row.step, row.error, row.bytesBeforeFailure);
 
-  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations), row.result);
+  EXPECT_EQ(platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew, operations).failed, row.result);
   EXPECT_EQ(dir.Read("currency.xml"), kOld);
   EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"}) << "the new file must be removed";
 }
 
 const FailureCase kFailureCases[] = {
-    {"readOnlyFolder", Step::Create, EACCES, 0, StoreResult::NotCreated},
-    {"everyNameTaken", Step::Create, EEXIST, 0, StoreResult::NotCreated},
-    {"diskFullAtOnce", Step::Write, ENOSPC, 0, StoreResult::Failed},
-    {"diskFullHalfWay", Step::Write, ENOSPC, 10, StoreResult::Failed},
-    {"flushFails", Step::Sync, EIO, 0, StoreResult::Failed},
-    {"closeReportsALateError", Step::Close, EDQUOT, 0, StoreResult::Failed},
-    {"renameFails", Step::Rename, EXDEV, 0, StoreResult::Failed},
+    {"readOnlyFolder", Step::Create, EACCES, 0, ReplaceStep::Create},
+    {"everyNameTaken", Step::Create, EEXIST, 0, ReplaceStep::Create},
+    {"diskFullAtOnce", Step::Write, ENOSPC, 0, ReplaceStep::Write},
+    {"diskFullHalfWay", Step::Write, ENOSPC, 10, ReplaceStep::Write},
+    {"flushFails", Step::Sync, EIO, 0, ReplaceStep::Sync},
+    {"closeReportsALateError", Step::Close, EDQUOT, 0, ReplaceStep::Close},
+    {"renameFails", Step::Rename, EXDEV, 0, ReplaceStep::Rename},
 };
 INSTANTIATE_TEST_SUITE_P(Table, StoreFailures, ::testing::ValuesIn(kFailureCases), testing_support::ParamName());
 
@@ -152,7 +152,8 @@ TEST(AtomicFileWriter, takenNamesShortAndInterruptedWritesStillStoreEverything) 
   TempDir dir;
   dir.Write("currency.xml", kOld);
   BusyFileOperations operations;
-  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
+  EXPECT_EQ(ReplaceStep::None,
+            platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew, operations).failed);
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
   EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"});
 }
@@ -161,18 +162,19 @@ TEST(AtomicFileWriter, aFolderThatCannotBeFlushedStillGetsTheNewFile) {
   TempDir dir;
   dir.Write("currency.xml", kOld);
   testing_support::FailingFileOperations operations(Step::SyncFolder, EINVAL);
-  EXPECT_EQ(StoreResult::Stored, platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, operations));
+  EXPECT_EQ(ReplaceStep::None,
+            platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew, operations).failed);
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
 }
 
 TEST(AtomicFileWriter, aMissingFolderOrAFolderInTheWayFails) {
   TempDir dir;
-  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\missing\\currency.xml", kNew),
-            StoreResult::NotCreated);
+  EXPECT_EQ(platform::ReplaceProgramFile(dir.devicePath() + u"\\missing\\currency.xml", kNew).failed,
+            ReplaceStep::Create);
   EXPECT_TRUE(FolderEntries(dir.path()).empty());
 
   std::filesystem::create_directory(dir.File("currency.xml"));
-  EXPECT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Failed);
+  EXPECT_EQ(platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew).failed, ReplaceStep::NotRegular);
   EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{"currency.xml"});
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("currency.xml")));
 }

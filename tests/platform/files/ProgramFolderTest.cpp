@@ -25,7 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::StoreResult;
+using platform::ReplaceStep;
 using testing_support::FolderEntries;
 using testing_support::ScopedEnvironment;
 using testing_support::TempDataHome;
@@ -75,7 +75,7 @@ TEST_F(ProgramFolder, writesGoToTheUsersFolderWhichIsMadeAsNeeded) {
   ASSERT_EQ(::chmod(installed.path().c_str(), 0555), 0);
   ASSERT_FALSE(fs::exists(user.Folder()));
 
-  ASSERT_EQ(platform::ReplaceFileContents(InProgramFolder(u"currency.xml"), "downloaded"), StoreResult::Stored);
+  ASSERT_EQ(platform::ReplaceProgramFile(InProgramFolder(u"currency.xml"), "downloaded").failed, ReplaceStep::None);
   EXPECT_EQ(user.Read("currency.xml"), "downloaded");
   EXPECT_EQ(FolderEntries(user.Folder()), std::set<std::string>{"currency.xml"});
   EXPECT_EQ(fs::status(user.Folder()).permissions() & fs::perms::all, fs::perms::owner_all);
@@ -115,7 +115,7 @@ TEST_F(ProgramFolder, theSameFolderByAnotherNameIsMappedAndOthersAreNot) {
   };
   for (const auto& c : cases) {
     const std::u16string path = c.folder + u"\\currency.xml";
-    ASSERT_EQ(platform::ReplaceFileContents(path, c.name), StoreResult::Stored) << c.name;
+    ASSERT_EQ(platform::ReplaceProgramFile(path, c.name).failed, ReplaceStep::None) << c.name;
     EXPECT_EQ(fs::exists(user.File("currency.xml")), c.mapped) << c.name;
     EXPECT_EQ(fs::exists(installed.File("currency.xml")), false) << c.name;
     EXPECT_EQ(fs::exists(elsewhere.File("currency.xml")), !c.mapped) << c.name;
@@ -148,7 +148,7 @@ TEST(UserDataFolder, followsTheBaseDirectoryRules) {
 TEST_F(ProgramFolder, aUsersFolderThatCannotBeMadeFailsTheWriteAndChangesNothing) {
   const ScopedEnvironment dataHome("XDG_DATA_HOME", "/dev/null/no-folder-here");
   installed.Write("currency.xml", "installed current");
-  EXPECT_EQ(platform::ReplaceFileContents(InProgramFolder(u"currency.xml"), "downloaded"), StoreResult::NotCreated);
+  EXPECT_EQ(platform::ReplaceProgramFile(InProgramFolder(u"currency.xml"), "downloaded").failed, ReplaceStep::Inspect);
   EXPECT_EQ(installed.Read("currency.xml"), "installed current");
   EXPECT_EQ(ReadThrough(InProgramFolder(u"currency.xml")), "installed current");
 }

@@ -22,7 +22,7 @@
 namespace {
 
 using platform::FileOperations;
-using platform::StoreResult;
+using platform::ReplaceStep;
 using testing_support::FolderEntries;
 using testing_support::TempDir;
 
@@ -78,7 +78,7 @@ TEST(TemporaryFiles, aStoreRemovesTheLeftoversOfEndedWritersAndKeepsEverythingEl
   MakeOld(dir.File(removed.back()));
   std::filesystem::create_directory(dir.File(".currency.xml.new-" + ended + "-aaaaaaaaaaaaaaaa"));
 
-  ASSERT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew), StoreResult::Stored);
+  ASSERT_EQ(platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew).failed, ReplaceStep::None);
 
   std::set<std::string> expected(keptNames.begin(), keptNames.end());
   expected.insert("currency.xml");
@@ -121,7 +121,8 @@ TEST(TemporaryFiles, namesTakenInAdvanceDoNotStopTheStoreAndAreLeftAlone) {
   TempDir dir;
   dir.Write("currency.xml", "<list>old</list>");
   NameSquatter squatter;
-  ASSERT_EQ(platform::ReplaceFileContents(dir.devicePath() + u"\\currency.xml", kNew, squatter), StoreResult::Stored);
+  ASSERT_EQ(platform::ReplaceProgramFile(dir.devicePath() + u"\\currency.xml", kNew, squatter).failed,
+            ReplaceStep::None);
   EXPECT_EQ(dir.Read("currency.xml"), kNew);
   ASSERT_EQ(squatter.taken.size(), 3u);
   std::set<std::string> expected{"currency.xml"};

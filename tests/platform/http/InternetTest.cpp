@@ -48,7 +48,8 @@ std::optional<std::vector<std::string>> Download(const std::string& serverName, 
       InternetConnectW(root.get(), server.c_str(), INTERNET_DEFAULT_HTTP_PORT, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle request(
       HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
-  if (!HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0)) {
+  const HINTERNET sent = request.get();
+  if (!HttpSendRequestsW(&sent, 1)) {
     if (failure != nullptr) *failure = InternetRequestFailure(request.get());
     return std::nullopt;
   }
@@ -256,7 +257,8 @@ TEST_F(HttpClient, readsHandOverTheBodyInAnyStepSize) {
 
   DWORD available = 0;
   EXPECT_FALSE(InternetQueryDataAvailable(request.get(), &available, 0, 0)) << "nothing to read before sending";
-  ASSERT_TRUE(HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0));
+  const HINTERNET sent = request.get();
+  ASSERT_TRUE(HttpSendRequestsW(&sent, 1));
   std::string received;
   char step[3];
   for (DWORD read = 1; read > 0;) {
@@ -363,7 +365,8 @@ TEST_F(HttpClient, thePortArgumentServesANameWithoutOne) {
       InternetConnectW(root.get(), u"127.0.0.1", server_.port(), u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle request(
       HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0));
-  ASSERT_TRUE(HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0));
+  const HINTERNET sent = request.get();
+  ASSERT_TRUE(HttpSendRequestsW(&sent, 1));
   EXPECT_EQ(server_.Requests().size(), 1u);
 }
 
@@ -408,14 +411,13 @@ TEST(HttpHandles, unsupportedArgumentsAndClosedHandlesFail) {
 
   HINTERNET request = HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, 0, 0);
   ASSERT_NE(request, nullptr);
-  EXPECT_FALSE(HttpSendRequestW(request, u"X-Extra: 1", 10, nullptr, 0));
   EXPECT_TRUE(InternetCloseHandle(request));
   EXPECT_FALSE(InternetCloseHandle(request));
-  EXPECT_FALSE(HttpSendRequestW(request, nullptr, 0, nullptr, 0));
+  EXPECT_FALSE(HttpSendRequestsW(&request, 1));
   DWORD count = 0;
   EXPECT_FALSE(InternetQueryDataAvailable(request, &count, 0, 0));
   EXPECT_FALSE(InternetReadFile(request, nullptr, 0, &count));
-  EXPECT_FALSE(HttpSendRequestW(nullptr, nullptr, 0, nullptr, 0));
+  EXPECT_FALSE(HttpSendRequestsW(nullptr, 1));
 }
 
 // The transfer is loaded on the first request; without a usable module a

@@ -105,7 +105,7 @@ TEST_F(HttpBatch, eachRequestHasItsOwnOutcomeOverKeptConnections) {
   // Sent one after the other, the next requests open no connection of their own.
   for (int again = 0; again < 3; ++again) {
     HINTERNET next = batch.Open(u"a.json");
-    EXPECT_TRUE(HttpSendRequestW(next, nullptr, 0, nullptr, 0));
+    EXPECT_TRUE(HttpSendRequestsW(&next, 1));
     EXPECT_EQ(Body(next), "first");
   }
   EXPECT_EQ(server_.Connections(), connections);
@@ -130,7 +130,7 @@ TEST_F(HttpBatch, refusesABatchOfTwoRootsOrARequestTwiceSendingNothing) {
 bool SendOnce(const std::string& authority) {
   Batch batch(authority);
   const HINTERNET request = batch.Open(u"list.xml");
-  return HttpSendRequestW(request, nullptr, 0, nullptr, 0) && Body(request) == "body";
+  return HttpSendRequestsW(&request, 1) && Body(request) == "body";
 }
 
 // Whether the module goes within `bound`.
@@ -160,7 +160,7 @@ TEST_F(HttpBatch, theModuleStaysForItsGraceAfterTheLastRootAndGoesAfterIt) {
       Batch batch(server_.Authority());
       const HINTERNET request = batch.Open(u"list.xml");
       EXPECT_FALSE(ModuleMapped()) << round << ": before the request";
-      ASSERT_TRUE(HttpSendRequestW(request, nullptr, 0, nullptr, 0)) << round;
+      ASSERT_TRUE(HttpSendRequestsW(&request, 1)) << round;
       EXPECT_TRUE(ModuleMapped()) << round;
       batch.requests.clear();
       batch.connection.reset();

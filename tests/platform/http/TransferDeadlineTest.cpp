@@ -38,8 +38,9 @@ TEST(TransferDeadline, leavesOutTheWaitBeforeTheRequestGoesOut) {
       InternetConnectW(root.get(), host.c_str(), INTERNET_DEFAULT_HTTPS_PORT, u"", u"", INTERNET_SERVICE_HTTP, 0, 0));
   ScopedInternetHandle request(
       HttpOpenRequestW(connection.get(), nullptr, u"xml.aspx", nullptr, nullptr, nullptr, INTERNET_FLAG_SECURE, 0));
+  const HINTERNET one = request.get();
   const auto start = Clock::now();
-  const BOOL sent = HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0);
+  const BOOL sent = HttpSendRequestsW(&one, 1);
   const auto took = Clock::now() - start;
 
   EXPECT_TRUE(sent) << "the body came within the deadline of the request";

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include "TestDialogs.h"
 #include "platform/qt/CWinApp.h"
@@ -19,7 +21,25 @@ namespace {
 
 using namespace test_dialogs;
 
-// Each widget of the dialog, its open searching list (`openList`), a message
+// An open list of the list's own, as an application makes one: a line of
+// text above the items.
+class LabelledPopup : public platform::ListPopup {
+ public:
+  explicit LabelledPopup(platform::DropDownList& list)
+      : ListPopup(&list), m_label(new QLabel(QStringLiteral("typed"), this)), m_view(new QListView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addWidget(m_view);
+  }
+  void Open(const QString& /*typed*/) override { show(); }
+  QAbstractItemView* OpenItemView() const override { return isVisible() ? m_view : nullptr; }
+
+ private:
+  QLabel* m_label;
+  QListView* m_view;
+};
+
+// Each widget of the dialog, its list's own open list (`openList`), a message
 // box and another window against the colours it must show: the dialog
 // colours or the desktop's.
 void ExpectColours(RecordingDialog& dialog, QWidget* openList, const QPalette& desktop, const QColor& background,
@@ -77,11 +97,10 @@ TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsAndOtherWindowsKeepTheDe
   RecordingDialog dialog;
   RunModal(dialog, [&] {
     ASSERT_TRUE(dialog.CreateMenuBar(kMenuBar));
-    // An open list that searches is the desktop's, its summary line too.
-    ContainingSearch search;
+    // A list's own open list is the desktop's, its line of text too.
     auto* searching = qobject_cast<platform::DropDownList*>(dialog.m_sorted.widget());
     ASSERT_NE(searching, nullptr);
-    searching->SetSearch(&search);
+    searching->SetPopup([](platform::DropDownList& list) { return new LabelledPopup(list); });
     searching->showPopup();
     ASSERT_NE(searching->OpenItemView(), nullptr);
     QWidget* openList = searching->OpenItemView()->window();
@@ -96,7 +115,7 @@ TEST(Colours, dialogsTakeTheApplicationsColoursAndFieldsAndOtherWindowsKeepTheDe
       ExpectColours(dialog, openList, QApplication::palette(), Qt::black, Qt::white);
     }
     searching->hidePopup();
-    searching->SetSearch(nullptr);
+    searching->SetPopup({});
   });
   QApplication::setPalette(started);
   // Asked again, the colours replace the last ones.

@@ -47,7 +47,7 @@ TEST(Controls, eachControlCarriesItsNumberAndWhatItIs) {
       EXPECT_EQ(w->accessibleName().toStdString(), c.accessibleName);
       EXPECT_TRUE(w->inherits(c.qtClass)) << c.id;
       EXPECT_TRUE(w->isVisible()) << c.id;
-      EXPECT_EQ(dialog.GetDlgItem(c.id)->GetDlgCtrlID(), c.id);
+      EXPECT_EQ(dialog.GetDlgItem(c.id)->widget(), w);
     }
     // The placeholder has no number and stays hidden.
     const QList<QWidget*> all = dialog.widget()->findChildren<QWidget*>();
@@ -57,7 +57,7 @@ TEST(Controls, eachControlCarriesItsNumberAndWhatItIs) {
     EXPECT_TRUE((*placeholder)->objectName().isEmpty());
     EXPECT_TRUE((*placeholder)->isHidden());
     EXPECT_EQ(dialog.GetDlgItem(999), nullptr);
-    EXPECT_EQ(dialog.GetDlgItemText(kOtherEdit), u"start");
+    EXPECT_EQ(dialog.GetDlgItem(kOtherEdit)->GetWindowText(), u"start");
     EXPECT_EQ(dialog.GetWindowText(), u"Test");
   });
 }
@@ -174,7 +174,7 @@ TEST(Controls, aPickRaisesCbnSelChangeAndASelectionFromCodeDoesNot) {
     QTest::keyClick(Control(dialog, kSortedList), Qt::Key_Down);
     EXPECT_EQ(dialog.log, Log{"CBN_SELCHANGE 20"});
     EXPECT_EQ(dialog.m_sorted.GetCurSel(), 1);
-    EXPECT_EQ(dialog.GetDlgItemText(kSortedList), u"b");
+    EXPECT_EQ(dialog.GetDlgItem(kSortedList)->GetWindowText(), u"b");
     // Picking in the other list names the other control.
     QTest::keyClick(Control(dialog, kUnsortedList), Qt::Key_Down);
     EXPECT_EQ(dialog.log, (Log{"CBN_SELCHANGE 20", "CBN_SELCHANGE 21"}));

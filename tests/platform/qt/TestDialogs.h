@@ -13,7 +13,6 @@
 #include "platform/qt/CEdit.h"
 #include "platform/qt/CGroupBox.h"
 #include "platform/qt/CStatic.h"
-#include "platform/qt/ListSearch.h"
 
 namespace test_dialogs {
 
@@ -79,20 +78,5 @@ class RecordingDialog : public CDialog {
 // Runs the dialog modally with `body` running inside its loop; a dialog that
 // is still open after the body is ended with -2, so no test can hang.
 int RunModal(CDialog& dialog, const std::function<void()>& body);
-
-// A list search that finds the items holding the typed text; every item
-// for no text. Its summary is the text and the count, "b: 2".
-struct ContainingSearch : platform::ListSearch {
-  std::vector<int> Matches(const QStringList& items, const QString& typed) override {
-    std::vector<int> found;
-    for (int i = 0; i < items.size(); ++i) {
-      if (items[i].contains(typed)) found.push_back(i);
-    }
-    return found;
-  }
-  QString Summary(const QString& typed, int matches) const override {
-    return typed + QStringLiteral(": %1").arg(matches);
-  }
-};
 
 }  // namespace test_dialogs

@@ -12,6 +12,7 @@
 #include "TestDialogs.h"
 #include "platform/qt/FrameworkPorts.h"
 #include "platform/qt/SystemMetrics.h"
+#include "platform/qt/support/ChildOrder.h"
 #include "platform/qt/support/FixedScreenMetrics.h"
 
 namespace {
@@ -92,12 +93,12 @@ TEST(WindowPosition, raisingAndLoweringChangesTheSiblingAndFocusOrder) {
   RecordingDialog dialog;
   RunModal(dialog, [&] {
     // Template order, first control on top.
-    EXPECT_EQ(dialog.ChildOrderFromTop(),
+    EXPECT_EQ(testing_support::ChildOrderFromTop(dialog),
               (Order{kEdit, kOtherEdit, kSortedList, kUnsortedList, kLabel, kGroup, IDC_STATIC}));
     dialog.m_group.SetWindowPos(InsertAfter::Top, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     dialog.m_edit.SetWindowPos(InsertAfter::Bottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     dialog.m_label.SetWindowPos(InsertAfter::Top, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
-    EXPECT_EQ(dialog.ChildOrderFromTop(),
+    EXPECT_EQ(testing_support::ChildOrderFromTop(dialog),
               (Order{kGroup, kOtherEdit, kSortedList, kUnsortedList, kLabel, IDC_STATIC, kEdit}));
 
     // The focus goes through the controls that take it in that order.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's realisation of the shell starts, with stand-ins for
+// The desktop's realisation of the shell's effects, with stand-ins for
 // notify-send and xdg-open on PATH that write down the arguments they got.
 #include "platform/shell/ShellExecute.h"
 
@@ -10,7 +10,6 @@
 #include "doubles/ScopedVariable.h"
 #include "platform/shell/DesktopEffects.h"
 #include "platform/shell/DesktopShell.h"
-#include "platform/shell/DeviceShellForm.h"
 #include "platform/threads/Threads.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
@@ -53,15 +52,7 @@ class DesktopShellTest : public ::testing::Test {
 
   bool Started(const char* name) { return access(programs_.File(std::string(name) + ".args").c_str(), F_OK) == 0; }
 
-  static BOOL Start(const char16_t* file, const char16_t* parameters, DWORD size = SHELLEXECUTEINFO_SIZE) {
-    SHELLEXECUTEINFO info{};
-    info.cbSize = size;
-    info.lpFile = file;
-    info.lpParameters = parameters;
-    info.nShow = SW_SHOWNORMAL;
-    return ShellExecuteEx(&info);
-  }
-
+  platform::DesktopShell shell_;
   TempDir programs_;
   ScopedVariable path_{"PATH", programs_.path().c_str()};
 };
@@ -69,7 +60,7 @@ class DesktopShellTest : public ::testing::Test {
 TEST_F(DesktopShellTest, theErrorReportBecomesANotification) {
   Install("notify-send", kRecordingProgram);
   ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-  EXPECT_TRUE(Start(u":MSREMNET", u"-CMERROR 0x21 -report"));
+  EXPECT_TRUE(shell_.ReportConnectionError(0x21));
   EXPECT_EQ(ArgumentsOf("notify-send"), "Tarvelo\nCould not connect to the internet (connection error 0x21).\n");
 }
 
@@ -86,7 +77,7 @@ TEST_P(ReportFallback, writesOneLineOnStandardError) {
   ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", GetParam().bus);
   ScopedVariable runtime("XDG_RUNTIME_DIR", programs_.path().c_str());  // holds no bus socket
   ::testing::internal::CaptureStderr();
-  const BOOL started = Start(u":MSREMNET", u"-CMERROR 0x80004005 -report");
+  const BOOL started = shell_.ReportConnectionError(0x80004005u);
   const std::string written = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(started);
   EXPECT_EQ(written, "tarvelo: Could not connect to the internet (connection error 0x80004005).\n");
@@ -101,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(All, ReportFallback,
 TEST_F(DesktopShellTest, theBrowserGetsTheAddressAsOneArgumentNoShellSeesIt) {
   Install("xdg-open", kRecordingProgram);
   const std::u16string hostile = u"http://rates.example.net/p?a=1;touch${IFS}pwned&b=$(touch%20pwned)'\"`x`";
-  EXPECT_TRUE(Start(u"\\Windows\\iexplore.exe", hostile.c_str()));
+  EXPECT_TRUE(shell_.OpenInBrowser(hostile));
   EXPECT_EQ(ArgumentsOf("xdg-open"), "http://rates.example.net/p?a=1;touch${IFS}pwned&b=$(touch%20pwned)'\"`x`\n");
   EXPECT_NE(access(programs_.File("pwned").c_str(), F_OK), 0);
   EXPECT_NE(access("pwned", F_OK), 0);
@@ -109,7 +100,7 @@ TEST_F(DesktopShellTest, theBrowserGetsTheAddressAsOneArgumentNoShellSeesIt) {
 
 TEST_F(DesktopShellTest, theCallerNeverWaitsForTheStartedProgram) {
   Install("xdg-open", kWaitingProgram);
-  ASSERT_TRUE(Start(u"\\Windows\\iexplore.exe", u"https://rates.example.net/"));
+  ASSERT_TRUE(shell_.OpenInBrowser(u"https://rates.example.net/"));
   // Had the start waited for the program, the program would have given up.
   programs_.Write("release", "");
   EXPECT_EQ(ArgumentsOf("xdg-open"), "released\n");
@@ -117,40 +108,28 @@ TEST_F(DesktopShellTest, theCallerNeverWaitsForTheStartedProgram) {
 
 struct RefusedCase {
   const char* name;
-  const char16_t* file;
-  const char16_t* parameters;
-  DWORD size;
+  const char16_t* address;
 };
 
-class RefusedStarts : public DesktopShellTest, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedAddresses : public DesktopShellTest, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(RefusedStarts, startNothing) {
-  Install("notify-send", kRecordingProgram);
+TEST_P(RefusedAddresses, startNothing) {
   Install("xdg-open", kRecordingProgram);
-  ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(Start(GetParam().file, GetParam().parameters, GetParam().size));
+  EXPECT_FALSE(shell_.OpenInBrowser(GetParam().address));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_FALSE(Started("notify-send"));
   EXPECT_FALSE(Started("xdg-open"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, RefusedStarts,
-    ::testing::Values(
-        RefusedCase{"otherRecordSize", u":MSREMNET", u"-CMERROR 0x21 -report", 56},
-        RefusedCase{"noFile", nullptr, u"-CMERROR 0x21 -report", SHELLEXECUTEINFO_SIZE},
-        RefusedCase{"unknownFile", u"\\Windows\\calc.exe", u"", SHELLEXECUTEINFO_SIZE},
-        RefusedCase{"reportWithoutParameters", u":MSREMNET", nullptr, SHELLEXECUTEINFO_SIZE},
-        RefusedCase{"reportWithOtherText", u":MSREMNET", u"-CMERROR 0x21 -report; rm -rf /", SHELLEXECUTEINFO_SIZE},
-        RefusedCase{"browserOption", u"\\Windows\\iexplore.exe", u"--help", SHELLEXECUTEINFO_SIZE},
-        RefusedCase{"browserLocalFile", u"\\Windows\\iexplore.exe", u"file:///etc/passwd", SHELLEXECUTEINFO_SIZE},
-        RefusedCase{"browserAddressWithSpace", u"\\Windows\\iexplore.exe", u"http://a b/", SHELLEXECUTEINFO_SIZE},
-        RefusedCase{"browserNoAddress", u"\\Windows\\iexplore.exe", nullptr, SHELLEXECUTEINFO_SIZE}),
-    testing_support::ParamName());
+INSTANTIATE_TEST_SUITE_P(All, RefusedAddresses,
+                         ::testing::Values(RefusedCase{"option", u"--help"},
+                                           RefusedCase{"localFile", u"file:///etc/passwd"},
+                                           RefusedCase{"addressWithSpace", u"http://a b/"},
+                                           RefusedCase{"noAddress", u""}),
+                         testing_support::ParamName());
 
-// The effects as the program asks for them, done by the desktop's shell
-// without a record in between.
+// The effects as the program asks for them: the desktop's shell when no
+// other is installed.
 TEST_F(DesktopShellTest, theEffectsStartTheDesktopsPrograms) {
   Install("notify-send", kRecordingProgram);
   Install("xdg-open", kRecordingProgram);
@@ -163,57 +142,9 @@ TEST_F(DesktopShellTest, theEffectsStartTheDesktopsPrograms) {
 
 TEST_F(DesktopShellTest, theBrowserEffectRefusesWhatIsNoWebAddress) {
   Install("xdg-open", kRecordingProgram);
-  platform::DesktopShell shell;
-  EXPECT_FALSE(shell.OpenInBrowser(u"file:///etc/passwd"));
-  EXPECT_FALSE(shell.OpenInBrowser(u"--help"));
+  EXPECT_FALSE(shell_.OpenInBrowser(u"file:///etc/passwd"));
+  EXPECT_FALSE(shell_.OpenInBrowser(u"--help"));
   EXPECT_FALSE(Started("xdg-open"));
 }
-
-TEST(ShellExecuteEx, aNullRecordIsRefused) { EXPECT_FALSE(ShellExecuteEx(nullptr)); }
-
-struct CodeCase {
-  const char* name;
-  std::u16string_view parameters;
-  std::optional<DWORD> code;
-};
-
-class ErrorReportParameters : public ::testing::TestWithParam<CodeCase> {};
-
-TEST_P(ErrorReportParameters, giveTheCodeOrNothing) {
-  EXPECT_EQ(platform::ConnectionErrorCode(GetParam().parameters), GetParam().code);
-}
-
-INSTANTIATE_TEST_SUITE_P(All, ErrorReportParameters,
-                         ::testing::Values(CodeCase{"failureStatus", u"-CMERROR 0x21 -report", 0x21},
-                                           CodeCase{"refusal", u"-CMERROR 0x80004005 -report", 0x80004005u},
-                                           CodeCase{"upperCaseDigits", u"-CMERROR 0xABC -report", 0xABC},
-                                           CodeCase{"zero", u"-CMERROR 0x0 -report", 0},
-                                           CodeCase{"noDigits", u"-CMERROR 0x -report", std::nullopt},
-                                           CodeCase{"nineDigits", u"-CMERROR 0x123456789 -report", std::nullopt},
-                                           CodeCase{"notHex", u"-CMERROR 0x2g -report", std::nullopt},
-                                           CodeCase{"noSuffix", u"-CMERROR 0x21", std::nullopt},
-                                           CodeCase{"empty", u"", std::nullopt}),
-                         testing_support::ParamName());
-
-struct WrittenCase {
-  const char* name;
-  DWORD code;
-  std::u16string_view parameters;
-};
-
-class WrittenErrorReport : public ::testing::TestWithParam<WrittenCase> {};
-
-TEST_P(WrittenErrorReport, isReadBackAsItsCode) {
-  const std::u16string written = platform::ErrorReportParameters(GetParam().code);
-  EXPECT_EQ(written, GetParam().parameters);
-  EXPECT_EQ(platform::ConnectionErrorCode(written), GetParam().code);
-}
-
-INSTANTIATE_TEST_SUITE_P(All, WrittenErrorReport,
-                         ::testing::Values(WrittenCase{"zero", 0, u"-CMERROR 0x0 -report"},
-                                           WrittenCase{"failureStatus", 0x21, u"-CMERROR 0x21 -report"},
-                                           WrittenCase{"refusal", 0x80004005u, u"-CMERROR 0x80004005 -report"},
-                                           WrittenCase{"allBits", 0xFFFFFFFFu, u"-CMERROR 0xffffffff -report"}),
-                         testing_support::ParamName());
 
 }  // namespace

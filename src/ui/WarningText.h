@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace ui {
 
 // The desktop's colour for warning text on `ground`: the neutral (warning)
 // foreground of the KDE colour scheme in force, where there is one and it
@@ -17,4 +17,4 @@ QColor DesktopWarningColour(const QColor& ground);
 // the colours it inherits again.
 void ShowAsWarning(QWidget& widget, bool warning);
 
-}  // namespace platform
+}  // namespace ui

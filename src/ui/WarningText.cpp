@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/WarningText.h"
+#include "ui/WarningText.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -71,4 +71,4 @@ void ShowAsWarning(QWidget& widget, bool warning) {
   widget.setPalette(palette);
 }
 
-}  // namespace platform
+}  // namespace ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/SearchText.h"
+#include "ui/search/SearchText.h"
 
-namespace platform {
+namespace ui {
 
 SearchKey SearchKeyOf(const QString& text) {
   SearchKey key;
@@ -24,4 +24,4 @@ SearchKey SearchKeyOf(const QString& text) {
 
 QString FoldedForSearch(const QString& text) { return SearchKeyOf(text).text; }
 
-}  // namespace platform
+}  // namespace ui

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFrame>
 #include <QString>
 #include <vector>
+
+#include "platform/qt/ListPopup.h"
 
 class QKeyEvent;
 class QLabel;
 class QListView;
 
 namespace platform {
-
 class DropDownList;
+}
+
+namespace ui {
+
 class ListSearch;
 class MatchModel;
 
@@ -20,15 +24,15 @@ class MatchModel;
 // screen reader follows the current one; the typed characters go to the
 // search. Up and Down move, Enter (or a click) picks as a pick from the
 // whole list does, Escape closes with nothing changed, Backspace widens.
-class SearchPopup : public QFrame {
+class SearchPopup : public platform::ListPopup {
   Q_OBJECT
  public:
-  SearchPopup(DropDownList* list, ListSearch* search);
+  SearchPopup(platform::DropDownList* list, ListSearch* search);
 
   // Shows the items that `typed` finds, the list's own item current when it
   // is among them.
-  void Open(const QString& typed);
-  QListView* itemView() const { return m_view; }
+  void Open(const QString& typed) override;
+  QAbstractItemView* OpenItemView() const override;
   QString typed() const { return m_typed; }
 
  protected:
@@ -45,7 +49,7 @@ class SearchPopup : public QFrame {
   void Place();
   bool HandleKey(const QKeyEvent& key);
 
-  DropDownList* m_list;
+  platform::DropDownList* m_list;
   ListSearch* m_search;
   QLabel* m_summary;
   QListView* m_view;
@@ -53,12 +57,13 @@ class SearchPopup : public QFrame {
   QString m_typed;
 };
 
-// Whether the key types text into a search: printable characters, no
-// shortcut modifier.
-bool TypesSearchText(const QKeyEvent& key);
+// What makes a drop-down list open as a SearchPopup that asks `search`
+// (platform::DropDownList::SetPopup). The search must outlive the list or be
+// replaced first.
+platform::ListPopupMaker SearchPopupMaker(ListSearch* search);
 
 // The longest search text: enough for any name, short enough that a held
 // key costs nothing.
 inline constexpr int kLongestSearchText = 64;
 
-}  // namespace platform
+}  // namespace ui

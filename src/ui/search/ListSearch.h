@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <vector>
 
-namespace platform {
+namespace ui {
 
-// What an open drop-down list (DropDownList::SetSearch) asks as the user
+// What an open searching list (SearchPopup.h) asks as the user
 // types into it: which of its items the typed text finds, and the words that
 // say so.
 class ListSearch {
@@ -25,4 +25,4 @@ class ListSearch {
   virtual std::vector<int> Recent(const QStringList& /*items*/) { return {}; }
 };
 
-}  // namespace platform
+}  // namespace ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/SearchPopup.h"
+#include "ui/search/SearchPopup.h"
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
@@ -16,9 +16,11 @@
 #include <utility>
 
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/ListSearch.h"
+#include "ui/search/ListSearch.h"
 
-namespace platform {
+namespace ui {
+
+using platform::DropDownList;
 
 // The found items, each row standing for one position of the list; the
 // texts are the list's own (a shared copy of its string list). While nothing
@@ -99,14 +101,12 @@ class SeparatorDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-bool TypesSearchText(const QKeyEvent& key) {
-  if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
-  const QString text = key.text();
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+platform::ListPopupMaker SearchPopupMaker(ListSearch* search) {
+  return [search](DropDownList& list) { return new SearchPopup(&list, search); };
 }
 
 SearchPopup::SearchPopup(DropDownList* list, ListSearch* search)
-    : QFrame(list, Qt::Popup),
+    : ListPopup(list),
       m_list(list),
       m_search(search),
       m_summary(new QLabel(this)),
@@ -149,6 +149,8 @@ void SearchPopup::Open(const QString& typed) {
   show();
   m_view->setFocus(Qt::PopupFocusReason);
 }
+
+QAbstractItemView* SearchPopup::OpenItemView() const { return isVisible() ? m_view : nullptr; }
 
 void SearchPopup::Narrow(const QString& typed) { Narrow(typed, m_matches->PositionAt(m_view->currentIndex().row())); }
 
@@ -230,7 +232,7 @@ bool SearchPopup::HandleKey(const QKeyEvent& key) {
     case Qt::Key_Backtab: return true;
     default: break;
   }
-  if (!TypesSearchText(key)) return false;
+  if (!platform::TypesText(key)) return false;
   // A space before any text finds nothing more; it would only hide the
   // text from the eye.
   QString typed = m_typed + key.text();
@@ -241,7 +243,7 @@ bool SearchPopup::HandleKey(const QKeyEvent& key) {
 
 bool SearchPopup::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_view && event->type() == QEvent::KeyPress) return HandleKey(*static_cast<QKeyEvent*>(event));
-  return QFrame::eventFilter(watched, event);
+  return ListPopup::eventFilter(watched, event);
 }
 
 void SearchPopup::mousePressEvent(QMouseEvent* event) {
@@ -250,12 +252,12 @@ void SearchPopup::mousePressEvent(QMouseEvent* event) {
   if (m_list->rect().contains(m_list->mapFromGlobal(event->globalPosition().toPoint()))) {
     setAttribute(Qt::WA_NoMouseReplay);
   }
-  QFrame::mousePressEvent(event);
+  ListPopup::mousePressEvent(event);
 }
 
 void SearchPopup::hideEvent(QHideEvent* event) {
   m_typed.clear();
-  QFrame::hideEvent(event);
+  ListPopup::hideEvent(event);
 }
 
-}  // namespace platform
+}  // namespace ui

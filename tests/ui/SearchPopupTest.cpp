@@ -8,13 +8,30 @@
 #include <QTest>
 #include <memory>
 
-#include "TestDialogs.h"
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/TestDialogs.h"
+#include "ui/search/ListSearch.h"
+#include "ui/search/SearchPopup.h"
 
 namespace {
 
 using namespace test_dialogs;
 using Log = std::vector<std::string>;
+
+// A list search that finds the items holding the typed text; every item
+// for no text. Its summary is the text and the count, "b: 2".
+struct ContainingSearch : ui::ListSearch {
+  std::vector<int> Matches(const QStringList& items, const QString& typed) override {
+    std::vector<int> found;
+    for (int i = 0; i < items.size(); ++i) {
+      if (items[i].contains(typed)) found.push_back(i);
+    }
+    return found;
+  }
+  QString Summary(const QString& typed, int matches) const override {
+    return typed + QStringLiteral(": %1").arg(matches);
+  }
+};
 
 QStringList Shown(const QAbstractItemView* items) {
   QStringList texts;
@@ -32,7 +49,7 @@ TEST(SearchPopup, aPickFromWhatTheTextFindsIsThePickOfThatPositionInTheWholeList
     auto* list = qobject_cast<platform::DropDownList*>(dialog.m_sorted.widget());
     ASSERT_NE(list, nullptr);
     auto first = std::make_unique<ContainingSearch>();
-    dialog.m_sorted.SetSearch(first.get());
+    dialog.m_sorted.SetPopup(ui::SearchPopupMaker(first.get()));
     list->showPopup();
     QAbstractItemView* items = list->OpenItemView();
     ASSERT_NE(items, nullptr);
@@ -41,10 +58,10 @@ TEST(SearchPopup, aPickFromWhatTheTextFindsIsThePickOfThatPositionInTheWholeList
     EXPECT_EQ(list->OpenItemView(), nullptr);
 
     // Another search from now on; the first is gone.
-    dialog.m_sorted.SetSearch(nullptr);
+    dialog.m_sorted.SetPopup({});
     first.reset();
     ContainingSearch second;
-    dialog.m_sorted.SetSearch(&second);
+    dialog.m_sorted.SetPopup(ui::SearchPopupMaker(&second));
     dialog.log.clear();
     QTest::keyClicks(list, "b");
     items = list->OpenItemView();
@@ -59,7 +76,7 @@ TEST(SearchPopup, aPickFromWhatTheTextFindsIsThePickOfThatPositionInTheWholeList
     EXPECT_EQ(dialog.log, Log{"CBN_SELCHANGE 20"});
     EXPECT_EQ(dialog.m_sorted.GetCurSel(), 2);
     EXPECT_EQ(dialog.m_sorted.GetWindowText(), u"b");
-    dialog.m_sorted.SetSearch(nullptr);
+    dialog.m_sorted.SetPopup({});
   });
 }
 

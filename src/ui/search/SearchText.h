@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-namespace platform {
+namespace ui {
 
 struct SearchKey {
   QString text;                       // lower case, no accents, letters and digits only
@@ -20,4 +20,4 @@ SearchKey SearchKeyOf(const QString& text);
 // SearchKeyOf(text).text.
 QString FoldedForSearch(const QString& text);
 
-}  // namespace platform
+}  // namespace ui
