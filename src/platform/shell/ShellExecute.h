@@ -43,4 +43,7 @@ class ShellLauncher {
   virtual BOOL OpenInBrowser(const std::u16string& address);
 };
 
+// The desktop's launcher (DesktopShell.h), used when none is installed.
+ShellLauncher& DesktopLauncher();
+
 }  // namespace platform
