@@ -5,9 +5,24 @@
 #include <string_view>
 #include <vector>
 
-#include "feed/ReferenceRates.h"
+#include "feed/RateDate.h"
 
 namespace feed {
+
+// One entry of the source: units of the currency per one euro.
+struct EuroRate {
+  std::string code;
+  double perEuro = 0.0;
+};
+
+// The rates of one day, in the order the source lists them.
+struct ReferenceRates {
+  CalendarDate date;
+  std::vector<EuroRate> rates;
+};
+
+// The largest input the tool reads; a daily file is under two kilobytes.
+inline constexpr std::size_t kMaxRateFileBytes = 1024 * 1024;
 
 // What a rate file may hold, for the checks that differ between the daily
 // file and the history.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feed/ReferenceRates.h"
 
-#include "feed/RateSets.h"
-
 namespace feed {
 
 ReferenceRates ReadReferenceRates(std::string_view bytes, const std::string& what) {

@@ -5,24 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "feed/RateDate.h"
+#include "feed/RateSets.h"
 
 namespace feed {
-
-// One entry of the source: units of the currency per one euro.
-struct EuroRate {
-  std::string code;
-  double perEuro = 0.0;
-};
-
-// The rates of one day, in the order the source lists them.
-struct ReferenceRates {
-  CalendarDate date;
-  std::vector<EuroRate> rates;
-};
-
-// The largest input the tool reads; a daily file is under two kilobytes.
-inline constexpr std::size_t kMaxRateFileBytes = 1024 * 1024;
 
 // Reads a daily reference-rate file: an "Envelope" root holding exactly one
 // "Cube" with a "time" attribute (the date, YYYY-MM-DD, from 4 January 1999

@@ -12,7 +12,6 @@
 #include "platform/files/DevicePath.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/sysinfo/LocalDate.h"
-#include "ui/CConverterDlg.h"
 #include "update/RateAge.h"
 
 namespace ui {
@@ -31,7 +30,8 @@ const char* Why(CRateUpdater::QuietOutcome outcome) {
 
 }  // namespace
 
-AutomaticUpdate::AutomaticUpdate(CConverterDlg& dialog, CRateUpdater& updater) : m_dialog(dialog), m_updater(updater) {
+AutomaticUpdate::AutomaticUpdate(AutomaticUpdateView& dialog, CRateUpdater& updater)
+    : m_dialog(dialog), m_updater(updater) {
   m_checkTimer.setSingleShot(true);
   m_applyTimer.setSingleShot(true);
   m_pickUpTimer.setSingleShot(true);

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "platform/qt/BackgroundTask.h"
+#include "ui/AutomaticUpdateView.h"
 #include "update/CRateUpdater.h"
-
-class CConverterDlg;
 
 namespace ui {
 
@@ -37,8 +36,8 @@ class AutomaticUpdate {
   // events of one store come together.
   static constexpr int kPickUpAfterMs = 200;
 
-  // `updater` is the dialog's; both must outlive the object.
-  AutomaticUpdate(CConverterDlg& dialog, CRateUpdater& updater);
+  // `updater` is the window's; both must outlive the object.
+  AutomaticUpdate(AutomaticUpdateView& dialog, CRateUpdater& updater);
   ~AutomaticUpdate();
   AutomaticUpdate(const AutomaticUpdate&) = delete;
   AutomaticUpdate& operator=(const AutomaticUpdate&) = delete;
@@ -84,7 +83,7 @@ class AutomaticUpdate {
   // Notes the stored list as the window has it now.
   void NoteStoredList();
 
-  CConverterDlg& m_dialog;
+  AutomaticUpdateView& m_dialog;
   CRateUpdater& m_updater;
   bool m_enabled = true;
   bool m_started = false;

@@ -33,7 +33,7 @@
 // automatic update (ui/AutomaticUpdate.h) fetches old
 // rates anew in the background. Column k (1, 2, 3) is amount field k, currency list k and
 // code label k; the conversion code reaches them through ConverterView.
-class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi {
+class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi, public ui::AutomaticUpdateView {
   Q_DECLARE_TR_FUNCTIONS(CConverterDlg)
 
  public:
@@ -49,15 +49,11 @@ class CConverterDlg : public CDialog, public ConverterView, public RateUpdateUi 
 
   // The current list could not be loaded: removes it and offers a download.
   void PromptLoadFailure();
-  // The last-update line from the current list's header.
+  // What the rate update and the automatic update ask of the window.
   void ShowLastUpdate() override;
-  // The current list's date as the last-update line shows it.
-  const std::u16string& ListDate() const { return m_listDate; }
-  // Whether the lists hold currencies (the table was loaded as the window opened).
-  bool ShowsRates() const;
-  // After an automatic update reloaded the table: the lists, the amounts and
-  // the line anew, the picks, the amount typed and the caret where they were.
-  void ShowQuietUpdate();
+  const std::u16string& ListDate() const override { return m_listDate; }
+  bool ShowsRates() const override;
+  void ShowQuietUpdate() override;
   const ui::AutomaticUpdate& AutoUpdate() const { return m_autoUpdate; }
   // Command 1009: the version, the author and the web site.
   void ShowAbout();

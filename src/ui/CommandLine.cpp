@@ -14,7 +14,7 @@
 #include "ui/OpeningRequest.h"
 #include "ui/language/Language.h"
 #include "ui/outside/ConvertCommand.h"
-#include "ui/outside/SearchService.h"
+#include "ui/outside/SearchProvider.h"
 #include "ui/outside/UpdateCommand.h"
 
 namespace ui {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/connection/ConnectionManager.h"
 
-#include "platform/connection/LinuxConnectionManager.h"
-
 namespace platform {
 namespace {
 
@@ -12,13 +10,6 @@ ConnectionManager& Current() {
 }
 
 }  // namespace
-
-ConnectionManager& SystemConnectionManager() {
-  // Never destroyed: a connection worker may still release its connection
-  // while the process ends.
-  static LinuxConnectionManager* manager = new LinuxConnectionManager;
-  return *manager;
-}
 
 }  // namespace platform
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/http/Internet.h"
+#include "platform/http/TransferLimits.h"
 
 namespace platform {
 

@@ -8,13 +8,12 @@
 // the request, redirects are not followed, and an HTTPS server's certificate
 // is always verified.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/http/TransferLimits.h"
 #include "platform/types/WinTypes.h"
 
 namespace platform {
@@ -32,31 +31,6 @@ constexpr DWORD INTERNET_SERVICE_HTTP = 3;
 constexpr INTERNET_PORT INTERNET_DEFAULT_HTTP_PORT = 80;
 constexpr INTERNET_PORT INTERNET_DEFAULT_HTTPS_PORT = 443;
 constexpr DWORD INTERNET_FLAG_SECURE = 0x00800000;
-
-// How long a whole transfer may take, from the request going out to the
-// last byte of the body, however steadily the bytes come.
-inline constexpr std::chrono::milliseconds kTransferDeadline{60000};
-
-// What keeps a download from hanging or filling memory. A transfer that hits
-// one of them fails as a whole.
-struct TransferLimits {
-  // Name resolution and the TCP connect together.
-  std::chrono::milliseconds connectTimeout{30000};
-  // No new byte of the response for this long, counted from the start of the
-  // transfer or the last byte that came; checked about once a second while
-  // nothing arrives, so it ends up to a second late.
-  std::chrono::milliseconds stallTimeout{30000};
-  // A larger body is no currency list.
-  std::uint64_t maxBodyBytes = 16u << 20;
-  // The request and the whole response; a body that drips in byte by byte
-  // ends here, within 50 ms or so.
-  std::chrono::milliseconds deadline = kTransferDeadline;
-};
-
-// Told, on the thread that sends the request, how many body bytes have come
-// so far: when the transfer starts, as bytes arrive, and every 50 ms or so
-// while nothing does. False ends the transfer, which then fails.
-using TransferWatch = std::function<bool(std::uint64_t received)>;
 
 // A root handle for the agent, and the session of every request made under
 // it: their connections are kept alive and their TLS sessions reused, and

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryCodes.h"
 #include "platform/registry/SqliteHandles.h"
 
 namespace platform::registry_detail {

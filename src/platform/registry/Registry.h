@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "platform/registry/RegistryCodes.h"
 #include "platform/types/WinTypes.h"
 
 using REGSAM = DWORD;
@@ -36,27 +37,9 @@ inline const HKEY HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(std::uintptr_t{1})
 // Never looked at: the hive has one user and no security descriptors.
 struct SECURITY_ATTRIBUTES;
 
-// Value types.
-constexpr DWORD REG_NONE = 0;
-constexpr DWORD REG_SZ = 1;
-constexpr DWORD REG_BINARY = 3;
-constexpr DWORD REG_DWORD = 4;
-
 // What RegCreateKeyExW did.
 constexpr DWORD REG_CREATED_NEW_KEY = 1;
 constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
-
-// Results.
-constexpr LONG ERROR_SUCCESS = 0;
-constexpr LONG ERROR_FILE_NOT_FOUND = 2;  // no such key or value, or no hive (none, or damaged)
-constexpr LONG ERROR_PATH_NOT_FOUND = 3;  // the hive's folder cannot be found or made
-constexpr LONG ERROR_ACCESS_DENIED = 5;   // a value set on the root
-constexpr LONG ERROR_INVALID_HANDLE = 6;
-constexpr LONG ERROR_OUTOFMEMORY = 14;
-constexpr LONG ERROR_BUSY = 170;  // another program held the hive past the wait
-constexpr LONG ERROR_INVALID_PARAMETER = 87;
-constexpr LONG ERROR_MORE_DATA = 234;  // the data place is smaller than the value
-constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;
 
 // Opens an existing key below `key`. `subKey` is a path of names joined by
 // backslashes; null or empty opens `key` itself again. Options and access are

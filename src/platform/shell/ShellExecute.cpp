@@ -2,16 +2,13 @@
 #include "platform/shell/ShellExecute.h"
 
 #include "platform/shell/DesktopEffects.h"
-#include "platform/shell/DesktopShell.h"
 
 namespace platform {
 namespace {
 
 ShellLauncher& Current() {
   ShellLauncher* launcher = InstalledServices().shellLauncher;
-  if (launcher != nullptr) return *launcher;
-  static DesktopShell* desktop = new DesktopShell;  // never destroyed, like the process's shell
-  return *desktop;
+  return launcher != nullptr ? *launcher : DesktopLauncher();
 }
 
 }  // namespace

@@ -20,4 +20,7 @@ class ShellLauncher {
   virtual BOOL OpenInBrowser(const std::u16string& address) = 0;
 };
 
+// The desktop's launcher (DesktopShell.h), used when none is installed.
+ShellLauncher& DesktopLauncher();
+
 }  // namespace platform

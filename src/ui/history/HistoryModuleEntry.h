@@ -6,22 +6,12 @@
 // it so that Qt Charts and the Qt OpenGL libraries it pulls in stay out of
 // the program's start.
 
+#include "ui/history/HistoryWindowSizing.h"
+
 class QWidget;
 struct HistoryChart;
 
 namespace history {
-
-// Told the window's size, in the desktop's device-independent pixels, as
-// the user closes it.
-using KeepHistorySizeFunction = void (*)(int width, int height);
-
-// How the window is sized: the size it was last closed at (0 x 0 when none
-// was kept), and where to tell its size when it closes (null: nowhere).
-struct HistoryWindowSizing {
-  int keptWidth = 0;
-  int keptHeight = 0;
-  KeepHistorySizeFunction keep = nullptr;
-};
 
 // Opens the window over `parent`, modal to it, drawn from a copy of `chart`
 // (which the caller may drop once this returns) at the size `sizing` gives.

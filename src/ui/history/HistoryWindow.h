@@ -11,8 +11,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "ui/history/HistoryModuleEntry.h"
 #include "ui/history/HistoryPlot.h"
+#include "ui/history/HistoryWindowSizing.h"
 #include "ui/history/PlotView.h"
 #include "ui/history/RateReadout.h"
 #include "update/HistoryChart.h"

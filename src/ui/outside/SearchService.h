@@ -65,13 +65,6 @@ class SearchService : public QObject {
   QTimer idle_;
 };
 
-// Registers the types, the object and the service name on the session
-// bus; false when the name is taken or there is no bus.
-bool PublishSearchService(SearchService& service);
-
-// "--search-provider": the service until it has been idle for a while.
-int RunSearchService(int argc, char** argv);
-
 }  // namespace ui
 
 Q_DECLARE_METATYPE(ui::RemoteMatch)
