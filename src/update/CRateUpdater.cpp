@@ -20,6 +20,7 @@
 #include "platform/text/ShownText.h"
 #include "platform/text/Utf.h"
 #include "platform/threads/Threads.h"
+#include "update/FeedReaders.h"
 #include "update/HistoryFile.h"
 #include "update/ListDownload.h"
 #include "update/ProductPage.h"
@@ -113,7 +114,9 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = PreviousRates(ReadShownList()),
+  // Loaded for the list before and kept for the files that come.
+  auto readers = std::make_shared<const FeedReadersInUse>();
+  return [readers, source, dollar, fallback, previous = PreviousRates(ReadShownList()),
           unusable](const CRateUpdater::Fetcher& fetch) {
     CRateUpdater::Downloaded download;
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
@@ -317,10 +320,15 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
   const std::u16string snapshotUrl = g_appGlobals.currencyApiHistoryUrl;
   std::vector<FetchedSnapshot> fetched;
   const Finish read = [&history, &fetched, source, snapshotUrl](const Fetcher& fetch) {
+    const FeedReadersInUse readers;
     const FetchedText came = fetch(source);
     if (!came.failure.empty()) return Downloaded{{}, {FailureLine(source, came.failure)}};
     std::optional<feed::RateHistory> reference = ReadHistoryText(came.text);
-    if (!reference) return Downloaded{{}, {FailureLine(source, "no rate history that can be read")}};
+    if (!reference) {
+      // Without the readers, the reason is theirs.
+      const std::string why = readers.Problem().empty() ? "no rate history that can be read" : readers.Problem();
+      return Downloaded{{}, {FailureLine(source, why)}};
+    }
     const auto texts = [&fetch](const std::vector<RateSource>& days) {
       std::vector<std::u16string> bodies;
       for (FetchedText& day : fetch.all(days)) bodies.push_back(std::move(day.text));
@@ -347,6 +355,7 @@ std::optional<RateHistories> CRateUpdater::ReadKept(const std::u16string& path) 
   std::optional<RateHistories> kept;
   // A cancel cannot cut a read short; what was read is shown.
   RunBlocking(platform::BlockingWait::Stage::Reading, [&] {
+    const FeedReadersInUse readers;
     if (std::optional<feed::RateHistory> history = ReadKeptHistory(path)) kept = WithKeptSnapshots(std::move(*history));
   });
   return kept;

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "update/FeedReaders.h"
+
+#include <mutex>
+#include <new>
+#include <utility>
+
+#include "feed/FeedError.h"
+#include "feed/ReaderModule.h"
+#include "platform/diagnostics/StandardError.h"
+#include "platform/module/ModuleLoader.h"
+#include "platform/types/PlatformServices.h"
+
+namespace {
+
+std::string ModulePath() {
+  if (const auto& named = platform::InstalledServices().readersModulePath) return *named;
+  return platform::ModuleBesideProgram(feed::kReaderModuleFileName);
+}
+
+bool Complete(const feed::ReaderModuleEntry& entry) {
+  return entry.referenceDay != nullptr && entry.currencyApiDay != nullptr && entry.readCurrencyApiRates != nullptr &&
+         entry.readRateHistory != nullptr && entry.fromIsoCodes != nullptr;
+}
+
+// The module's users: the first loads it, the last unloads it. A load that
+// failed is not tried again until every user of that moment has left, so
+// that one command tells its reason once. Reads run on the user-interface
+// thread, the update's wait worker and the automatic update's thread.
+class ReaderModuleUsers {
+ public:
+  // The entry, or null with `problem` saying why.
+  const feed::ReaderModuleEntry* Join(std::string& problem) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++users_;
+    if (entry_ == nullptr && problem_.empty()) {
+      path_ = ModulePath();
+      entry_ = static_cast<const feed::ReaderModuleEntry*>(
+          platform::LoadModuleEntry(path_, feed::kReaderModuleSymbol, "rate file readers", problem_));
+      if (entry_ != nullptr && !Complete(*entry_)) {
+        problem_ = path_ + " is not the rate file readers module";
+        platform::UnloadModule(path_);
+        entry_ = nullptr;
+      }
+      if (entry_ == nullptr) platform::TellStandardError({problem_});
+    }
+    problem = problem_;
+    return entry_;
+  }
+
+  void Leave() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (--users_ > 0) return;
+    problem_.clear();
+    if (entry_ == nullptr) return;
+    entry_ = nullptr;
+    // None of the module's code runs and nothing it made points into it:
+    // its readers give back plain values.
+    platform::UnloadModule(path_);
+  }
+
+ private:
+  std::mutex mutex_;
+  int users_ = 0;
+  std::string path_;
+  std::string problem_;
+  const feed::ReaderModuleEntry* entry_ = nullptr;
+};
+
+ReaderModuleUsers& Users() {
+  // Never destroyed: a thread may still leave at exit.
+  static ReaderModuleUsers& users = *new ReaderModuleUsers;
+  return users;
+}
+
+// One user for the length of one read.
+class Joined {
+ public:
+  Joined() : entry_(Users().Join(problem_)) {}
+  ~Joined() { Users().Leave(); }
+  Joined(const Joined&) = delete;
+  Joined& operator=(const Joined&) = delete;
+
+  // The entry; FeedError with the reason when the module cannot be loaded.
+  const feed::ReaderModuleEntry& Entry() const {
+    if (entry_ == nullptr) throw feed::FeedError(problem_);
+    return *entry_;
+  }
+  const feed::ReaderModuleEntry* Loaded() const { return entry_; }
+
+ private:
+  std::string problem_;
+  const feed::ReaderModuleEntry* entry_;
+};
+
+// The value that came back across the module's edge, or what the reader
+// threw, thrown again on this side.
+template <class Value>
+Value Raised(feed::ReaderOutcome<Value> outcome) {
+  if (outcome.outOfMemory) throw std::bad_alloc();
+  if (!outcome.value) throw feed::FeedError(outcome.refusal);
+  return std::move(*outcome.value);
+}
+
+}  // namespace
+
+FeedReadersInUse::FeedReadersInUse() { Users().Join(problem_); }
+
+FeedReadersInUse::~FeedReadersInUse() { Users().Leave(); }
+
+feed::DollarDay ReadReferenceDay(const feed::SourceFile& file) {
+  const Joined readers;
+  return Raised(readers.Entry().referenceDay(file));
+}
+
+feed::DollarDay ReadCurrencyApiDay(const feed::SourceFile& file, const feed::CurrencyNames& names) {
+  const Joined readers;
+  return Raised(readers.Entry().currencyApiDay(file, names));
+}
+
+feed::DollarDay ReadCurrencyApiFile(std::string_view bytes, const std::string& what) {
+  const Joined readers;
+  return Raised(readers.Entry().readCurrencyApiRates(bytes, what));
+}
+
+feed::RateHistory ReadRateHistoryFile(std::string_view bytes, const std::string& what) {
+  const Joined readers;
+  return Raised(readers.Entry().readRateHistory(bytes, what));
+}
+
+std::optional<feed::CurrencyNames> ReadIsoCodesNames(const std::string& path) {
+  const Joined readers;
+  if (readers.Loaded() == nullptr) return std::nullopt;
+  // Why the names are unusable is the tool's to tell; the list comes out
+  // with the built-in names all the same.
+  std::string problem;
+  return readers.Loaded()->fromIsoCodes(path, &problem);
+}
