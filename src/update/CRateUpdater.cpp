@@ -326,8 +326,8 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
     std::optional<feed::RateHistory> reference = ReadHistoryText(came.text);
     if (!reference) {
       // Without the readers, the reason is theirs.
-      const std::string why = readers.Problem().empty() ? "no rate history that can be read" : readers.Problem();
-      return Downloaded{{}, {FailureLine(source, why)}};
+      const std::string problem = readers.Problem();
+      return Downloaded{{}, {FailureLine(source, problem.empty() ? "no rate history that can be read" : problem)}};
     }
     const auto texts = [&fetch](const std::vector<RateSource>& days) {
       std::vector<std::u16string> bodies;

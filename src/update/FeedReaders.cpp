@@ -23,16 +23,22 @@ bool Complete(const feed::ReaderModuleEntry& entry) {
          entry.readRateHistory != nullptr && entry.fromIsoCodes != nullptr;
 }
 
-// The module's users: the first loads it, the last unloads it. A load that
-// failed is not tried again until every user of that moment has left, so
-// that one command tells its reason once. Reads run on the user-interface
-// thread, the update's wait worker and the automatic update's thread.
+// The module's users: the first read loads it, the last user to leave
+// unloads it. A load that failed is not tried again until every user of that
+// moment has left, so that one command tells its reason once. Reads run on
+// the user-interface thread, the update's wait worker and the automatic
+// update's thread.
 class ReaderModuleUsers {
  public:
-  // The entry, or null with `problem` saying why.
-  const feed::ReaderModuleEntry* Join(std::string& problem) {
+  void Join() {
     const std::lock_guard<std::mutex> lock(mutex_);
     ++users_;
+  }
+
+  // For a user that joined: the entry, loading the module when none is
+  // loaded yet; or null with `problem` saying why.
+  const feed::ReaderModuleEntry* Entry(std::string& problem) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (entry_ == nullptr && problem_.empty()) {
       path_ = ModulePath();
       entry_ = static_cast<const feed::ReaderModuleEntry*>(
@@ -76,7 +82,10 @@ ReaderModuleUsers& Users() {
 // One user for the length of one read.
 class Joined {
  public:
-  Joined() : entry_(Users().Join(problem_)) {}
+  Joined() {
+    Users().Join();
+    entry_ = Users().Entry(problem_);
+  }
   ~Joined() { Users().Leave(); }
   Joined(const Joined&) = delete;
   Joined& operator=(const Joined&) = delete;
@@ -90,7 +99,7 @@ class Joined {
 
  private:
   std::string problem_;
-  const feed::ReaderModuleEntry* entry_;
+  const feed::ReaderModuleEntry* entry_ = nullptr;
 };
 
 // The value that came back across the module's edge, or what the reader
@@ -104,9 +113,15 @@ Value Raised(feed::ReaderOutcome<Value> outcome) {
 
 }  // namespace
 
-FeedReadersInUse::FeedReadersInUse() { Users().Join(problem_); }
+FeedReadersInUse::FeedReadersInUse() { Users().Join(); }
 
 FeedReadersInUse::~FeedReadersInUse() { Users().Leave(); }
+
+std::string FeedReadersInUse::Problem() const {
+  std::string problem;
+  Users().Entry(problem);
+  return problem;
+}
 
 feed::DollarDay ReadReferenceDay(const feed::SourceFile& file) {
   const Joined readers;

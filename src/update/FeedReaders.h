@@ -4,8 +4,9 @@
 // The readers of downloaded and kept rate files, reached through the module
 // that carries them (feed/ReaderModule.h), so that libxml2 and the JSON
 // library are mapped only while the program reads such a file. The module is
-// loaded, after the loader found it to be the file the build recorded, by the
-// first read or FeedReadersInUse, and unloaded when the last of them ends.
+// loaded by the first read, after the loader found it to be the file the
+// build recorded, and unloaded when that read, or the last FeedReadersInUse
+// living then, ends.
 
 #include <optional>
 #include <string>
@@ -16,9 +17,10 @@
 #include "feed/ListFromRates.h"
 #include "feed/RateHistory.h"
 
-// Keeps the module loaded while it lives: the reads of one command load and
-// check it once. When it cannot be loaded, standard error is told why once,
-// and each read in the meantime fails with that reason.
+// Keeps the module loaded, once a read has loaded it, while it lives: the
+// reads of one command load and check it once, on the thread of the first.
+// When it cannot be loaded, standard error is told why once, and each read
+// in the meantime fails with that reason.
 class FeedReadersInUse {
  public:
   FeedReadersInUse();
@@ -26,11 +28,9 @@ class FeedReadersInUse {
   FeedReadersInUse(const FeedReadersInUse&) = delete;
   FeedReadersInUse& operator=(const FeedReadersInUse&) = delete;
 
-  // Why the module cannot be loaded; empty when it is.
-  const std::string& Problem() const { return problem_; }
-
- private:
-  std::string problem_;
+  // Why the module cannot be loaded, loading it when no read has yet;
+  // empty when it is loaded.
+  std::string Problem() const;
 };
 
 // The feed's readers of the same names. Each throws what the feed's throws

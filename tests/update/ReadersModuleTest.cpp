@@ -150,8 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadersModuleTest,
                                            Unusable::OtherBuild, Unusable::Planted));
 
 // A reader called outside a command loads the module for its own read, and
-// a read that the module refuses raises the feed's own error on this side.
-TEST(FeedReaders, aReadOutsideACommandLoadsAndUnloadsTheModuleAndKeepsTheFeedsError) {
+// a read that the module refuses raises the feed's own error on this side. A
+// command's hold loads nothing until it reads, and keeps what a read loaded
+// until it ends; then libxml2 goes with the module.
+TEST(FeedReaders, loadForTheFirstReadAndUnloadWithTheirLastUser) {
   EXPECT_FALSE(ReadRateHistoryFile(ServedHistory(), "history").days.empty());
   EXPECT_FALSE(Mapped("tarvelo-readers.so"));
   try {
@@ -162,10 +164,13 @@ TEST(FeedReaders, aReadOutsideACommandLoadsAndUnloadsTheModuleAndKeepsTheFeedsEr
   }
   {
     const FeedReadersInUse readers;
+    EXPECT_FALSE(Mapped("tarvelo-readers.so")) << "before a read";
+    EXPECT_FALSE(ReadRateHistoryFile(ServedHistory(), "history").days.empty());
+    EXPECT_TRUE(Mapped("tarvelo-readers.so")) << "after a read";
     EXPECT_EQ(readers.Problem(), "");
-    EXPECT_TRUE(Mapped("tarvelo-readers.so"));
   }
   EXPECT_FALSE(Mapped("tarvelo-readers.so"));
+  EXPECT_FALSE(Mapped("libxml2"));
 }
 
 }  // namespace
