@@ -8,6 +8,7 @@
 //
 // Nothing is thrown across the module's edge: each reader gives back its
 // value or what stopped it, and the caller raises that again on its side.
+// What comes back holds no pointer into the module.
 
 #include <optional>
 #include <string>

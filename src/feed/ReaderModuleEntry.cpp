@@ -12,8 +12,8 @@ namespace {
 using feed::ReaderOutcome;
 
 // What `read` gives, with its FeedError or the heap's end caught here: an
-// exception does not leave the module, whose code may be unloaded by the
-// time the caller would handle it.
+// exception does not leave the module, whose hidden types the caller's
+// handlers would have to match across the edge.
 template <class Read>
 ReaderOutcome<std::invoke_result_t<Read>> Caught(Read read) {
   try {

@@ -114,7 +114,7 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  // Loaded for the list before and kept for the files that come.
+  // One command's reads: the list before's and the files that come.
   auto readers = std::make_shared<const FeedReadersInUse>();
   return [readers, source, dollar, fallback, previous = PreviousRates(ReadShownList()),
           unusable](const CRateUpdater::Fetcher& fetch) {

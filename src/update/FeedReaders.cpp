@@ -23,11 +23,12 @@ bool Complete(const feed::ReaderModuleEntry& entry) {
          entry.readRateHistory != nullptr && entry.fromIsoCodes != nullptr;
 }
 
-// The module's users: the first read loads it, the last user to leave
-// unloads it. A load that failed is not tried again until every user of that
-// moment has left, so that one command tells its reason once. Reads run on
-// the user-interface thread, the update's wait worker and the automatic
-// update's thread.
+// The module's users: the first read loads it, and it stays loaded for the
+// reads after it (loading and checking it again for every update would cost
+// more than the reads). A load that failed is not tried again until every
+// user of that moment has left, so that one command tells its reason once.
+// Reads run on the user-interface thread, the update's wait worker and the
+// automatic update's thread.
 class ReaderModuleUsers {
  public:
   void Join() {
@@ -39,8 +40,14 @@ class ReaderModuleUsers {
   // loaded yet; or null with `problem` saying why.
   const feed::ReaderModuleEntry* Entry(std::string& problem) {
     const std::lock_guard<std::mutex> lock(mutex_);
+    // A module named elsewhere (a test's) is judged and loaded on its own;
+    // the one loaded before stays, as reads may still run in it.
+    if (std::string path = ModulePath(); path != path_) {
+      path_ = std::move(path);
+      entry_ = nullptr;
+      problem_.clear();
+    }
     if (entry_ == nullptr && problem_.empty()) {
-      path_ = ModulePath();
       entry_ = static_cast<const feed::ReaderModuleEntry*>(
           platform::LoadModuleEntry(path_, feed::kReaderModuleSymbol, "rate file readers", problem_));
       if (entry_ != nullptr && !Complete(*entry_)) {
@@ -56,13 +63,7 @@ class ReaderModuleUsers {
 
   void Leave() {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (--users_ > 0) return;
-    problem_.clear();
-    if (entry_ == nullptr) return;
-    entry_ = nullptr;
-    // None of the module's code runs and nothing it made points into it:
-    // its readers give back plain values.
-    platform::UnloadModule(path_);
+    if (--users_ == 0) problem_.clear();
   }
 
  private:

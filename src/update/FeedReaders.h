@@ -3,10 +3,9 @@
 
 // The readers of downloaded and kept rate files, reached through the module
 // that carries them (feed/ReaderModule.h), so that libxml2 and the JSON
-// library are mapped only while the program reads such a file. The module is
+// library are mapped only once the program reads such a file. The module is
 // loaded by the first read, after the loader found it to be the file the
-// build recorded, and unloaded when that read, or the last FeedReadersInUse
-// living then, ends.
+// build recorded, and stays loaded.
 
 #include <optional>
 #include <string>
@@ -17,10 +16,10 @@
 #include "feed/ListFromRates.h"
 #include "feed/RateHistory.h"
 
-// Keeps the module loaded, once a read has loaded it, while it lives: the
-// reads of one command load and check it once, on the thread of the first.
-// When it cannot be loaded, standard error is told why once, and each read
-// in the meantime fails with that reason.
+// The reads of one command: the first loads and checks the module, on its
+// thread. When it cannot be loaded, standard error is told why once, and
+// each read while this lives fails with that reason; a later command tries
+// again.
 class FeedReadersInUse {
  public:
   FeedReadersInUse();

@@ -9,7 +9,7 @@
 
 std::optional<RateHistories> ObtainHistory(CRateUpdater& updater, std::chrono::system_clock::time_point now) {
   const std::u16string path = HistoryFilePath();
-  // The kept file and a download are read with the readers loaded once.
+  // The kept file and a download are read as one command's reads.
   const FeedReadersInUse readers;
   // A fresh file that the reader refuses is as good as none.
   if (IsKeptHistoryFresh(path, now)) {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rate files' readers come from their module, checked before it is
-// loaded for the reads of one command and unloaded after them. Without a
-// usable module the reference update and the history fail as a download
-// does, naming the module's fault once, and change nothing; the module beside
-// the program serves the next command.
+// The rate files' readers come from their module, checked before the first
+// read loads it. Without a usable module the reference update and the
+// history fail as a download does, naming the module's fault once, and
+// change nothing; the module beside the program serves the next command.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,7 +118,6 @@ TEST_P(ReadersModuleTest, theReferenceUpdateFailsAsADownloadThatSaysWhyAndTheNex
   RunUpdate();
   EXPECT_EQ(dialog_.Messages().back(), kUpdated);
   EXPECT_NE(StoredList(), PreviousList());
-  EXPECT_FALSE(Mapped("tarvelo-readers.so")) << "unloaded after the update";
 }
 
 TEST_P(ReadersModuleTest, theHistoryFailsAsADownloadThatSaysWhyAndTheNextOneReads) {
@@ -142,35 +140,25 @@ TEST_P(ReadersModuleTest, theHistoryFailsAsADownloadThatSaysWhyAndTheNextOneRead
   history = ObtainHistory(Updater(), now);
   ASSERT_TRUE(history);
   EXPECT_FALSE(history->reference.days.empty());
-  EXPECT_FALSE(Mapped("tarvelo-readers.so")) << "unloaded after the history";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadersModuleTest,
                          ::testing::Values(Unusable::Missing, Unusable::OtherModule, Unusable::Truncated,
                                            Unusable::OtherBuild, Unusable::Planted));
 
-// A reader called outside a command loads the module for its own read, and
-// a read that the module refuses raises the feed's own error on this side. A
-// command's hold loads nothing until it reads, and keeps what a read loaded
-// until it ends; then libxml2 goes with the module.
-TEST(FeedReaders, loadForTheFirstReadAndUnloadWithTheirLastUser) {
+// A read outside a command loads the module as well, and a read that the
+// module refuses raises the feed's own error on this side.
+TEST(FeedReaders, aReadLoadsTheModuleAndARefusalIsTheFeedsError) {
   EXPECT_FALSE(ReadRateHistoryFile(ServedHistory(), "history").days.empty());
-  EXPECT_FALSE(Mapped("tarvelo-readers.so"));
+  EXPECT_TRUE(Mapped("tarvelo-readers.so"));
   try {
     ReadRateHistoryFile("<not a history", "the download");
     ADD_FAILURE() << "read";
   } catch (const feed::FeedError& error) {
     EXPECT_TRUE(std::string_view(error.what()).starts_with("the download")) << error.what();
   }
-  {
-    const FeedReadersInUse readers;
-    EXPECT_FALSE(Mapped("tarvelo-readers.so")) << "before a read";
-    EXPECT_FALSE(ReadRateHistoryFile(ServedHistory(), "history").days.empty());
-    EXPECT_TRUE(Mapped("tarvelo-readers.so")) << "after a read";
-    EXPECT_EQ(readers.Problem(), "");
-  }
-  EXPECT_FALSE(Mapped("tarvelo-readers.so"));
-  EXPECT_FALSE(Mapped("libxml2"));
+  const FeedReadersInUse readers;
+  EXPECT_EQ(readers.Problem(), "");
 }
 
 }  // namespace
