@@ -83,7 +83,7 @@ class ReadersModuleTest : public TlsUpdateTest, public ::testing::WithParamInter
         platform::InstalledServices().With(&platform::PlatformServices::readersModulePath, path_)};
     testing::internal::CaptureStderr();
     command();
-    const std::string told = testing::internal::GetCapturedStderr();
+    std::string told = testing::internal::GetCapturedStderr();
     // The connection worker outlives the command and reads the installed
     // services: it ends before they are put back.
     updater_.reset();
