@@ -3,26 +3,13 @@
 
 #include <algorithm>
 
-#include "feed/CurrencyApiRates.h"
-#include "feed/DollarRates.h"
 #include "feed/FeedError.h"
 #include "feed/ListText.h"
 #include "feed/RateDate.h"
 #include "feed/RateNumbers.h"
-#include "feed/ReferenceRates.h"
-#include "feed/SourceShare.h"
 #include "platform/text/CodePage.h"
 
 namespace feed {
-
-DollarDay ReferenceDay(const SourceFile& file) {
-  const ReferenceRates source = ReadReferenceRates(file.bytes, file.what);
-  return DollarDay{source.date, RebaseOnDollar(source, file.what)};
-}
-
-DollarDay CurrencyApiDay(const SourceFile& file, const CurrencyNames& names) {
-  return ActiveCurrencies(ReadCurrencyApiRates(file.bytes, file.what), names);
-}
 
 ConvertedList ListFromDatedRates(const std::vector<DatedRate>& rates, const CurrencyNames& names,
                                  std::string_view version) {
@@ -45,20 +32,6 @@ ConvertedList ListFromDatedRates(const std::vector<DatedRate>& rates, const Curr
   }
   result.bytes = platform::EncodeCodePage(CurrencyListText(DateInWords(newest), version, records));
   return result;
-}
-
-ConvertedList ListFromRates(const SourceFile& reference, const std::optional<SourceFile>& currencyApi,
-                            const CurrencyNames& names, std::string_view version) {
-  const DollarDay referenceDay = ReferenceDay(reference);
-  std::vector<std::vector<DatedRate>> sources{Dated(referenceDay)};
-  if (currencyApi) {
-    // Without a list of its own before, the file is judged against the
-    // reference rates: the currency API gives every one of them.
-    const DollarDay day = CurrencyApiDay(*currencyApi, names);
-    CheckPlausibleShare(day, CodesOf(referenceDay), currencyApi->what);
-    sources.push_back(Dated(day));
-  }
-  return ListFromDatedRates(MergeRates(sources), names, version);
 }
 
 }  // namespace feed

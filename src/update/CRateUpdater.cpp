@@ -19,6 +19,7 @@
 #include "platform/text/ShownText.h"
 #include "platform/text/Utf.h"
 #include "platform/threads/Threads.h"
+#include "update/FeedReaders.h"
 #include "update/HistoryFile.h"
 #include "update/ListDownload.h"
 #include "update/ProductPage.h"
@@ -111,7 +112,9 @@ CRateUpdater::Finish ListFinish(const RateSource& source, std::vector<std::strin
   }
   const RateSource dollar = ReadRateSource(u"reference", g_appGlobals.currencyApiUrl);
   const RateSource fallback = ReadRateSource(u"reference", g_appGlobals.currencyApiFallbackUrl);
-  return [source, dollar, fallback, previous = PreviousRates(ReadShownList()),
+  // One command's reads: the list before's and the files that come.
+  auto readers = std::make_shared<const FeedReadersInUse>();
+  return [readers, source, dollar, fallback, previous = PreviousRates(ReadShownList()),
           unusable](const CRateUpdater::Fetcher& fetch) {
     CRateUpdater::Downloaded download;
     const SourceRead reference = FirstThatReads(fetch, {&source}, ReadReferenceSource, download.failures);
@@ -315,10 +318,15 @@ CRateUpdater::FetchResult CRateUpdater::FetchHistory(const std::u16string& path,
   const std::u16string snapshotUrl = g_appGlobals.currencyApiHistoryUrl;
   std::vector<FetchedSnapshot> fetched;
   const Finish read = [&history, &fetched, source, snapshotUrl](const Fetcher& fetch) {
+    const FeedReadersInUse readers;
     FetchedBody came = fetch(source);
     if (!came.failure.empty()) return Downloaded{{}, {FailureLine(source, came.failure)}};
     std::optional<feed::RateHistory> reference = ReadDownloadedHistory(came.bytes);
-    if (!reference) return Downloaded{{}, {FailureLine(source, "no rate history that can be read")}};
+    if (!reference) {
+      // Without the readers, the reason is theirs.
+      const std::string problem = readers.Problem();
+      return Downloaded{{}, {FailureLine(source, problem.empty() ? "no rate history that can be read" : problem)}};
+    }
     const auto texts = [&fetch](const std::vector<RateSource>& days) {
       std::vector<std::string> bodies;
       for (FetchedBody& day : fetch.all(days)) bodies.push_back(std::move(day.bytes));
@@ -345,6 +353,7 @@ std::optional<RateHistories> CRateUpdater::ReadKept(const std::u16string& path) 
   std::optional<RateHistories> kept;
   // A cancel cannot cut a read short; what was read is shown.
   RunBlocking(platform::BlockingWait::Stage::Reading, [&] {
+    const FeedReadersInUse readers;
     if (std::optional<feed::RateHistory> history = ReadKeptHistory(path)) kept = WithKeptSnapshots(std::move(*history));
   });
   return kept;

@@ -4,10 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "update/FeedReaders.h"
 #include "update/HistoryFile.h"
 
 std::optional<RateHistories> ObtainHistory(CRateUpdater& updater, std::chrono::system_clock::time_point now) {
   const std::u16string path = HistoryFilePath();
+  // The kept file and a download are read as one command's reads.
+  const FeedReadersInUse readers;
   // A fresh file that the reader refuses is as good as none.
   if (IsKeptHistoryFresh(path, now)) {
     if (auto kept = updater.ReadKept(path)) return kept;

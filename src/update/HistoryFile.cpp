@@ -7,12 +7,12 @@
 
 #include "feed/FeedError.h"
 #include "feed/FileBytes.h"
-#include "feed/ReferenceRates.h"
 #include "platform/diagnostics/StandardError.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileAccess.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ProgramLocation.h"
+#include "update/FeedReaders.h"
 #include "update/KeptFileRead.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 // The history of `bytes`; none when the reader refuses them, which standard
 // error is told when `sayWhy` (a download's refusal is the caller's to tell).
 std::optional<feed::RateHistory> ReadHistoryBytes(const std::string& bytes, const std::string& what, bool sayWhy) {
-  return ReadTellingWhy(what, sayWhy, [&] { return feed::ReadRateHistory(bytes, what); });
+  return ReadTellingWhy(what, sayWhy, [&] { return ReadRateHistoryFile(bytes, what); });
 }
 
 }  // namespace

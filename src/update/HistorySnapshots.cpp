@@ -14,6 +14,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ProgramLocation.h"
 #include "platform/text/CodePage.h"
+#include "update/FeedReaders.h"
 #include "update/HistoryFile.h"
 #include "update/KeptFileRead.h"
 
@@ -46,7 +47,7 @@ feed::CalendarDate DaysBefore(const feed::CalendarDate& date, int count) {
 std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const feed::CalendarDate& day,
                                                  const std::string& what, bool sayWhy) {
   return ReadTellingWhy(what, sayWhy, [&] {
-    feed::DollarDay read = feed::ReadCurrencyApiRates(bytes, what);
+    feed::DollarDay read = ReadCurrencyApiFile(bytes, what);
     if (read.date > day || read.date < DaysBefore(day, kSnapshotTries - 1)) {
       throw feed::FeedError(what + ": the rates of " + feed::DateInWords(read.date) + ", not of " +
                             feed::DateInWords(day) + " or of the two days before it");

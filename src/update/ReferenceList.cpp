@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "update/ReferenceList.h"
 
+#include <mutex>
 #include <new>
 
 #include "data/CurrencyListFile.h"
-#include "feed/CurrencyApiRates.h"
 #include "feed/CurrencyNames.h"
 #include "feed/DollarRates.h"
 #include "feed/FeedError.h"
@@ -12,21 +12,23 @@
 #include "feed/RateNumbers.h"
 #include "feed/SourceShare.h"
 #include "platform/text/CodePage.h"
+#include "update/FeedReaders.h"
 
 namespace {
 
 using feed::DatedRate;
 using platform::EncodeCodePage;
 
-// Read once per run: parsing the names costs more than the rest. Why a name
-// source is unusable is the tool's to tell; here the list comes out with the
-// built-in names all the same.
+// Read once per run: parsing the names costs more than the rest. Without
+// the readers' module the built-in names stand in, and the next call tries
+// again: an update without it reads no file anyway.
 const feed::CurrencyNames& Names() {
-  static const feed::CurrencyNames names = [] {
-    std::string problem;
-    return feed::CurrencyNames::FromIsoCodes(feed::kIsoCodesCurrencyFile, &problem);
-  }();
-  return names;
+  static std::mutex mutex;
+  static std::optional<feed::CurrencyNames> read;
+  static const feed::CurrencyNames builtIn;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (!read) read = ReadIsoCodesNames(feed::kIsoCodesCurrencyFile);
+  return read ? *read : builtIn;
 }
 
 // A source's rates, or the reason it was refused.
@@ -71,7 +73,7 @@ std::vector<DatedRate> PreviousRates(const ShownList& list) {
 
 SourceRead ReadReferenceSource(std::string_view bytes) {
   return Judged([&] {
-    const feed::DollarDay day = feed::ReferenceDay({bytes, kReferenceRates});
+    const feed::DollarDay day = ReadReferenceDay({bytes, kReferenceRates});
     feed::CheckPlausibleShare(day, {}, kReferenceRates);
     return feed::Dated(day);
   });
@@ -80,7 +82,7 @@ SourceRead ReadReferenceSource(std::string_view bytes) {
 SourceRead ReadDollarSource(std::string_view bytes, const std::vector<DatedRate>& previous,
                             const SourceRead& reference) {
   return Judged([&] {
-    const feed::DollarDay day = feed::CurrencyApiDay({bytes, kDollarRates}, Names());
+    const feed::DollarDay day = ReadCurrencyApiDay({bytes, kDollarRates}, Names());
     feed::CodeSet expected = CodesOf(previous);
     if (reference.rates) {
       for (const DatedRate& rate : *reference.rates) expected.erase(rate.code);

@@ -33,6 +33,7 @@
 #include "support/TestAuthority.h"
 #include "ui/history/HistoryModuleEntry.h"
 #include "ui/resources/ResourceIds.h"
+#include "update/FeedReaders.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ std::vector<std::pair<QDate, double>> LinePoints(QDialog& window, const QString&
 
 std::vector<std::pair<QDate, double>> Expected(const char* from, const char* to) {
   std::vector<std::pair<QDate, double>> points;
-  for (const feed::PairPoint& p : feed::PairValues(feed::ReadRateHistory(ServedHistory(), "fixture"), from, to)) {
+  for (const feed::PairPoint& p : feed::PairValues(ReadRateHistoryFile(ServedHistory(), "fixture"), from, to)) {
     points.emplace_back(QDate(p.date.year, p.date.month, p.date.day), p.value);
   }
   return points;

@@ -104,10 +104,13 @@ TEST(Program, reportsOnceWhenItIsReadyForTheUser) {
   EXPECT_EQ(run.out, "startup-ready\n");
 }
 
-// libcurl and the client module that brings it are loaded by the first
-// "Update", not on the way to the first window; libcrypto, which checks the
-// modules, by the first module checked.
-TEST(Program, startsWithoutLoadingTheHttpClient) {
+// What only a command needs is loaded by that command, not on the way to the
+// first window: libcurl with the HTTP client's module, libxml2 with the rate
+// file readers' module, Qt Charts with the history window's, and libcrypto,
+// which checks the modules, with the first module checked. The loader
+// reports every library it maps until the window shows, also one unmapped
+// again before then.
+TEST(Program, startsWithoutLoadingWhatOnlyItsCommandsNeed) {
   testing_support::TempDir config;
   const auto run = RunProgram({TARVELO_EXECUTABLE},
                               HeadlessEnvironment(config.path(), {{"QT_QPA_PLATFORM", "offscreen"},
@@ -116,7 +119,8 @@ TEST(Program, startsWithoutLoadingTheHttpClient) {
                               "startup-ready\n");
   EXPECT_EQ(run.out, "startup-ready\n");
   EXPECT_NE(run.err.find("libQt6Widgets"), std::string::npos) << "the loader reports what it loads";
-  for (const char* library : {"libcurl", "tarvelo-http", "libcrypto"}) {
+  for (const char* library : {"libcurl", "tarvelo-http", "libxml2", "tarvelo-readers", "libQt6Charts",
+                              "tarvelo-history", "libcrypto"}) {
     EXPECT_EQ(run.err.find(library), std::string::npos) << library;
   }
 }
@@ -141,7 +145,7 @@ TEST_F(Installed, theProgramAndItsListShareOneFolderThatTheLauncherLinksTo) {
   EXPECT_EQ(ReadAll(At("lib/tarvelo/default.xml")), ReadAll(TARVELO_SOURCE_DIR "/data/default.xml"));
   // The modules exactly as built, in folders the loader accepts: the
   // program loads no other bytes.
-  for (const std::string module : {"tarvelo-http.so", "tarvelo-history.so"}) {
+  for (const std::string module : {"tarvelo-http.so", "tarvelo-history.so", "tarvelo-readers.so"}) {
     EXPECT_EQ(ReadAll(At("lib/tarvelo/modules/" + module)), ReadAll(TARVELO_BUILD_DIR "/bin/modules/" + module))
         << module;
     const auto installed = std::find_if(platform::BuiltModules().begin(), platform::BuiltModules().end(),

@@ -10,6 +10,7 @@
 #include "feed/RateHistory.h"
 #include "support/ParamName.h"
 #include "support/TempDir.h"
+#include "update/FeedReaders.h"
 #include "update/HistoryChart.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // The holiday fixture: USD, JPY and GBP on 14, 15, 17 and 18 December.
 const feed::RateHistory& Holiday() {
   static const feed::RateHistory history =
-      feed::ReadRateHistory(testing_support::ReadFixture("feed/history-holiday.xml"), "history-holiday.xml");
+      ReadRateHistoryFile(testing_support::ReadFixture("feed/history-holiday.xml"), "history-holiday.xml");
   return history;
 }
 

@@ -53,6 +53,8 @@ struct PlatformServices {
   std::chrono::milliseconds httpModuleGrace{5000};
   // The history window module's file instead of the one beside the program.
   std::optional<std::string> historyModulePath;
+  // The rate file readers' module instead of the one beside the program.
+  std::optional<std::string> readersModulePath;
   // iso-codes' territory list (iso_3166-1.json) instead of the system's.
   std::optional<std::string> territoryNamesPath;
   // The day the clock is taken to show, instead of the machine's local date.
