@@ -119,8 +119,8 @@ TEST(Program, startsWithoutLoadingWhatOnlyItsCommandsNeed) {
                               "startup-ready\n");
   EXPECT_EQ(run.out, "startup-ready\n");
   EXPECT_NE(run.err.find("libQt6Widgets"), std::string::npos) << "the loader reports what it loads";
-  for (const char* library : {"libcurl", "tarvelo-http", "libxml2", "tarvelo-readers", "libQt6Charts",
-                              "tarvelo-history", "libcrypto"}) {
+  for (const char* library :
+       {"libcurl", "tarvelo-http", "libxml2", "tarvelo-readers", "libQt6Charts", "tarvelo-history", "libcrypto"}) {
     EXPECT_EQ(run.err.find(library), std::string::npos) << library;
   }
 }
