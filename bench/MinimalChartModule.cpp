@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ui/history/HistoryModuleEntry.h"
@@ -59,7 +60,9 @@ void OpenMinimalChart(const HistoryChart& chart, const history::HistoryWindowSiz
       if (line->count() == 1 || at.y() > high.y()) high = at;
     }
     auto* values = new QValueAxis;
-    const double margin = (high.y() - low.y()) * 0.2;
+    // A level line still needs a range with a height.
+    const double spread = high.y() - low.y();
+    const double margin = spread > 0 ? spread * 0.2 : std::max(std::abs(low.y()) * 0.01, 1e-9);
     values->setRange(low.y() - margin, high.y() + margin);
     values->applyNiceNumbers();
     plot->addSeries(line);
@@ -67,7 +70,7 @@ void OpenMinimalChart(const HistoryChart& chart, const history::HistoryWindowSiz
     line->attachAxis(dates);
     line->attachAxis(values);
     marks.push_back(AddMark(plot, line, low));
-    marks.push_back(AddMark(plot, line, high));
+    if (high.y() != low.y()) marks.push_back(AddMark(plot, line, high));
   }
   plot->legend()->setAlignment(Qt::AlignBottom);
   QObject::connect(plot, &QChart::plotAreaChanged, plot, [plot, marks] {
