@@ -100,9 +100,4 @@ void BM_MinimalChartWindowFloor(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_OpenHistoryWindow)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MinimalChartWindowFloor)
-    ->ArgName("changed")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_MinimalChartWindowFloor)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -72,8 +72,9 @@ bool KeyToPixels(QLineEdit* typed, QLineEdit* second, QLineEdit* third, Paints& 
   if (!paints.All()) return false;
   for (QLineEdit* field : {second, third}) {
     const QPoint at = field->mapTo(field->window(), QPoint(0, 0));
-    const QImage pixels =
-        field->screen()->grabWindow(field->window()->winId(), at.x(), at.y(), field->width(), field->height()).toImage();
+    const QImage pixels = field->screen()
+                              ->grabWindow(field->window()->winId(), at.x(), at.y(), field->width(), field->height())
+                              .toImage();
     benchmark::DoNotOptimize(pixels.constBits());
   }
   return true;
@@ -87,7 +88,8 @@ void TimeKeys(benchmark::State& state, QLineEdit* typed, QLineEdit* second, QLin
   Paints paints{second, third};
   bool erase = false;
   for (auto _ : state) {
-    if (!KeyToPixels(typed, second, third, paints, erase)) return state.SkipWithError("the other fields were not drawn");
+    if (!KeyToPixels(typed, second, third, paints, erase))
+      return state.SkipWithError("the other fields were not drawn");
     erase = !erase;
   }
 }

@@ -191,7 +191,8 @@ class KeptWeeksFloor {
     bool same = stamps_.size() == paths.size();
     for (std::size_t i = 0; i < paths.size(); ++i) {
       ::stat(paths[i].c_str(), &stamps[i]);
-      same = same && stamps[i].st_size == stamps_[i].st_size && stamps[i].st_mtim.tv_nsec == stamps_[i].st_mtim.tv_nsec &&
+      same = same && stamps[i].st_size == stamps_[i].st_size &&
+             stamps[i].st_mtim.tv_nsec == stamps_[i].st_mtim.tv_nsec &&
              stamps[i].st_mtim.tv_sec == stamps_[i].st_mtim.tv_sec && stamps[i].st_ino == stamps_[i].st_ino;
     }
     if (!same) {

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "MinimalHistory.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "feed/FileBytes.h"
 #include "feed/RateHistory.h"
-#include "MinimalHistory.h"
 #include "platform/text/CodePage.h"
 
 namespace {
