@@ -17,7 +17,6 @@
 // the history's floor does, and takes the weekly days it parsed before while
 // their files' sizes and times are those it saw.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +30,7 @@
 
 #include "HistoryWindowDrawn.h"
 #include "MinimalHistory.h"
+#include "PlainCurl.h"
 #include "UpdateSetting.h"
 #include "data/AppGlobals.h"
 #include "data/HistoryWindowSize.h"
@@ -139,28 +139,6 @@ void OpenTarvelo(benchmark::State& state, bool cold) {
 
 void BM_OpenNonBankHistory(benchmark::State& state) { OpenTarvelo(state, state.range(0) != 0); }
 
-std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
-}
-
-// The bodies of `urls`, one after the other with one handle, which keeps
-// its connection between them; an empty one for a failed GET.
-std::vector<std::string> KeptAliveGets(const std::vector<std::string>& urls, const std::string& caFile) {
-  std::vector<std::string> bodies(urls.size());
-  CURL* easy = curl_easy_init();
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-  for (std::size_t i = 0; i < urls.size(); ++i) {
-    curl_easy_setopt(easy, CURLOPT_URL, urls[i].c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bodies[i]);
-    if (curl_easy_perform(easy) != CURLE_OK) bodies[i].clear();
-  }
-  curl_easy_cleanup(easy);
-  return bodies;
-}
-
 // The least safe store of a batch of files into one folder: each written
 // beside its name, flushed to the disk and renamed over it, and the folder
 // flushed once at the end, so that a crash leaves each file old or new.
@@ -223,7 +201,7 @@ void BM_NonBankHistoryFloor(benchmark::State& state) {
   }
   const std::vector<std::string> weeklyPaths(paths.begin() + 1, paths.end());
   std::filesystem::create_directories(setting.home.Folder());
-  if (!StoreFiles(setting.home.Folder(), paths, KeptAliveGets(urls, setting.caFile))) {
+  if (!StoreFiles(setting.home.Folder(), paths, bench::PlainGets(urls, setting.caFile))) {
     return state.SkipWithError("the files could not be stored");
   }
   bench::KeptHistoryFloor history;
@@ -237,7 +215,7 @@ void BM_NonBankHistoryFloor(benchmark::State& state) {
       state.PauseTiming();
       setting.KeepNothing();
       state.ResumeTiming();
-      const std::vector<std::string> bodies = KeptAliveGets(urls, setting.caFile);
+      const std::vector<std::string> bodies = bench::PlainGets(urls, setting.caFile);
       const feed::RateHistory reference = bench::ReadHistoryMinimally(bodies[0]);
       std::vector<feed::DollarDay> weekly;
       for (std::size_t i = 1; i < bodies.size(); ++i) weekly.push_back(bench::ReadDollarDayMinimally(bodies[i]));
