@@ -64,9 +64,9 @@ std::string Dashed(const feed::CalendarDate& day) {
 
 // The history and a currency API file for each of its weekly days, served
 // over TLS; the program's folder in a data home of its own.
-class NonBankSetting : public bench::UpdateSetting {
+class WeeklySetting : public bench::UpdateSetting {
  public:
-  NonBankSetting() : UpdateSetting(TARVELO_SHIPPED_LIST) {
+  WeeklySetting() : UpdateSetting(TARVELO_SHIPPED_LIST) {
     // As the sources' servers do, and as both sides rely on.
     tls.Http().KeepConnectionsAlive();
     tls.Http().SetReplyFor(kHistoryTarget, ScriptedReply::Ok(history));
@@ -112,7 +112,7 @@ class NonBankSetting : public bench::UpdateSetting {
 void OpenTarvelo(benchmark::State& state, bool cold) {
   const history::OpenHistoryWindowFunction open = bench::HistoryEntry();
   if (open == nullptr) return state.SkipWithError("no history module");
-  NonBankSetting setting;
+  WeeklySetting setting;
   RateUpdateServices services;
   services.pause = [](DWORD) {};
   CRateUpdater updater(setting.dialog, services);
@@ -137,7 +137,7 @@ void OpenTarvelo(benchmark::State& state, bool cold) {
   }
 }
 
-void BM_OpenNonBankHistory(benchmark::State& state) { OpenTarvelo(state, state.range(0) != 0); }
+void BM_OpenWeeklyHistory(benchmark::State& state) { OpenTarvelo(state, state.range(0) != 0); }
 
 // The least safe store of a batch of files into one folder: each written
 // beside its name, flushed to the disk and renamed over it, and the folder
@@ -188,11 +188,11 @@ class KeptWeeksFloor {
   std::vector<feed::DollarDay> days_;
 };
 
-void BM_NonBankHistoryFloor(benchmark::State& state) {
+void BM_WeeklyHistoryFloor(benchmark::State& state) {
   const bool cold = state.range(0) != 0;
   const history::OpenHistoryWindowFunction open = bench::FloorEntry();
   if (open == nullptr) return state.SkipWithError("no module");
-  NonBankSetting setting;
+  WeeklySetting setting;
   std::vector<std::string> urls = {setting.historyUrl};
   std::vector<std::string> paths = {setting.home.File("history.xml")};
   for (std::size_t i = 0; i < setting.urls.size(); ++i) {
@@ -236,5 +236,5 @@ void BM_NonBankHistoryFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenNonBankHistory)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NonBankHistoryFloor)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenWeeklyHistory)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WeeklyHistoryFloor)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
