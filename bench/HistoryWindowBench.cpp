@@ -6,36 +6,29 @@
 // three currencies worked out, the kept size asked of the settings store,
 // the window opened through the history module's entry and drawn once.
 //
-// Its floor is the least a Qt Charts window of the same two lines can do
-// (bench/MinimalChartModule.cpp): a chart view, two line series of 65
-// points, a date axis and two value axes, in a module entered the same way,
-// at the same size, drawn once. The chart it draws is made before the clock
-// starts. Closing either window is not timed.
+// Its floor does the same job the least way: the same file read and, when
+// its bytes are not those last read, parsed by a minimal reader
+// (bench/MinimalHistory.cpp), the same pair worked out by a plain division,
+// and the same series, axes and marks drawn by a Qt Charts window in a module
+// of its own (bench/MinimalChartModule.cpp) entered the same way, at the same
+// size. Nothing of either chart is made before the clock starts. Closing
+// either window is not timed.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
-#include <QApplication>
-#include <QChartView>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QEvent>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "HistoryWindowDrawn.h"
+#include "MinimalHistory.h"
 #include "data/HistoryWindowSize.h"
-#include "platform/module/ModuleLoader.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
-#include "ui/history/HistoryModuleEntry.h"
 #include "update/HistoryChart.h"
 #include "update/HistoryFile.h"
 
 namespace {
-
-using history::OpenHistoryWindowFunction;
 
 // The fixture kept in a folder of the run's own, removed at the end, once
 // as it is and once with a line more at its end (the same history in other
@@ -48,8 +41,6 @@ struct KeptFile {
     std::ofstream(folder.File("changed.xml"), std::ios::app) << "\n";
     SaveHistoryWindowSize({640, 461});
   }
-  std::u16string DevicePath() const { return folder.devicePath() + u"\\history.xml"; }
-  std::u16string ChangedPath() const { return folder.devicePath() + u"\\changed.xml"; }
   testing_support::TempDir folder;
   testing_support::TempDir config;
   testing_support::ScopedEnvironment hive{"XDG_CONFIG_HOME", config.path()};
@@ -60,117 +51,53 @@ const KeptFile& Kept() {
   return file;
 }
 
-OpenHistoryWindowFunction Entry(const char* path, const char* symbol) {
-  std::string problem;
-  const void* entry = platform::LoadModuleEntry(path, symbol, "benchmark", problem);
-  if (entry == nullptr) std::fprintf(stderr, "%s\n", problem.c_str());
-  return reinterpret_cast<OpenHistoryWindowFunction>(const_cast<void*>(entry));
+// The two files opened in turn: with changed:1 every opening finds other
+// bytes than the last one read, so that each parses the file, as the first
+// opening of a run does.
+std::string TurnFile(const benchmark::State& state, std::size_t turn) {
+  return Kept().folder.File(turn % 2 == 1 && state.range(0) != 0 ? "changed.xml" : "history.xml");
 }
 
-// The floor's module is the benchmark's own, which the build does not record
-// among the program's modules: it is opened as the loader opens a module
-// it has judged, once the check is behind it.
-OpenHistoryWindowFunction FloorEntry() {
-  void* handle = dlopen(TARVELO_MINIMAL_CHART_MODULE, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    std::fprintf(stderr, "%s\n", dlerror());
-    return nullptr;
-  }
-  return reinterpret_cast<OpenHistoryWindowFunction>(dlsym(handle, "tarvelo_open_minimal_chart"));
+std::u16string DevicePathOf(const std::string& file) {
+  return Kept().folder.devicePath() + u"\\" + std::filesystem::path(file).filename().u16string();
 }
 
-// Sees the chart view's first paint; the paint is over once the event
-// loop's turn that delivered it returns.
-class FirstPaint : public QObject {
- public:
-  bool seen = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) seen = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-// The window just opened over `parent`, waited for until its chart has been
-// drawn; false when it was not within ten seconds.
-QDialog* WaitUntilDrawn(QWidget& parent) {
-  auto* window = parent.findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
-  auto* view = window != nullptr ? window->findChild<QChartView*>() : nullptr;
-  if (view == nullptr) return nullptr;
-  FirstPaint paint;
-  view->viewport()->installEventFilter(&paint);
-  QElapsedTimer waited;
-  waited.start();
-  while (!paint.seen && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-  view->viewport()->removeEventFilter(&paint);
-  return paint.seen ? window : nullptr;
-}
-
-void CloseUntimed(benchmark::State& state, QDialog* window) {
-  state.PauseTiming();
-  window->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  state.ResumeTiming();
-}
-
-// The window opens over a parent shown as the main dialog is.
-QWidget& Parent() {
-  static QWidget* parent = [] {
-    auto* made = new QWidget;
-    made->resize(240, 320);
-    made->show();
-    return made;
-  }();
-  return *parent;
-}
-
-// With changed:1, every opening finds other bytes than the last one read,
-// so that each parses the file, as the first opening of a run does.
 void BM_OpenHistoryWindow(benchmark::State& state) {
-  const OpenHistoryWindowFunction open = Entry(TARVELO_HISTORY_MODULE, history::kHistoryModuleSymbol);
+  const history::OpenHistoryWindowFunction open = bench::HistoryEntry();
   if (open == nullptr) return state.SkipWithError("no history module");
-  const bool changed = state.range(0) != 0;
-  const std::u16string paths[] = {Kept().DevicePath(), changed ? Kept().ChangedPath() : Kept().DevicePath()};
   std::size_t turn = 0;
   for (auto _ : state) {
-    const auto kept = ReadKeptHistory(paths[turn++ % 2]);
+    const auto kept = ReadKeptHistory(DevicePathOf(TurnFile(state, turn++)));
     if (!kept) return state.SkipWithError("the kept history was refused");
     const HistoryChart chart = BuildHistoryChart(*kept, u"EUR", u"USD", u"JPY");
     const std::optional<WindowSize> size = LoadHistoryWindowSize();
     const history::HistoryWindowSizing sizing{size ? size->width : 0, size ? size->height : 0, nullptr};
-    open(&chart, &sizing, &Parent());
-    QDialog* window = WaitUntilDrawn(Parent());
+    open(&chart, &sizing, &bench::Parent());
+    QDialog* window = bench::WaitUntilDrawn(bench::Parent());
     if (window == nullptr) return state.SkipWithError("the chart was not drawn");
-    CloseUntimed(state, window);
+    bench::CloseUntimed(state, window);
   }
 }
 
 void BM_MinimalChartWindowFloor(benchmark::State& state) {
-  const OpenHistoryWindowFunction open = FloorEntry();
-  const OpenHistoryWindowFunction history = Entry(TARVELO_HISTORY_MODULE, history::kHistoryModuleSymbol);
-  if (open == nullptr || history == nullptr) return state.SkipWithError("no module");
-  const auto kept = ReadKeptHistory(Kept().DevicePath());
-  if (!kept) return state.SkipWithError("the kept history was refused");
-  const HistoryChart chart = BuildHistoryChart(*kept, u"EUR", u"USD", u"JPY");
-  // The size the history window opens at.
-  const history::HistoryWindowSizing none{};
-  history(&chart, &none, &Parent());
-  QDialog* sized = WaitUntilDrawn(Parent());
-  if (sized == nullptr) return state.SkipWithError("the history was not drawn");
-  const history::HistoryWindowSizing sizing{sized->width(), sized->height(), nullptr};
-  sized->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const history::OpenHistoryWindowFunction open = bench::FloorEntry();
+  if (open == nullptr) return state.SkipWithError("no module");
+  bench::KeptHistoryFloor reader;
+  const history::HistoryWindowSizing sizing =
+      bench::HistoryWindowSizeFor(bench::ChartMinimally(reader.Read(TurnFile(state, 0)), {}, "EUR", "USD", "JPY"));
+  if (sizing.keptWidth == 0) return state.SkipWithError("the history was not drawn");
+  std::size_t turn = 0;
   for (auto _ : state) {
-    open(&chart, &sizing, &Parent());
-    QDialog* window = WaitUntilDrawn(Parent());
+    const HistoryChart chart = bench::ChartMinimally(reader.Read(TurnFile(state, turn++)), {}, "EUR", "USD", "JPY");
+    if (chart.lines.size() != 2) return state.SkipWithError("the floor found other lines");
+    open(&chart, &sizing, &bench::Parent());
+    QDialog* window = bench::WaitUntilDrawn(bench::Parent());
     if (window == nullptr) return state.SkipWithError("the chart was not drawn");
-    CloseUntimed(state, window);
+    bench::CloseUntimed(state, window);
   }
 }
 
 }  // namespace
 
 BENCHMARK(BM_OpenHistoryWindow)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MinimalChartWindowFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MinimalChartWindowFloor)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

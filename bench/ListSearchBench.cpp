@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One character typed into an open currency list of 164 or 30 000 items,
-// which narrows it from "p" to "pe": the key into the open list, the search
-// over codes, name words and countries (iso-codes' names, Qt's locale data),
-// the shown items replaced, the text and count shown and named for a screen
-// reader.
+// Characters typed into an open currency list of 164 or 30 000 items: the key
+// into the open list, the search over codes, name words and countries
+// (iso-codes' names, Qt's locale data), the shown items replaced, the text
+// and count shown and named for a screen reader. Each timed key is the second
+// of a two-letter text from a varied sequence ("pe", "do", "fr", ...), its
+// first typed untimed after the last text was erased, so that no search
+// finds its answer kept from an earlier turn.
 //
-// Its floor is a plain filter over the same item texts: Qt's own filter
-// model (a case-insensitive "contains") over a string list model, shown in a
-// list view of the same kind, given the same text. The ratio is what the
-// word and country search costs beyond filtering at all.
+// Its floor is a QCompleter popup over the same item texts, the least a Qt
+// program does to offer matches as the user types: a line edit whose
+// completer (case-insensitive, matching anywhere in an item, which holds
+// every word start the search matches) shows a list view with uniform item
+// sizes, typed the same sequence. QCompleter keeps the matches of each text
+// it has seen; it is given a fresh engine before each turn, untimed, so that
+// it works them out as the search does.
 //
 // Each also reports, as heap_kb, how much more heap the process holds once
 // the filled list is first narrowed: the search's index and shown items
-// against the filter's mapping.
+// against the completer's matches.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QListView>
-#include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QTest>
 
@@ -62,8 +68,42 @@ double HeapInUseKb() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024.0;
 }
 
-void TypeCharacter(QWidget* widget, Qt::Key key, const QString& text) {
-  QTest::sendKeyEvent(QTest::Click, widget, key, text, Qt::NoModifier);
+// The texts typed, each narrowing the lists to some of their items.
+const char* const kTexts[] = {"pe", "do", "fr", "ru", "di", "kr", "po", "sh", "ri", "li", "ar",
+                              "ch", "sw", "in", "me", "ph", "pa", "da", "eg", "ke", "th"};
+
+void TypeCharacter(QWidget* widget, char letter) {
+  const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'a'));
+  QTest::sendKeyEvent(QTest::Click, widget, key, QString(QLatin1Char(letter)), Qt::NoModifier);
+}
+
+void Erase(QWidget* widget, int count) {
+  for (int i = 0; i < count; ++i) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Backspace, {}, Qt::NoModifier);
+}
+
+// Runs the turns: `before` (untimed) then the second letter of the next
+// text typed into `typed` (timed). False when the first text narrows
+// nothing or everything.
+template <typename Shown, typename Before>
+void TypeTexts(benchmark::State& state, QWidget* typed, int items, Shown shown, Before before) {
+  const double heapBefore = HeapInUseKb();
+  before();
+  TypeCharacter(typed, kTexts[0][0]);
+  TypeCharacter(typed, kTexts[0][1]);
+  state.counters["heap_kb"] = HeapInUseKb() - heapBefore;
+  const int narrowed = shown();
+  if (narrowed == 0 || narrowed >= items) return state.SkipWithError("\"pe\" does not narrow the list");
+  std::size_t next = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Erase(typed, 2);
+    before();
+    const char* text = kTexts[next++ % std::size(kTexts)];
+    TypeCharacter(typed, text[0]);
+    state.ResumeTiming();
+    TypeCharacter(typed, text[1]);
+  }
+  state.counters["shown"] = narrowed;
 }
 
 void BM_TypeIntoOpenList(benchmark::State& state) {
@@ -73,51 +113,36 @@ void BM_TypeIntoOpenList(benchmark::State& state) {
   list.AddItemTexts(items);
   list.SetPopup(ui::SearchPopupMaker(&search));
   list.show();
-  const double before = HeapInUseKb();
   list.showPopup();
   QAbstractItemView* open = list.OpenItemView();
-  TypeCharacter(open, Qt::Key_P, QStringLiteral("p"));
-  TypeCharacter(open, Qt::Key_E, QStringLiteral("e"));
-  state.counters["heap_kb"] = HeapInUseKb() - before;
-  const int narrowed = open->model()->rowCount();
-  if (narrowed == 0 || narrowed >= items.size()) {
-    state.SkipWithError("\"pe\" does not narrow the list");
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    TypeCharacter(open, Qt::Key_Backspace, {});
-    state.ResumeTiming();
-    TypeCharacter(open, Qt::Key_E, QStringLiteral("e"));
-  }
-  state.counters["shown"] = narrowed;
+  TypeTexts(
+      state, open, static_cast<int>(items.size()), [open] { return open->model()->rowCount(); }, [] {});
   list.hidePopup();
 }
 
 BENCHMARK(BM_TypeIntoOpenList)->Arg(164)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_PlainFilterFloor(benchmark::State& state) {
-  QStringListModel model(ItemTexts(static_cast<int>(state.range(0))));
-  const double before = HeapInUseKb();
-  QSortFilterProxyModel filter;
-  filter.setSourceModel(&model);
-  filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
-  QListView view;
-  view.setUniformItemSizes(true);
-  view.setModel(&filter);
-  view.show();
-  filter.setFilterFixedString(QStringLiteral("p"));
-  filter.setFilterFixedString(QStringLiteral("pe"));
-  state.counters["heap_kb"] = HeapInUseKb() - before;
-  for (auto _ : state) {
-    state.PauseTiming();
-    filter.setFilterFixedString(QStringLiteral("p"));
-    state.ResumeTiming();
-    filter.setFilterFixedString(QStringLiteral("pe"));
-  }
-  state.counters["shown"] = filter.rowCount();
+void BM_CompleterFloor(benchmark::State& state) {
+  const QStringList items = ItemTexts(static_cast<int>(state.range(0)));
+  QLineEdit field;
+  auto* completer = new QCompleter(items, &field);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setFilterMode(Qt::MatchContains);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  static_cast<QListView*>(completer->popup())->setUniformItemSizes(true);
+  field.setCompleter(completer);
+  field.show();
+  // A change of case sensitivity gives the completer a new engine, which
+  // keeps no matches.
+  const auto forget = [completer] {
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+  };
+  TypeTexts(
+      state, &field, static_cast<int>(items.size()), [completer] { return completer->completionCount(); }, forget);
+  completer->popup()->hide();
 }
 
-BENCHMARK(BM_PlainFilterFloor)->Arg(164)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CompleterFloor)->Arg(164)->Arg(30000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

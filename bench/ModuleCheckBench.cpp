@@ -49,8 +49,8 @@ void BM_ReadModuleFloor(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_ModuleCheck)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadModuleFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadModuleFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -5,15 +5,18 @@
 // that finds every record's closing tag), and a minimal builder of the same
 // table (each record's three fields found with memmem and decoded straight
 // into three lists, with no check beyond the tags being there).
-// And the rate history of 90 days read by the feed's reader, beside the
-// shipped list of the same currencies read as a start reads it.
+// And the rate history of 90 days read by the feed's reader, beside a minimal
+// reader of the same file into the same dated sets of rates
+// (bench/MinimalHistory.cpp), which checks nothing beyond finding them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "MinimalHistory.h"
 #include "data/CurrencyListFile.h"
 #include "data/CurrencyTable.h"
 #include "feed/FileBytes.h"
@@ -115,14 +118,19 @@ void BM_ParseHistory(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
-void BM_ParseCurrentList(benchmark::State& state) {
-  static const std::string bytes = feed::ReadFileBytes(TARVELO_SHIPPED_LIST, feed::kMaxRateFileBytes);
-  for (auto _ : state) {
-    ParseCurrencyListBytes(bytes);
-    benchmark::DoNotOptimize(g_currencyTable.codes().size());
+void BM_MinimalHistoryFloor(benchmark::State& state) {
+  static const std::string bytes = feed::ReadFileBytes(TARVELO_HISTORY_FILE, feed::kMaxRateFileBytes);
+  const feed::RateHistory read = feed::ReadRateHistory(bytes, "history");
+  const feed::RateHistory floor = bench::ReadHistoryMinimally(bytes);
+  const auto sameDay = [](const feed::ReferenceRates& a, const feed::ReferenceRates& b) {
+    return a.date == b.date && a.rates.size() == b.rates.size() && a.rates.back().code == b.rates.back().code &&
+           a.rates.back().perEuro == b.rates.back().perEuro;
+  };
+  if (!std::equal(read.days.begin(), read.days.end(), floor.days.begin(), floor.days.end(), sameDay)) {
+    return state.SkipWithError("the minimal reader reads other days");
   }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadHistoryMinimally(bytes).days.size());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-  state.counters["rows"] = static_cast<double>(g_currencyTable.codes().size());
 }
 
 }  // namespace
@@ -131,5 +139,5 @@ BENCHMARK(BM_ParseCurrencyList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemmemFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalBuilderFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParseCurrentList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MinimalHistoryFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

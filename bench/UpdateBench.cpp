@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "PlainCurl.h"
 #include "UpdateSetting.h"
 #include "conversion/ConversionEngine.h"
 #include "data/AppGlobals.h"
@@ -109,24 +110,10 @@ void BM_HttpClientFetch(benchmark::State& state) {
   state.SetLabel(received == setting.body.size() ? "complete" : "SHORT");
 }
 
-std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
-}
-
 // One GET with a fresh handle, as the HTTP client takes one per request, and
 // no proxy; the body, empty on failure.
 std::string PlainGet(const std::string& url, const std::string& caFile = {}) {
-  std::string body;
-  CURL* easy = curl_easy_init();
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-  if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-  if (curl_easy_perform(easy) != CURLE_OK) body.clear();
-  curl_easy_cleanup(easy);
-  return body;
+  return bench::PlainGets({url}, caFile).front();
 }
 
 void PlainGets(benchmark::State& state, const std::string& url, const std::string& caFile, std::size_t bodyBytes) {

@@ -57,40 +57,68 @@ std::optional<feed::DollarDay> ReadSnapshotBytes(const std::string& bytes, const
   });
 }
 
+// The program's folder, which the system is asked for each time: asked once
+// for a batch of files.
+std::string ProgramFolder() { return platform::FolderOf(platform::ProgramFilePath()); }
+
+// The device path of the file kept in `folder` for the weekly day `day`:
+// "history-usd-YYYY-MM-DD.json".
+std::u16string SnapshotFileIn(const std::string& folder, const feed::CalendarDate& day) {
+  char name[48];
+  std::snprintf(name, sizeof name, "/history-usd-%04d-%02d-%02d.json", day.year, day.month, day.day);
+  // A written file of the program's folder, as history.xml: the user's data folder.
+  return platform::ToDevicePath(folder + name);
+}
+
+// Where the file of a weekly day is kept: its device path, and the file
+// that reading it opens.
+struct SnapshotPlace {
+  std::u16string devicePath;
+  std::string readPath;
+};
+
+// The places of the files of `days`, in their order.
+std::vector<SnapshotPlace> SnapshotPlaces(const std::vector<feed::CalendarDate>& days) {
+  const std::string folder = ProgramFolder();
+  std::vector<SnapshotPlace> places;
+  places.reserve(days.size());
+  for (const feed::CalendarDate& day : days) {
+    std::u16string devicePath = SnapshotFileIn(folder, day);
+    std::string readPath = platform::ReadPathOf(platform::ToNativePath(devicePath));
+    places.push_back({std::move(devicePath), std::move(readPath)});
+  }
+  return places;
+}
+
 // The kept weekly days last read, each with the stamp of its file then: a
 // file whose stamp is unchanged is not read and parsed again. Only the days of
 // the last history asked stay (KeepOnly).
 class KeptSnapshots {
  public:
-  std::optional<feed::DollarDay> Read(const feed::CalendarDate& day) {
-    const std::u16string path = SnapshotFilePath(day);
-    const std::string native = platform::ReadPathOf(platform::ToNativePath(path));
-    const std::optional<platform::FileStamp> stamp = platform::StampOf(native);
+  std::optional<feed::DollarDay> Read(const feed::CalendarDate& day, const SnapshotPlace& place) {
+    const std::optional<platform::FileStamp> stamp = platform::StampOf(place.readPath);
     const std::lock_guard<std::mutex> lock(mutex_);
-    const auto found = read_.find(native);
+    const auto found = read_.find(place.readPath);
     if (stamp && found != read_.end() && found->second.stamp == *stamp) return found->second.day;
     // Stamped before the read: a file replaced meanwhile stamps differently
     // next time and is read again.
     std::optional<feed::DollarDay> read;
-    if (const std::optional<std::string> bytes = ReadKeptBytes(path)) {
-      read = ReadSnapshotBytes(*bytes, day, KeptFilePath(path), true);
+    if (const std::optional<std::string> bytes = ReadKeptBytes(place.devicePath)) {
+      read = ReadSnapshotBytes(*bytes, day, KeptFilePath(place.devicePath), true);
     }
     if (read && stamp) {
-      read_.insert_or_assign(native, Entry{*stamp, *read});
+      read_.insert_or_assign(place.readPath, Entry{*stamp, *read});
     } else {
-      read_.erase(native);
+      read_.erase(place.readPath);
     }
     return read;
   }
 
-  void KeepOnly(const std::vector<feed::CalendarDate>& days) {
-    std::vector<std::string> wanted;
-    for (const feed::CalendarDate& day : days) {
-      wanted.push_back(platform::ReadPathOf(platform::ToNativePath(SnapshotFilePath(day))));
-    }
+  void KeepOnly(const std::vector<SnapshotPlace>& places) {
     const std::lock_guard<std::mutex> lock(mutex_);
     std::erase_if(read_, [&](const auto& entry) {
-      return std::find(wanted.begin(), wanted.end(), entry.first) == wanted.end();
+      return std::none_of(places.begin(), places.end(),
+                          [&](const SnapshotPlace& place) { return place.readPath == entry.first; });
     });
   }
 
@@ -108,7 +136,15 @@ KeptSnapshots& Kept() {
   return kept;
 }
 
-std::optional<feed::DollarDay> ReadKeptSnapshot(const feed::CalendarDate& day) { return Kept().Read(day); }
+// The kept days of `days`, none for a day without a usable kept file; the
+// kept days of other days are forgotten.
+std::vector<std::optional<feed::DollarDay>> ReadKeptSnapshots(const std::vector<feed::CalendarDate>& days) {
+  const std::vector<SnapshotPlace> places = SnapshotPlaces(days);
+  Kept().KeepOnly(places);
+  std::vector<std::optional<feed::DollarDay>> kept(days.size());
+  for (std::size_t i = 0; i < days.size(); ++i) kept[i] = Kept().Read(days[i], places[i]);
+  return kept;
+}
 
 }  // namespace
 
@@ -133,21 +169,14 @@ std::optional<std::u16string> SnapshotUrl(std::u16string_view urlTemplate, const
   return url;
 }
 
-std::u16string SnapshotFilePath(const feed::CalendarDate& day) {
-  char name[48];
-  std::snprintf(name, sizeof name, "/history-usd-%04d-%02d-%02d.json", day.year, day.month, day.day);
-  // A written file of the program's folder, as history.xml: the user's data folder.
-  return platform::ToDevicePath(platform::FolderOf(platform::ProgramFilePath()) + name);
-}
+std::u16string SnapshotFilePath(const feed::CalendarDate& day) { return SnapshotFileIn(ProgramFolder(), day); }
 
 std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& reference, std::u16string_view urlTemplate,
                                                   const SnapshotFetch& fetch, std::vector<FetchedSnapshot>& fetched) {
   const std::vector<feed::CalendarDate> days = WeeklyDays(reference);
-  Kept().KeepOnly(days);
   // A past day's file does not change: a kept one is not asked for again.
-  std::vector<std::optional<feed::DollarDay>> found(days.size());
+  std::vector<std::optional<feed::DollarDay>> found = ReadKeptSnapshots(days);
   std::vector<std::optional<std::string>> came(days.size());
-  for (std::size_t i = 0; i < days.size(); ++i) found[i] = ReadKeptSnapshot(days[i]);
   for (int tried = 0; tried < kSnapshotTries; ++tried) {
     std::vector<std::size_t> missing;
     std::vector<RateSource> addresses;
@@ -176,10 +205,8 @@ std::vector<feed::DollarDay> FetchWeeklySnapshots(const feed::RateHistory& refer
 
 RateHistories WithKeptSnapshots(feed::RateHistory reference) {
   RateHistories histories{std::move(reference), {}};
-  const std::vector<feed::CalendarDate> days = WeeklyDays(histories.reference);
-  Kept().KeepOnly(days);
-  for (const feed::CalendarDate& day : days) {
-    if (auto kept = ReadKeptSnapshot(day)) histories.weekly.push_back(std::move(*kept));
+  for (std::optional<feed::DollarDay>& kept : ReadKeptSnapshots(WeeklyDays(histories.reference))) {
+    if (kept) histories.weekly.push_back(std::move(*kept));
   }
   return histories;
 }
@@ -187,11 +214,12 @@ RateHistories WithKeptSnapshots(feed::RateHistory reference) {
 void RemoveOtherSnapshots(const feed::RateHistory& reference) {
   const std::vector<feed::CalendarDate> keep = WeeklyDays(reference);
   if (keep.empty()) return;
+  const std::string folder = ProgramFolder();
   for (int before = 0; before < kDaysSwept; ++before) {
     const feed::CalendarDate day = DaysBefore(keep.back(), before);
     if (std::find(keep.begin(), keep.end(), day) != keep.end()) continue;
     try {
-      platform::RemoveFile(SnapshotFilePath(day));
+      platform::RemoveFile(SnapshotFileIn(folder, day));
     } catch (const platform::CFileException&) {
       // Mostly no such file: nothing to remove.
     }

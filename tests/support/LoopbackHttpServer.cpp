@@ -172,6 +172,7 @@ void LoopbackHttpServer::Serve() {
     if (WaitFor(listener_.fd(), POLLIN) != Wait::Ready) return;
     const int fd = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
+    SendWithoutDelay(fd);
     bool concurrent = false;
     {
       std::lock_guard lock(mutex_);

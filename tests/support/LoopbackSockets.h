@@ -10,6 +10,12 @@ namespace testing_support {
 // 127.0.0.1 at `port`.
 sockaddr_in LoopbackAddress(std::uint16_t port);
 
+// Sends each write of the connection `fd` at once. A reply written in pieces
+// (its head, then its body) would otherwise hold back all but the first
+// until the peer acknowledges it, which on a kept-alive connection waits out
+// the peer's delayed acknowledgement (40 ms) at every request.
+void SendWithoutDelay(int fd);
+
 // A TCP socket listening on 127.0.0.1 at a port the kernel picks, for the
 // life of the object or until Close(); throws when none can be had.
 // `preferredPort`, when not 0, is taken again if it is free: a caller that

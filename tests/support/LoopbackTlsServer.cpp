@@ -98,6 +98,7 @@ void LoopbackTlsServer::Serve() {
     const int client = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
     SetIoTimeout(client);
+    SendWithoutDelay(client);
     ++connections_;
     relays_.emplace_back([this, client] {
       Relay(client);
@@ -123,6 +124,7 @@ void LoopbackTlsServer::Relay(int client) {
     return;
   }
   SetIoTimeout(backend);
+  SendWithoutDelay(backend);
   char buffer[16 * 1024];
   for (bool open = true; open;) {
     // Bytes already decrypted wait inside the session, not on the socket.

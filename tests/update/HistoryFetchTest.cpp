@@ -365,6 +365,21 @@ TEST_F(WeeklySnapshotTest, eachWeekTakesTheNewestOfThreeDaysAndKeepsItBesideTheH
   EXPECT_FALSE(std::filesystem::exists(home_.File("history-usd-2026-11-20.json")));
 }
 
+// After a download, the kept files of the half year before its newest day
+// that stand for none of its weeks go; the weeks' own files and older ones stay.
+TEST_F(WeeklySnapshotTest, aDownloadRemovesTheKeptDaysThatFellOutOfItsWeeks) {
+  const std::string oldDays[] = {"history-usd-2026-12-17.json", "history-usd-2026-08-14.json",
+                                 "history-usd-2026-06-19.json"};
+  for (const std::string& name : oldDays) home_.Write(name, DollarDayFile("2026-08-14", 555));
+  home_.Write("history-usd-2026-06-17.json", DollarDayFile("2026-06-17", 555));
+
+  ASSERT_TRUE(Obtain());
+
+  for (const std::string& name : oldDays) EXPECT_FALSE(std::filesystem::exists(home_.File(name))) << name;
+  EXPECT_TRUE(std::filesystem::exists(home_.File("history-usd-2026-06-17.json")));
+  EXPECT_EQ(home_.Read("history-usd-2026-10-16.json"), Snapshot(3));
+}
+
 TEST_F(WeeklySnapshotTest, keptWeeksAreReusedWithoutARequest) {
   ASSERT_TRUE(Obtain());
   const std::size_t asked = tls_->Http().Requests().size();
