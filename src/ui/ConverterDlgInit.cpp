@@ -22,10 +22,10 @@
 #include "platform/files/FileAccess.h"
 #include "platform/qt/CWinApp.h"
 #include "platform/qt/SystemMetrics.h"
+#include "platform/sysinfo/FreedMemory.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/ShownText.h"
 #include "ui/CConverterDlg.h"
-#include "ui/FreedMemory.h"
 #include "ui/OpeningRequest.h"
 #include "ui/StartupReport.h"
 #include "ui/WhenIdle.h"
@@ -109,7 +109,7 @@ bool CConverterDlg::OnDialogInit() {
     g_bRecalcReady = true;
     Recalculate(*this, 1);
   }
-  ui::GiveFreedMemoryBack();
+  platform::GiveFreedMemoryBack();
 
   CreateSoftKeys();
   CaptureTemplateRects();

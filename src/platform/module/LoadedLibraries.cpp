@@ -3,11 +3,12 @@
 
 #include <elf.h>
 #include <link.h>
-#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+
+#include "platform/sysinfo/FreedMemory.h"
 
 namespace platform {
 
@@ -67,7 +68,7 @@ void GiveBackCleanPages(const std::set<std::string>& libraries) {
         },
         const_cast<std::set<std::string>*>(&libraries));
   }
-  malloc_trim(0);
+  GiveFreedMemoryBack();
 }
 
 }  // namespace platform

@@ -196,7 +196,10 @@ bool SaveRounds(const std::u16string& writer, int rounds) {
     if (agreed && *agreed != value->bytes) return ::testing::AssertionFailure() << "a save arrived torn";
     agreed = value->bytes;
   }
-  const std::u16string last = u"-" + Widened(std::to_string(rounds - 1));
+  // Appended rather than "u\"-\" + ...": GCC 12 warns falsely (-Wrestrict) on
+  // that operator in optimised builds.
+  std::u16string last = u"-";
+  last += Widened(std::to_string(rounds - 1));
   if (*agreed != Utf16Bytes(u"A" + last) && *agreed != Utf16Bytes(u"B" + last)) {
     return ::testing::AssertionFailure() << "the values are not a writer's last round";
   }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/FreedMemory.h"
+#include "platform/sysinfo/FreedMemory.h"
 
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-namespace ui {
+namespace platform {
 
 void GiveFreedMemoryBack() {
 #if defined(__GLIBC__)
@@ -16,4 +16,4 @@ void GiveFreedMemoryBack() {
 #endif
 }
 
-}  // namespace ui
+}  // namespace platform
