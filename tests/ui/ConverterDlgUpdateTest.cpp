@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "ConverterDlgFixture.h"
+#include "data/AutoUpdateSetting.h"
 #include "doubles/RecordingShellLauncher.h"
 #include "platform/text/Utf.h"
 #include "support/LoopbackHttpServer.h"
@@ -38,6 +39,14 @@ std::string NewList(const std::string& version, const std::string& date = "6 Jul
 
 class ConverterDlgUpdateTest : public ConverterDlgTest {
  protected:
+  void SetUp() override {
+    ConverterDlgTest::SetUp();
+    // Off: on a slow machine the start's idle work may not have run before
+    // the command, and the automatic check it holds back then runs at the
+    // command's end and asks the server again, which no case here is about.
+    SaveAutoUpdateSetting(false);
+  }
+
   std::vector<std::u16string> BoxTexts(const std::vector<Box>& shown) const {
     std::vector<std::u16string> texts;
     for (const Box& box : shown) texts.push_back(box.text);
