@@ -15,7 +15,6 @@
 // either window is not timed.
 #include <benchmark/benchmark.h>
 
-#include <QDialog>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,12 +69,7 @@ void BM_OpenHistoryWindow(benchmark::State& state) {
     const auto kept = ReadKeptHistory(DevicePathOf(TurnFile(state, turn++)));
     if (!kept) return state.SkipWithError("the kept history was refused");
     const HistoryChart chart = BuildHistoryChart(*kept, u"EUR", u"USD", u"JPY");
-    const std::optional<WindowSize> size = LoadHistoryWindowSize();
-    const history::HistoryWindowSizing sizing{size ? size->width : 0, size ? size->height : 0, nullptr};
-    open(&chart, &sizing, &bench::Parent());
-    QDialog* window = bench::WaitUntilDrawn(bench::Parent());
-    if (window == nullptr) return state.SkipWithError("the chart was not drawn");
-    bench::CloseUntimed(state, window);
+    if (!bench::OpenDrawnAndClose(state, open, chart, bench::KeptWindowSizing())) return;
   }
 }
 
@@ -90,10 +84,7 @@ void BM_MinimalChartWindowFloor(benchmark::State& state) {
   for (auto _ : state) {
     const HistoryChart chart = bench::ChartMinimally(reader.Read(TurnFile(state, turn++)), {}, "EUR", "USD", "JPY");
     if (chart.lines.size() != 2) return state.SkipWithError("the floor found other lines");
-    open(&chart, &sizing, &bench::Parent());
-    QDialog* window = bench::WaitUntilDrawn(bench::Parent());
-    if (window == nullptr) return state.SkipWithError("the chart was not drawn");
-    bench::CloseUntimed(state, window);
+    if (!bench::OpenDrawnAndClose(state, open, chart, sizing)) return;
   }
 }
 

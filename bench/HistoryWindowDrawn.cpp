@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "MinimalHistory.h"
+#include "data/HistoryWindowSize.h"
 #include "feed/FileBytes.h"
 #include "platform/module/ModuleLoader.h"
 
@@ -81,6 +82,23 @@ void CloseUntimed(benchmark::State& state, QDialog* window) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
   state.ResumeTiming();
+}
+
+bool OpenDrawnAndClose(benchmark::State& state, history::OpenHistoryWindowFunction open, const HistoryChart& chart,
+                       const history::HistoryWindowSizing& sizing) {
+  open(&chart, &sizing, &Parent());
+  QDialog* window = WaitUntilDrawn(Parent());
+  if (window == nullptr) {
+    state.SkipWithError("the chart was not drawn");
+    return false;
+  }
+  CloseUntimed(state, window);
+  return true;
+}
+
+history::HistoryWindowSizing KeptWindowSizing() {
+  const std::optional<WindowSize> size = LoadHistoryWindowSize();
+  return {size ? size->width : 0, size ? size->height : 0, nullptr};
 }
 
 history::HistoryWindowSizing HistoryWindowSizeFor(const HistoryChart& chart) {

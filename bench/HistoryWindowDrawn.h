@@ -31,6 +31,15 @@ QDialog* WaitUntilDrawn(QWidget& parent);
 // Closes the window, untimed.
 void CloseUntimed(benchmark::State& state, QDialog* window);
 
+// Opens the window of `chart` over Parent() through `open`, waits until its
+// chart is drawn and closes it untimed; false, the benchmark told so, when
+// it was not drawn.
+bool OpenDrawnAndClose(benchmark::State& state, history::OpenHistoryWindowFunction open, const HistoryChart& chart,
+                       const history::HistoryWindowSizing& sizing);
+
+// The size the program opens the window at: the one kept in the settings.
+history::HistoryWindowSizing KeptWindowSizing();
+
 // The size the history window opens at for `chart`, to open the floor's at.
 history::HistoryWindowSizing HistoryWindowSizeFor(const HistoryChart& chart);
 

@@ -21,7 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDialog>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -128,12 +127,7 @@ void OpenTarvelo(benchmark::State& state, bool cold) {
     const std::optional<RateHistories> got = ObtainHistory(updater, std::chrono::system_clock::now());
     if (!got || got->weekly.size() != setting.urls.size()) return state.SkipWithError("the weeks did not all come");
     const HistoryChart chart = BuildHistoryChart(got->reference, got->weekly, u"EUR", u"USD", u"AED");
-    const std::optional<WindowSize> size = LoadHistoryWindowSize();
-    const history::HistoryWindowSizing sizing{size ? size->width : 0, size ? size->height : 0, nullptr};
-    open(&chart, &sizing, &bench::Parent());
-    QDialog* window = bench::WaitUntilDrawn(bench::Parent());
-    if (window == nullptr) return state.SkipWithError("the chart was not drawn");
-    bench::CloseUntimed(state, window);
+    if (!bench::OpenDrawnAndClose(state, open, chart, bench::KeptWindowSizing())) return;
   }
 }
 
@@ -227,10 +221,7 @@ void BM_WeeklyHistoryFloor(benchmark::State& state) {
     if (chart.lines.size() != 2 || chart.lines[1].points.size() != setting.urls.size()) {
       return state.SkipWithError("the floor found other lines");
     }
-    open(&chart, &sizing, &bench::Parent());
-    QDialog* window = bench::WaitUntilDrawn(bench::Parent());
-    if (window == nullptr) return state.SkipWithError("the chart was not drawn");
-    bench::CloseUntimed(state, window);
+    if (!bench::OpenDrawnAndClose(state, open, chart, sizing)) return;
   }
 }
 
